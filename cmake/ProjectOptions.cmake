@@ -1,0 +1,32 @@
+# Warning, sanitizer and definition settings shared by every target of ours.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(WERROR)
+  target_compile_options(project_options INTERFACE -Werror)
+endif()
+if(SANITIZE)
+  target_compile_options(project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(project_options INTERFACE
+  GAME_SOURCE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
+  GAME_VERSION="${PROJECT_VERSION}"
+  $<$<BOOL:${DEV_TOOLS}>:GAME_DEV_TOOLS=1>)
+# Stack texts for logged exceptions need the symbols of the executable.
+target_link_options(project_options INTERFACE -rdynamic)
+
+# Adds every source below DIR (recursively) to TARGET.
+function(add_sources_below target dir)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  target_sources(${target} PRIVATE ${_sources})
+endfunction()
+
+# A library whose folders hold no sources yet still needs one translation unit.
+function(ensure_sources target)
+  get_target_property(_sources ${target} SOURCES)
+  if(NOT _sources)
+    set(_empty "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
+    file(WRITE "${_empty}" "")
+    target_sources(${target} PRIVATE "${_empty}")
+  endif()
+endfunction()

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+
+namespace engine {
+
+// The numbers are part of what the exception upload and the log console read.
+enum class LogType : int { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+std::string_view LogTypeName(LogType type);
+
+// The engine's log. Every message is printed to stderr (unless a LogCapture
+// is active) and raised synchronously on the main thread as OnMessage.
+// Secrets, tokens and request bodies are never passed here.
+class Log {
+ public:
+  static void Info(std::string_view message);
+  static void Warning(std::string_view message);
+  static void Error(std::string_view message);
+  static void Assert(std::string_view message);
+  static void Exception(std::string_view message, std::string_view stack);
+  static void Write(LogType type, std::string_view message, std::string_view stack = {});
+
+  // (type, message, stack text)
+  static Delegate<void(LogType, const std::string&, const std::string&)>& OnMessage();
+
+  // The current call stack as text, one frame a line.
+  static std::string StackText(int skipFrames = 1);
+};
+
+// Records every message while it lives and keeps them off stderr; tests use it
+// for errors they expect.
+class LogCapture {
+ public:
+  struct Entry {
+    LogType type;
+    std::string message;
+    std::string stack;
+  };
+
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<Entry>& Entries() const { return entries_; }
+  bool Contains(LogType type, std::string_view fragment) const;
+  int Count(LogType type) const;
+
+ private:
+  std::vector<Entry> entries_;
+  DelegateToken token_;
+};
+
+}  // namespace engine

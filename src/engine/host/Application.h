@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Services of the application as a whole. The window host replaces the URL
+// opener with the desktop's browser; headless runs log the URL.
+class Application {
+ public:
+  static void OpenUrl(const std::string& url);
+  static void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+  // Asks for the orderly stop at the end of the current frame.
+  static void Quit();
+
+  static void SetKeepScreenAwake(bool keepAwake);
+  static bool KeepScreenAwake();
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int TargetFrameRate();
+
+  // The device's language as a name ("English", "ChineseSimplified",
+  // "Japanese", ...), read from the system locale.
+  static std::string SystemLanguage();
+  // The language name for a POSIX locale name ("de_DE.UTF-8" -> "German").
+  static std::string LanguageForLocale(std::string_view locale);
+
+  // A stable id of this installation, created once and kept in the data folder.
+  static std::string DeviceId();
+
+  static std::string Version();
+  // True in builds with developer tools (cheats, server switches).
+  static bool DevToolsEnabled();
+};
+
+}  // namespace engine
