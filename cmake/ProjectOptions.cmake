@@ -1,6 +1,7 @@
 # Warning, sanitizer and definition settings shared by every target of ours.
 add_library(project_options INTERFACE)
-target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+  -Wno-missing-field-initializers)
 if(WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
