@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/SdlHost.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -96,11 +97,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options->dataDir.empty()) engine::DataFolder::SetRoot(options->dataDir);
-  if (!options->headless) {
-    engine::Log::Warning("The desktop window is not available in this build; running headless");
-    if (options->seconds <= 0) options->seconds = 10;
-  }
   if (!options->screenshot.empty()) engine::Log::Warning("Screenshots are not available in this build");
+
+  if (!options->headless) {
+    engine::SdlHost window({.seconds = options->seconds});
+    if (!window.Open()) {
+      std::fputs("skyport: no display is available; use --headless --seconds N\n", stderr);
+      return 1;
+    }
+    RegisterScenes(window.runtime().Scenes());
+    if (!window.Boot("Demo")) return 1;
+    return window.Run();
+  }
 
   engine::HeadlessHost host;
   RegisterScenes(host.runtime().Scenes());

@@ -1,0 +1,137 @@
+#include "engine/host/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/routine/MainThread.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+constexpr int kTargetWidth = 1080;
+constexpr int kTargetHeight = 1920;
+
+std::atomic<bool> g_terminate{false};
+void OnTerminate(int) { g_terminate = true; }
+
+struct Letterbox {
+  float scale;
+  float offsetX;
+  float offsetY;
+};
+
+Letterbox Fit(int windowWidth, int windowHeight) {
+  const float scale = std::min(static_cast<float>(windowWidth) / kTargetWidth,
+                               static_cast<float>(windowHeight) / kTargetHeight);
+  return {scale, (windowWidth - kTargetWidth * scale) / 2.0f, (windowHeight - kTargetHeight * scale) / 2.0f};
+}
+}  // namespace
+
+struct SdlHost::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool sdlStarted = false;
+};
+
+SdlHost::SdlHost(SdlHostOptions options)
+    : options_(std::move(options)), runtime_(std::make_unique<Runtime>()), impl_(std::make_unique<Impl>()) {}
+
+SdlHost::~SdlHost() {
+  runtime_->Quit();
+  runtime_.reset();
+  MainThread::Clear();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (impl_->sdlStarted) SDL_Quit();
+}
+
+bool SdlHost::Open() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("No window can be opened: ") + SDL_GetError());
+    return false;
+  }
+  impl_->sdlStarted = true;
+  impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.windowWidth, options_.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl_->window) {
+    Log::Error(std::string("No window can be opened: ") + SDL_GetError());
+    return false;
+  }
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->renderer) {
+    Log::Error(std::string("No renderer is available: ") + SDL_GetError());
+    return false;
+  }
+  std::signal(SIGTERM, OnTerminate);
+  std::signal(SIGINT, OnTerminate);
+  Application::SetUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The browser couldn't be opened for " + url);
+  });
+  return true;
+}
+
+bool SdlHost::Boot(const std::string& startScene) { return runtime_->Scenes().LoadSceneNow(startScene); }
+
+SdlHost::Point SdlHost::WindowToTarget(int windowWidth, int windowHeight, int x, int y) {
+  const Letterbox box = Fit(windowWidth, windowHeight);
+  const float tx = (static_cast<float>(x) - box.offsetX) / box.scale;
+  const float ty = (static_cast<float>(y) - box.offsetY) / box.scale;
+  return {tx, kTargetHeight - ty};
+}
+
+int SdlHost::Run() {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool minimised = false;
+  while (!runtime_->HasQuit()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) {
+        runtime_->Quit();
+      } else if (event.type == SDL_WINDOWEVENT) {
+        const auto id = event.window.event;
+        if ((id == SDL_WINDOWEVENT_MINIMIZED || id == SDL_WINDOWEVENT_HIDDEN) && !minimised) {
+          minimised = true;
+          runtime_->Pause();
+        } else if ((id == SDL_WINDOWEVENT_RESTORED || id == SDL_WINDOWEVENT_SHOWN) && minimised) {
+          minimised = false;
+          const Uint64 now = SDL_GetPerformanceCounter();
+          runtime_->AdvanceRealtime(static_cast<double>(now - last) / static_cast<double>(frequency));
+          last = now;
+          runtime_->Resume();
+        }
+      }
+    }
+    if (g_terminate) runtime_->Quit();
+    if (runtime_->HasQuit()) break;
+    if (minimised) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float delta = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+    last = now;
+    runtime_->Frame(delta);
+
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderPresent(impl_->renderer);
+
+    if (options_.seconds > 0 && Time::ScaledTime() >= options_.seconds) runtime_->Quit();
+    // Without vsync, keep to the target frame rate.
+    const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
+    const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+    const double budget = 1.0 / fps;
+    if (frameSeconds < budget) SDL_Delay(static_cast<Uint32>((budget - frameSeconds) * 1000.0));
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+struct SdlHostOptions {
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::string title = "Skyport Merge";
+  // Stop after this much game time; 0 runs until the window closes.
+  double seconds = 0.0;
+};
+
+// Runs the engine in a desktop window: a resizable window showing the
+// 1080x1920 target scaled to fit (letterboxed), about 60 frames a second,
+// the mouse as touch, minimise as pause, and the close button or SIGTERM as
+// the orderly quit. Owns the Runtime.
+class SdlHost {
+ public:
+  explicit SdlHost(SdlHostOptions options = {});
+  ~SdlHost();
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // False (logged) when no window can be opened (no display).
+  bool Open();
+  Runtime& runtime() { return *runtime_; }
+  bool Boot(const std::string& startScene);
+  // Runs frames until quit; returns the process exit code.
+  int Run();
+
+  // Target pixels (origin bottom-left) of a window pixel (origin top-left),
+  // for a window of the given size showing the letterboxed target.
+  struct Point {
+    float x;
+    float y;
+  };
+  static Point WindowToTarget(int windowWidth, int windowHeight, int x, int y);
+
+ private:
+  struct Impl;
+  SdlHostOptions options_;
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
