@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/input/InputSystem.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
@@ -12,6 +14,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options
   if (!options_.dataDir.empty()) DataFolder::SetRoot(options_.dataDir);
   if (options_.clock) DeviceClock::Install(options_.clock);
   runtime_ = std::make_unique<Runtime>();
+  UiModule::Install(*runtime_);
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -44,5 +47,31 @@ void HeadlessHost::PauseFor(double seconds) {
 void HeadlessHost::Pause() { runtime_->Pause(); }
 void HeadlessHost::Resume() { runtime_->Resume(); }
 void HeadlessHost::Quit() { runtime_->Quit(); }
+
+void HeadlessHost::PointerDown(Vec2 screen) { InputSystem::Ensure(*runtime_).QueuePointer(PointerPhase::Down, screen); }
+void HeadlessHost::PointerMove(Vec2 screen) { InputSystem::Ensure(*runtime_).QueuePointer(PointerPhase::Move, screen); }
+void HeadlessHost::PointerUp(Vec2 screen) { InputSystem::Ensure(*runtime_).QueuePointer(PointerPhase::Up, screen); }
+void HeadlessHost::KeyDown(Key key) { InputSystem::Ensure(*runtime_).QueueKeyDown(key); }
+void HeadlessHost::TypeText(std::string utf8) { InputSystem::Ensure(*runtime_).QueueText(std::move(utf8)); }
+void HeadlessHost::Scroll(float delta) { InputSystem::Ensure(*runtime_).QueueScroll(delta); }
+void HeadlessHost::SetAcceleration(Acceleration reading) { InputSystem::Ensure(*runtime_).SetAcceleration(reading); }
+
+void HeadlessHost::Tap(Vec2 screen) {
+  PointerDown(screen);
+  Step();
+  PointerUp(screen);
+  Step();
+}
+
+void HeadlessHost::Drag(Vec2 from, Vec2 to, int moveFrames) {
+  PointerDown(from);
+  Step();
+  for (int i = 1; i <= moveFrames; ++i) {
+    PointerMove(Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moveFrames)));
+    Step();
+  }
+  PointerUp(to);
+  Step();
+}
 
 }  // namespace engine

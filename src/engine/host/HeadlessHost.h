@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Vec2.h"
+#include "engine/input/InputEvents.h"
 #include "engine/time/DeviceClock.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ struct HeadlessOptions {
 };
 
 // Runs the engine without a window for tests and scripted runs: fixed-delta
-// frames, injected pauses and quit. Owns the Runtime.
+// frames, injected pauses and quit, injected input. Owns the Runtime, with the
+// UI toolkit installed.
 class HeadlessHost {
  public:
   explicit HeadlessHost(HeadlessOptions options = {});
@@ -43,6 +46,21 @@ class HeadlessHost {
   void Resume();
   // The orderly stop (pause, quit, tear-down, flush).
   void Quit();
+
+  // Input in target pixels (origin bottom-left). These queue events for the
+  // next frame and step nothing.
+  void PointerDown(Vec2 screen);
+  void PointerMove(Vec2 screen);
+  void PointerUp(Vec2 screen);
+  void KeyDown(Key key);
+  void TypeText(std::string utf8);
+  void Scroll(float delta);
+  void SetAcceleration(Acceleration reading);
+  // These step frames: a tap is a down and an up in two frames; a drag is a
+  // down (one frame), `moveFrames` moves along the line to `to` (a frame
+  // each) and an up at `to` (one frame).
+  void Tap(Vec2 screen);
+  void Drag(Vec2 from, Vec2 to, int moveFrames = 10);
 
  private:
   HeadlessOptions options_;

@@ -1,0 +1,180 @@
+#include "engine/ui/UIEventSystem.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+namespace {
+PointerHandler* HandlerOf(Component* c) {
+  return c && c->IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
+
+bool AnyClaimsDrag(const GameObject& object) {
+  for (const auto& c : object.Components()) {
+    if (PointerHandler* h = HandlerOf(c.get()); h && h->ClaimsDrag()) return true;
+  }
+  return false;
+}
+
+Component* DragTakerAbove(const GameObject& object) {
+  for (const GameObject* o = object.Parent(); o; o = o->Parent()) {
+    for (const auto& c : o->Components()) {
+      if (PointerHandler* h = HandlerOf(c.get()); h && h->TakesDragsFromChildren()) return c.get();
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+UIEventSystem& UIEventSystem::Ensure(Runtime& runtime) {
+  if (auto* existing = runtime.GetSystem<UIEventSystem>()) return *existing;
+  auto system = std::make_unique<UIEventSystem>();
+  UIEventSystem* raw = system.get();
+  runtime.AddSystem(std::move(system));
+  return *raw;
+}
+
+UIEventSystem* UIEventSystem::Current() {
+  return Runtime::HasCurrent() ? Runtime::Current().GetSystem<UIEventSystem>() : nullptr;
+}
+
+GameObject* UIEventSystem::ObjectAt(Vec2 screen, const GameObject* ignore) {
+  Collider* hit = HitTest::TopmostAt(Screen::ScreenToWorld(screen), ignore);
+  return hit ? &hit->gameObject() : nullptr;
+}
+
+void UIEventSystem::Send(GameObject& object, const std::function<void(PointerHandler&)>& event) {
+  // Handlers may add, remove or destroy components while they run.
+  std::vector<Ref<Component>> components;
+  for (const auto& c : object.Components()) components.emplace_back(c.get());
+  for (auto& ref : components) {
+    if (PointerHandler* h = HandlerOf(ref.Get())) event(*h);
+  }
+}
+
+void UIEventSystem::SendToPressed(const std::function<void(PointerHandler&)>& event, bool forward) {
+  if (GameObject* pressed = pressed_.Get()) Send(*pressed, event);
+  if (!forward) return;
+  if (PointerHandler* h = HandlerOf(forward_.Get())) event(*h);
+}
+
+void UIEventSystem::UpdatePointer(Vec2 screen) {
+  pointer_.screenDelta = screen - pointer_.screen;
+  const Vec2 world = Screen::ScreenToWorld(screen);
+  pointer_.worldDelta = world - pointer_.world;
+  pointer_.screen = screen;
+  pointer_.world = world;
+}
+
+void UIEventSystem::OnInput() {
+  const InputSystem* input = InputSystem::Current();
+  if (!input) return;
+  for (const PointerEvent& e : input->PointerEvents()) {
+    switch (e.phase) {
+      case PointerPhase::Down: Down(e.position); break;
+      case PointerPhase::Move: Move(e.position); break;
+      case PointerPhase::Up: Up(e.position); break;
+    }
+  }
+  if (pressed_ && !dragging_ && !longPressSent_ && Time::UnscaledTime() - pressTime_ >= kLongPressSeconds) {
+    longPressSent_ = true;
+    SendToPressed([](PointerHandler& h) { h.OnLongPress(); }, false);
+  }
+  if (input->ScrollDelta() != 0.0f) {
+    const float delta = input->ScrollDelta();
+    if (GameObject* under = ObjectAt(input->PointerPosition())) {
+      Component* taker = DragTakerAbove(*under);
+      Send(*under, [delta](PointerHandler& h) { h.OnScroll(delta); });
+      if (PointerHandler* h = HandlerOf(taker)) h->OnScroll(delta);
+    }
+  }
+}
+
+void UIEventSystem::Down(Vec2 screen) {
+  Reset();
+  pointer_.screen = screen;
+  pointer_.world = Screen::ScreenToWorld(screen);
+  pointer_.pressScreen = screen;
+  pointer_.screenDelta = {};
+  pointer_.worldDelta = {};
+  GameObject* hit = ObjectAt(screen);
+  if (!hit) return;
+  pressed_ = hit;
+  pressTime_ = Time::UnscaledTime();
+  if (!AnyClaimsDrag(*hit)) forward_ = DragTakerAbove(*hit);
+  const PointerInfo info = pointer_;
+  SendToPressed([&info](PointerHandler& h) { h.OnPress(true, info); }, true);
+}
+
+void UIEventSystem::Move(Vec2 screen) {
+  UpdatePointer(screen);
+  GameObject* pressed = pressed_.Get();
+  if (!pressed) return;
+  const PointerInfo info = pointer_;
+  if (!dragging_) {
+    if (Vec2::Distance(screen, pointer_.pressScreen) < kDragThresholdPixels) return;
+    dragging_ = true;
+    SendToPressed([&info](PointerHandler& h) { h.OnDragStart(info); }, true);
+  }
+  SendToPressed([&info](PointerHandler& h) { h.OnDrag(info); }, true);
+  pressed = pressed_.Get();
+  if (!pressed) return;
+  GameObject* under = ObjectAt(screen, pressed);
+  if (under == dragOver_.Get()) return;
+  if (GameObject* previous = dragOver_.Get()) Send(*previous, [pressed](PointerHandler& h) { h.OnDragOut(*pressed); });
+  dragOver_ = under;
+  if (under) Send(*under, [pressed](PointerHandler& h) { h.OnDragOver(*pressed); });
+}
+
+void UIEventSystem::Up(Vec2 screen) {
+  UpdatePointer(screen);
+  GameObject* pressed = pressed_.Get();
+  if (!pressed) {
+    Reset();
+    return;
+  }
+  const PointerInfo info = pointer_;
+  if (dragging_) {
+    dropTarget_ = ObjectAt(screen, pressed);
+    if (GameObject* over = dragOver_.Get()) Send(*over, [pressed](PointerHandler& h) { h.OnDragOut(*pressed); });
+    dragOver_ = nullptr;
+    SendToPressed([&info](PointerHandler& h) { h.OnDragEnd(info); }, true);
+    SendToPressed([&info](PointerHandler& h) { h.OnPress(false, info); }, true);
+    pressed = pressed_.Get();
+    if (GameObject* target = dropTarget_.Get(); target && pressed) {
+      Send(*target, [pressed](PointerHandler& h) { h.OnDrop(*pressed); });
+    }
+  } else {
+    SendToPressed([&info](PointerHandler& h) { h.OnPress(false, info); }, true);
+    GameObject* still = pressed_.Get();
+    if (still && ObjectAt(screen) == still) Send(*still, [](PointerHandler& h) { h.OnClick(); });
+  }
+  Reset();
+}
+
+void UIEventSystem::OnPause(bool paused) {
+  if (!paused || !pressed_) {
+    if (paused) Reset();
+    return;
+  }
+  SendToPressed([](PointerHandler& h) { h.OnPressCancelled(); }, true);
+  Reset();
+}
+
+void UIEventSystem::Reset() {
+  pressed_ = nullptr;
+  forward_ = nullptr;
+  dragOver_ = nullptr;
+  dropTarget_ = nullptr;
+  dragging_ = false;
+  longPressSent_ = false;
+}
+
+}  // namespace engine

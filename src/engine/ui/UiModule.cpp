@@ -1,0 +1,34 @@
+#include "engine/ui/UiModule.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/resource/ComponentRegistry.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/DragDropItem.h"
+#include "engine/ui/EventListener.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+void UiModule::RegisterComponents() {
+  static const bool registered = [] {
+    ComponentRegistry::Register<Widget>("Widget");
+    ComponentRegistry::Register<Panel>("Panel");
+    ComponentRegistry::Register<Collider>("Collider");
+    ComponentRegistry::Register<DragDropItem>("DragDropItem");
+    ComponentRegistry::Register<EventListener>("EventListener");
+    ComponentRegistry::Register<UIRoot>("UIRoot");
+    return true;
+  }();
+  (void)registered;
+}
+
+void UiModule::Install(Runtime& runtime) {
+  RegisterComponents();
+  InputSystem::Ensure(runtime);
+  UIEventSystem::Ensure(runtime);
+}
+
+}  // namespace engine
