@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+
+// The ids of the notification bus (Varkel::NotificationController). Values
+// rise with the order of declaration but skip numbers, so a value is not a
+// position. Names are kept exactly as every sender and listener spells them.
+// The comment after an id lists its payload elements in order; an id without
+// one is sent with an empty payload.
+class NotifyConst {
+ public:
+  static constexpr std::uint32_t CMD_MONEY_CHANGED = 0;
+  static constexpr std::uint32_t CMD_EXP_CHANGED = 1;
+  static constexpr std::uint32_t CMD_ADD_PLANE = 2;  // UserOwnedPlane new plane, BoxType box, bool isFromShop
+  static constexpr std::uint32_t CMD_UNLOCK_NEW_PLANE = 3;
+  static constexpr std::uint32_t CMD_MERGE_PLANE = 4;  // bool (true: merged, false: swapped), UserOwnedPlane of the first position, UserOwnedPlane of the second position
+  static constexpr std::uint32_t CMD_AIRPORT_NUM_CHANGED = 5;
+  static constexpr std::uint32_t CMD_MOVE_PLANE = 6;  // int old position, UserOwnedPlane moved plane
+  static constexpr std::uint32_t CMD_REMOVE_PLANE = 7;  // int position of the removed plane
+  static constexpr std::uint32_t CMD_LEVEL_UP = 9;
+  static constexpr std::uint32_t CMD_MAX_PALNE_IN_PLAY_CHANGED = 10;
+  static constexpr std::uint32_t CMD_PLANE_IN_PLAY_CHANGE = 12;
+  static constexpr std::uint32_t CMD_PLANE_ARRIVE_TO_END = 13;
+  static constexpr std::uint32_t CMD_SHOW_BOTTOM_VIEW = 15;
+  static constexpr std::uint32_t CMD_PLANE_PRICE_CHANGED = 18;
+  static constexpr std::uint32_t CMD_PROFIT_PERSEC_CHANGED = 19;
+  static constexpr std::uint32_t CMD_ONDRAG_PLANE = 20;  // UserOwnedPlane dragged plane
+  static constexpr std::uint32_t CMD_ON_RELEASE_PLANE = 21;
+  static constexpr std::uint32_t CMD_NORMAL_BOX_DESTROY = 24;
+  static constexpr std::uint32_t CMD_TO_SHOW_GUIDE = 25;
+  static constexpr std::uint32_t CMD_CLOSE_UNLOCK_VIEW = 26;
+  static constexpr std::uint32_t CMD_SPEED_UP_TIME_CHANGED = 27;
+  static constexpr std::uint32_t CMD_SPEED_UP_START = 28;
+  static constexpr std::uint32_t CMD_SPEED_UP_STOP = 29;
+  static constexpr std::uint32_t CMD_SHOWED_GUIDE = 30;
+  static constexpr std::uint32_t CMD_FREE_UPGRADE_PLANE = 32;  // int
+  static constexpr std::uint32_t CMD_FREE_PLANE_STATE_CHANGE = 33;
+  static constexpr std::uint32_t CMD_REMOTE_CONFIG_CALLBACK = 34;
+  static constexpr std::uint32_t CMD_PLANE_DRAG_OVER = 37;  // cell identifier: text (object name of the cell) or int; listeners compare its text form with a cell's object name
+  static constexpr std::uint32_t CMD_PLANE_DRAG_OUT = 38;  // as 37
+  static constexpr std::uint32_t CMD_FREE_BONUS_DISAPPEAR = 41;
+  static constexpr std::uint32_t CMD_FREE_BONUS_PROFIT_CHANGE = 42;
+  static constexpr std::uint32_t CMD_FREE_BONUS_VIEW_CLOSE_DIRECTLY = 43;
+  static constexpr std::uint32_t CMD_TOTAL_MONEY_CHANGED = 45;
+  static constexpr std::uint32_t CMD_CONGRA_PLANE_LEVEL = 47;  // int plane level
+  static constexpr std::uint32_t CMD_MERGE_PLANE_ANIMATION_END = 51;
+  static constexpr std::uint32_t CMD_FACEBOOK_POST_COMPLETE = 52;
+  static constexpr std::uint32_t CMD_VIP_STATUS_CHANGE = 55;
+  static constexpr std::uint32_t CMD_STAR_POOL = 56;  // engine object of the star animation
+  static constexpr std::uint32_t CMD_RECOVER_AIRPORT_TAG = 61;  // int position of the plane
+  static constexpr std::uint32_t CMD_DIAMOND_CHANGED = 62;
+  static constexpr std::uint32_t CMD_PURCHSE_SUCCESS = 63;
+  static constexpr std::uint32_t CMD_DIAMOND_INITED = 65;
+  static constexpr std::uint32_t CMD_PLANE_STATE_CHANGED = 66;  // bool isRun, int position
+  static constexpr std::uint32_t CMD_PROFIT_MULTIFY_CHANGED = 67;
+  static constexpr std::uint32_t CMD_SPEED_MULTIFY_CHANGED = 68;
+  static constexpr std::uint32_t CMD_PLANE_SHOW_VIP = 69;
+  static constexpr std::uint32_t CMD_FACEBOOK_LOGIN_SUCCESS = 70;
+  static constexpr std::uint32_t CMD_FACEBOOK_HEAD_SHOW = 71;  // text user id, picture texture
+  static constexpr std::uint32_t CMD_USER_PROFILE_SHOW = 72;  // text user id
+  static constexpr std::uint32_t CMD_LEADERBOARD_UPDATE = 74;
+  static constexpr std::uint32_t CMD_PLAYER_DATA_UPDATE = 77;  // text user id, PlayerNetworkData
+  static constexpr std::uint32_t CMD_EVENT_STATUS_CHANGED = 78;
+  static constexpr std::uint32_t CMD_SIGNUP_FINISH = 80;
+  static constexpr std::uint32_t CMD_PURCHASE_CANCEL = 82;
+  static constexpr std::uint32_t CMD_PURCHASE_FALI = 83;
+  static constexpr std::uint32_t CMD_PLAY_ADD_DIAMOND_ANIMA = 84;
+  static constexpr std::uint32_t CMD_SHOW_LEVEL_UP_VIEW_AFTER_EXPANIM = 85;
+  static constexpr std::uint32_t CMD_OWNED_30Level_PLANE_NUM_CHANGED = 86;
+  static constexpr std::uint32_t CMD_COLLECT_BONUS_REWARD_FROM_MAIL = 87;  // the collected mail item of the bonus feed
+  static constexpr std::uint32_t CMD_NETWORK_SUCCESS = 88;
+  static constexpr std::uint32_t CMD_NETWORK_FAIL = 89;
+  static constexpr std::uint32_t CMD_ADD_USER_DIAMOND_ANIM = 90;
+  static constexpr std::uint32_t CMD_STAR_OPENED_STATE_CHANGE = 91;
+  static constexpr std::uint32_t CMD_BUY_EQUIPMENT = 93;  // EquipmentModel bought equipment
+  static constexpr std::uint32_t CMD_TWOLEVEL_MONEY_CHANGED = 94;
+  static constexpr std::uint32_t CMD_STAR_CHANGED = 95;
+  static constexpr std::uint32_t CMD_CLOSE_EVENT_TIP_VIEW = 98;
+  static constexpr std::uint32_t CMD_ON_EVENT_UNLOCKED = 101;
+  static constexpr std::uint32_t CMD_CLOSE_RATE_US_VIEW = 102;
+  static constexpr std::uint32_t CMD_CLOSE_EVENT_SHOP_VIEW = 103;
+  static constexpr std::uint32_t CMD_ON_SCENE_DATA_LOADED = 104;
+  static constexpr std::uint32_t CMD_CLOSE_LEVEL_UP_VIEW = 105;
+  static constexpr std::uint32_t CMD_CLOSE_SHOP_VIEW = 106;
+  static constexpr std::uint32_t CMD_GOT_REWARD_FROM_ACTIVITY = 107;  // int (1 from the boost shop; the task's reward type from a task)
+  static constexpr std::uint32_t CMD_POST_ACTIVITY_REWARD = 108;
+  static constexpr std::uint32_t CMD_CLOSE_SPECIAL_OFFER_ITEM = 109;  // bool
+  static constexpr std::uint32_t CMD_GOT_DIAMOND_FROM_GUIDE = 110;  // int (always 3)
+  static constexpr std::uint32_t CMD_UNREAD_DAILY_QUESTS_MSG = 111;
+  static constexpr std::uint32_t CMD_USER_COMPENSATION_RECEIVED = 112;  // CompensationMailModel
+  static constexpr std::uint32_t CMD_SHOW_OBTAIN_END_EFFECT = 113;
+  static constexpr std::uint32_t CMD_CLOSE_ACTIVITY_VIEW = 114;
+  static constexpr std::uint32_t CMD_FREE_SPIN_TIMES_CHANGED = 115;
+  static constexpr std::uint32_t CMD_OPEN_ACTIVITY_VIEW = 116;
+  static constexpr std::uint32_t CMD_MONEY_CHANGED_ANIM = 117;
+  static constexpr std::uint32_t CMD_UPDATE_ACTIVITY_BOTTOM = 118;
+  static constexpr std::uint32_t CMD_CLOSE_UNLOCKED_TIP_VIEW = 119;  // text UnlockType of the closed tip
+  static constexpr std::uint32_t CMD_PREPARE_ADD_USER_DIAMOND = 120;
+  static constexpr std::uint32_t CMD_PURCHASED_REMOVE_ADS = 121;
+  static constexpr std::uint32_t CMD_SHOW_OPEN_GIANT_BOX_ANIM = 122;
+  static constexpr std::uint32_t CMD_UPDATE_SHOP_ITEM = 123;
+  static constexpr std::uint32_t CMD_CLOSE_SPIN_VIEW = 124;
+  static constexpr std::uint32_t CMD_PURCHASE_DIAMOND_ITEM = 125;
+  static constexpr std::uint32_t CMD_UPDATE_PLANE_TRAIL_STATE = 126;
+  static constexpr std::uint32_t CMD_CHNAGE_USER_NAME = 127;
+  static constexpr std::uint32_t CMD_BUY_BOOSTER = 128;  // BoosterModel of the bought booster
+  static constexpr std::uint32_t CMD_JOIN_CLUB = 129;  // ClubModel joined club
+  static constexpr std::uint32_t CMD_QUIT_CLUB = 130;
+  static constexpr std::uint32_t CMD_LOADED_HELP_BOX_VIEW_INFO = 131;
+  static constexpr std::uint32_t CMD_REFRESH_HELP_BOX_LIST = 132;  // list of text box ids
+  static constexpr std::uint32_t CMD_USER_REQUEST_HELP_BOX = 133;
+  static constexpr std::uint32_t CMD_USER_OPENED_HELP_BOX = 134;
+  static constexpr std::uint32_t CMD_TIME_CORRECT_FROM_SERVER = 135;
+  static constexpr std::uint32_t CMD_CHANGE_NAME_NETWORK_SUCCEED = 136;
+  static constexpr std::uint32_t CMD_CHANGE_NAME_NETWORK_FAILED = 137;
+  static constexpr std::uint32_t CMD_FACEBOOK_LOGIN_CANCEL = 138;
+  static constexpr std::uint32_t CMD_USER_NAME_CHANGED = 139;
+  static constexpr std::uint32_t CMD_FACEBOOK_LOGIN_FAIL = 140;
+  static constexpr std::uint32_t CMD_SHOW_GUIDE_FREE_BONUS_VIEW = 141;
+  static constexpr std::uint32_t CMD_FACEBOOK_LOG_OUT = 142;
+  static constexpr std::uint32_t CMD_SHOWED_SPEED_UP_GUIDE = 143;
+  static constexpr std::uint32_t CMD_INPUT_SHAKE = 145;
+  static constexpr std::uint32_t CMD_GET_LEADBOARD_PLAYER_INFO = 146;  // LeadboardPlayerInfoModel
+  static constexpr std::uint32_t CMD_SPEED_UP_REACH_REWARD = 147;
+  static constexpr std::uint32_t CMD_FREE_AIRDROP_REFRESH = 148;
+  static constexpr std::uint32_t CMD_LEVEL_UP_PROP_CARD = 149;  // PropType card type
+  static constexpr std::uint32_t CMD_ADD_PROP_CARD = 150;  // PropType card type
+  static constexpr std::uint32_t CMD_ADD_MEDAL = 151;
+  static constexpr std::uint32_t CMD_SHOW_CLICK_FREE_AIRDROP_BOX = 152;
+  static constexpr std::uint32_t CMD_CLAIM_FREE_AIRDROP_BOX = 153;
+  static constexpr std::uint32_t CMD_COMPLETED_DAILY_TASK = 154;
+  static constexpr std::uint32_t CMD_COMPLETED_ACHIEVE_TASK = 155;
+  static constexpr std::uint32_t CMD_REFRESH_DAILY_TASK = 156;
+  static constexpr std::uint32_t CMD_SELETE_DAILY_BUTTON = 157;
+};
