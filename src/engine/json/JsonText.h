@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonError.h"
+
+namespace engine {
+
+// JSON text in and out. Write gives the compact form the game saves and
+// sends: no spaces, members in their order, reals in the game's number form
+// (15 significant digits, "20000.0" for a whole real; NaN and infinities as
+// null), integers as they are, text as UTF-8 with invalid bytes replaced.
+class JsonText {
+ public:
+  // Throws JsonError with the position of the fault.
+  static Json Parse(std::string_view text);
+  // nullopt for a text that does not parse; `error` gets the reason.
+  static std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
+  static std::string Write(const Json& value);
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "engine/json/JsonText.h"
+
+using engine::Json;
+using engine::JsonText;
+
+namespace {
+
+TEST(JsonText, WritesCompactlyInMemberOrderWithTheGameNumberForm) {
+  Json value = Json::object();
+  value["number"] = 20000.0;
+  value["units"] = 0;
+  value["ratio"] = 0.15 * 100;
+  value["big"] = 1e20;
+  value["name"] = "Jet \"7\"\n";
+  value["list"] = Json::array({1, -2, 2.5, true, nullptr});
+  value["bad"] = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(JsonText::Write(value),
+            R"({"number":20000.0,"units":0,"ratio":15.0,"big":1E+20,"name":"Jet \"7\"\n",)"
+            R"("list":[1,-2,2.5,true,null],"bad":null})");
+}
+
+TEST(JsonText, WrittenTextParsesBackInOrder) {
+  const std::string text = R"({"z":1,"a":{"y":[],"b":"\u00e9"},"m":0.1})";
+  const Json value = JsonText::Parse(text);
+  EXPECT_EQ(value.begin().key(), "z");
+  EXPECT_EQ(JsonText::Write(value), R"({"z":1,"a":{"y":[],"b":"é"},"m":0.1})");
+  EXPECT_EQ(JsonText::Parse(JsonText::Write(value)), value);
+}
+
+TEST(JsonText, InvalidUtf8IsReplacedNotThrown) {
+  EXPECT_EQ(JsonText::Write(Json("a\xFF")), "\"a\xEF\xBF\xBD\"");
+}
+
+TEST(JsonText, BrokenTextGivesAClearError) {
+  std::string error;
+  EXPECT_EQ(JsonText::TryParse(R"({"a": 1,})", &error), std::nullopt);
+  EXPECT_NE(error.find("does not parse"), std::string::npos) << error;
+  EXPECT_THROW((void)JsonText::Parse(""), engine::JsonError);
+  EXPECT_THROW((void)JsonText::Parse("[1] trailing"), engine::JsonError);
+}
+
+}  // namespace
