@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/json/JsonRead.h"
+#include "engine/text/NumberFormat.h"
+
 namespace {
 
 constexpr double kBalanceLimit = 1000000.0;
@@ -155,6 +158,23 @@ std::string BigNumber::GetDanWei() const {
   if (units < 1) return "";
   const UnitSuffixSource& source = SuffixSource();
   return source ? source(units) : BuiltInUnitSuffix(units);
+}
+
+std::string BigNumber::ToString() {
+  if (units == 0) return engine::NumberFormat::Grouped(number);
+  FixNumber();
+  return engine::NumberFormat::Grouped(number) + GetDanWei();
+}
+
+engine::Json BigNumber::ToJson() const {
+  engine::Json json = engine::Json::object();
+  json["number"] = number;
+  json["units"] = units;
+  return json;
+}
+
+BigNumber BigNumber::FromJson(const engine::Json& json) {
+  return BigNumber(engine::JsonRead::Field<double>(json, "number"), engine::JsonRead::Field<int>(json, "units"));
 }
 
 void BigNumber::SetUnitSuffixSource(UnitSuffixSource source) { SuffixSource() = std::move(source); }

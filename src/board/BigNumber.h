@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/json/Json.h"
+
 // A coin amount, price, income, reward or star count: a double mantissa
 // `number` times 1000 to the power `units`, so that amounts far beyond the
 // machine's integers stay representable. A new number is 0.
@@ -70,6 +72,13 @@ class BigNumber {
   // The display text: the mantissa rounded to a whole number with ',' groups
   // ("#,0"), after scaling down when there are units, then the suffix.
   std::string ToString();
+
+  // The saved form: {"number": <real>, "units": <integer>}; JSON text writes
+  // the mantissa with 15 significant digits ("20000.0").
+  engine::Json ToJson() const;
+  // Both fields exactly as stored, without normalising. Throws
+  // engine::JsonError when a field is missing or of another type.
+  static BigNumber FromJson(const engine::Json& json);
 
   // The unit table in use; until a source is set, a built-in one (K, M, B, T,
   // then aa, ab, ... zz).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/BigNumber.h"
+#include "engine/json/JsonText.h"
 
 namespace {
 
@@ -147,6 +148,45 @@ TEST(BigNumber, UnitSuffixesComeFromTheInstalledSource) {
   EXPECT_EQ(BigNumber(1, 2).GetDanWei(), "xx");
   EXPECT_EQ(BigNumber(1, 3).GetDanWei(), "");
   EXPECT_EQ(BigNumber(1, 0).GetDanWei(), "");
+}
+
+TEST(BigNumber, ToStringShowsGroupedWholeDigitsAndTheSuffix) {
+  struct Shown {
+    BigNumber value;
+    const char* text;
+  };
+  const Shown cases[] = {
+      {BigNumber(), "0"},
+      {BigNumber(999.5, 0), "1,000"},
+      {BigNumber(1234.4, 0), "1,234"},
+      {BigNumber().SetNumber(1234567.0), "1,235K"},
+      {BigNumber().SetNumber(999999999.0), "1,000,000K"},
+      {BigNumber(2000000, 0), "2,000,000"},
+      {BigNumber(1, 2), "1,000K"},
+      {BigNumber(-2500.5, 0), "-2,501"},
+      {BigNumber(1500, 4 + 26 * 26 + 1), "1,500"},  // beyond the unit table: digits alone
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.value.ToString(), c.text);
+  }
+  BigNumber scaled(1, 2);
+  scaled.ToString();
+  ExpectHeld(scaled, 1000, 1);
+}
+
+TEST(BigNumber, JsonKeepsBothFieldsAsStored) {
+  EXPECT_EQ(engine::JsonText::Write(BigNumber(20000, 0).ToJson()), R"({"number":20000.0,"units":0})");
+  EXPECT_EQ(engine::JsonText::Write(BigNumber(1234.567, 3).ToJson()), R"({"number":1234.567,"units":3})");
+
+  const BigNumber read = BigNumber::FromJson(engine::JsonText::Parse(R"({"number":1,"units":8})"));
+  ExpectHeld(read, 1, 8);
+  const BigNumber back = BigNumber::FromJson(BigNumber(5e9, 0).ToJson());
+  ExpectHeld(back, 5e9, 0);
+
+  EXPECT_THROW(BigNumber::FromJson(engine::JsonText::Parse(R"({"number":1})")), engine::JsonError);
+  EXPECT_THROW(BigNumber::FromJson(engine::JsonText::Parse(R"({"number":"1","units":0})")), engine::JsonError);
+  EXPECT_THROW(BigNumber::FromJson(engine::JsonText::Parse(R"({"number":1,"units":0.5})")), engine::JsonError);
 }
 
 }  // namespace
