@@ -24,7 +24,7 @@ std::vector<std::string> NormalisedLines(std::string_view text) {
     if (trimmed[i] == '\r' && i + 1 < trimmed.size() && trimmed[i + 1] == '\r') ++i;
   }
   std::vector<std::string> lines;
-  for (std::string_view piece : foundation::SplitText(collapsed, '\r')) lines.emplace_back(piece);
+  for (std::string_view line : foundation::SplitText(collapsed, '\r')) lines.emplace_back(line);
   return lines;
 }
 

@@ -17,8 +17,9 @@ namespace Varkel {
 // separately from the same object and method are equal and either removes the
 // other. A listener bound to a scene object or component holds a handle to
 // it: once the target is destroyed the listener does nothing (its owner is
-// expected to have removed it). A listener made from a plain callable is equal
-// only to its own copies.
+// expected to have removed it); one bound to any other object must be removed
+// before that object dies. A listener made from a plain callable is equal only
+// to its own copies.
 class NotificationDelegate {
  public:
   using Handler = std::function<void(const Notification&)>;
