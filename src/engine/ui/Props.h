@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -20,5 +21,19 @@ bool Read(const nlohmann::ordered_json& props, const char* key, std::string& out
 bool Read(const nlohmann::ordered_json& props, const char* key, Vec2& out);
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1
 bool Read(const nlohmann::ordered_json& props, const char* key, Color& out);
+
+// A name of `names` ({value, "Name"} pairs); unknown names are ignored.
+template <typename E, std::size_t N>
+bool ReadEnum(const nlohmann::ordered_json& props, const char* key, const std::pair<E, const char*> (&names)[N], E& out) {
+  std::string text;
+  if (!Read(props, key, text)) return false;
+  for (const auto& [value, name] : names) {
+    if (text == name) {
+      out = value;
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace engine::props

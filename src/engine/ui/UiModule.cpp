@@ -5,7 +5,11 @@
 #include "engine/ui/Collider.h"
 #include "engine/ui/DragDropItem.h"
 #include "engine/ui/EventListener.h"
+#include "engine/ui/FullScreenStretch.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
@@ -20,6 +24,10 @@ void UiModule::RegisterComponents() {
     ComponentRegistry::Register<DragDropItem>("DragDropItem");
     ComponentRegistry::Register<EventListener>("EventListener");
     ComponentRegistry::Register<UIRoot>("UIRoot");
+    ComponentRegistry::Register<Sprite>("Sprite");
+    ComponentRegistry::Register<Label>("Label");
+    ComponentRegistry::Register<TextureWidget>("TextureWidget");
+    ComponentRegistry::Register<FullScreenStretch>("FullScreenStretch");
     return true;
   }();
   (void)registered;

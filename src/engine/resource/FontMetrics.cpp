@@ -1,0 +1,65 @@
+#include "engine/resource/FontMetrics.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+bool EnsureTtf() {
+  if (TTF_WasInit() > 0) return true;
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("Text can't be measured: ") + TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+std::size_t CountCodePoints(std::string_view utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+}  // namespace
+
+FontMetrics::FontMetrics(std::string file, int size) : file_(std::move(file)), size_(size) {
+  if (EnsureTtf() && !file_.empty()) font_ = TTF_OpenFont(file_.c_str(), size_);
+  if (font_) {
+    lineHeight_ = TTF_FontLineSkip(static_cast<TTF_Font*>(font_));
+    ascent_ = TTF_FontAscent(static_cast<TTF_Font*>(font_));
+    return;
+  }
+  static std::set<std::string> reported;
+  if (reported.insert(file_).second) Log::Error("Font '" + file_ + "' can't be opened; text sizes are estimated");
+  lineHeight_ = static_cast<int>(size_ * 1.2f + 0.5f);
+  ascent_ = static_cast<int>(size_ * 0.9f + 0.5f);
+}
+
+FontMetrics::~FontMetrics() {
+  if (font_ && TTF_WasInit() > 0) TTF_CloseFont(static_cast<TTF_Font*>(font_));
+}
+
+std::shared_ptr<FontMetrics> FontMetrics::Get(const std::string& file, int size) {
+  if (size < 1) size = 1;
+  static std::map<std::pair<std::string, int>, std::shared_ptr<FontMetrics>> cache;
+  auto& slot = cache[{file, size}];
+  if (!slot) slot.reset(new FontMetrics(file, size));
+  return slot;
+}
+
+float FontMetrics::Width(std::string_view utf8, bool bold) const {
+  if (utf8.empty()) return 0.0f;
+  if (!font_) return static_cast<float>(CountCodePoints(utf8)) * size_ * 0.55f;
+  auto* font = static_cast<TTF_Font*>(font_);
+  if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  int w = 0, h = 0;
+  const std::string text(utf8);
+  TTF_SizeUTF8(font, text.c_str(), &w, &h);
+  if (bold) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+  return static_cast<float>(w);
+}
+
+}  // namespace engine

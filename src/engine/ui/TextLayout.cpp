@@ -1,0 +1,201 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+
+#include "engine/resource/FontMetrics.h"
+
+namespace engine {
+namespace {
+std::size_t CodePointLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+class LineBuilder {
+ public:
+  LineBuilder(const ParsedText& text, const FontMetrics& metrics, float wrapWidth)
+      : text_(text), metrics_(metrics), wrapWidth_(wrapWidth) {
+    lines_.emplace_back();
+  }
+
+  void Run() {
+    for (std::size_t s = 0; s < text_.segments.size(); ++s) {
+      const std::string& t = text_.segments[s].text;
+      std::size_t i = 0;
+      while (i < t.size()) {
+        if (t[i] == '\n') {
+          Break();
+          ++i;
+          continue;
+        }
+        const bool space = t[i] == ' ';
+        std::size_t j = i;
+        while (j < t.size() && t[j] != '\n' && (t[j] == ' ') == space) ++j;
+        if (space) {
+          AddSpace(static_cast<int>(s), t.substr(i, j - i));
+        } else {
+          AddWord(static_cast<int>(s), t.substr(i, j - i));
+        }
+        i = j;
+      }
+    }
+    TrimTrailingSpace(lines_.back());
+  }
+
+  std::vector<TextLine> Take() { return std::move(lines_); }
+
+ private:
+  float Measure(int segment, std::string_view s) const { return metrics_.Width(s, text_.segments[segment].bold); }
+
+  void Put(int segment, std::string_view s, float width) {
+    TextLine& line = lines_.back();
+    if (!line.runs.empty() && line.runs.back().segment == segment) {
+      TextRun& run = line.runs.back();
+      run.text += s;
+      run.width = Measure(segment, run.text);
+    } else {
+      line.runs.push_back({std::string(s), line.width, width, segment});
+    }
+    line.width = line.runs.back().x + line.runs.back().width;
+  }
+
+  void Break() {
+    TrimTrailingSpace(lines_.back());
+    lines_.emplace_back();
+    wrapped_ = false;
+  }
+
+  // Spaces at a line's end take no room.
+  void TrimTrailingSpace(TextLine& line) {
+    while (!line.runs.empty()) {
+      TextRun& run = line.runs.back();
+      const auto last = run.text.find_last_not_of(' ');
+      if (last == std::string::npos) {
+        line.runs.pop_back();
+        continue;
+      }
+      if (last + 1 != run.text.size()) {
+        run.text.erase(last + 1);
+        run.width = Measure(run.segment, run.text);
+      }
+      break;
+    }
+    line.width = line.runs.empty() ? 0.0f : line.runs.back().x + line.runs.back().width;
+  }
+
+  void AddSpace(int segment, std::string_view s) {
+    if (lines_.back().runs.empty() && lines_.size() > 1 && wrapped_) return;  // no spaces at a wrapped line's start
+    Put(segment, s, Measure(segment, s));
+  }
+
+  void AddWord(int segment, std::string_view word) {
+    const float width = Measure(segment, word);
+    TextLine& line = lines_.back();
+    if (wrapWidth_ > 0 && !line.runs.empty() && line.width + width > wrapWidth_) {
+      TrimTrailingSpace(line);
+      lines_.emplace_back();
+      wrapped_ = true;
+    } else if (line.runs.empty()) {
+      wrapped_ = false;
+    }
+    if (wrapWidth_ > 0 && width > wrapWidth_) {
+      AddLongWord(segment, word);
+      return;
+    }
+    Put(segment, word, width);
+  }
+
+  // A word wider than a line breaks between characters.
+  void AddLongWord(int segment, std::string_view word) {
+    std::size_t i = 0;
+    while (i < word.size()) {
+      const std::size_t n = CodePointLength(static_cast<unsigned char>(word[i]));
+      const std::string_view cp = word.substr(i, n);
+      const float w = Measure(segment, cp);
+      if (!lines_.back().runs.empty() && lines_.back().width + w > wrapWidth_) {
+        lines_.emplace_back();
+        wrapped_ = true;
+      }
+      Put(segment, cp, w);
+      i += n;
+    }
+  }
+
+  const ParsedText& text_;
+  const FontMetrics& metrics_;
+  float wrapWidth_;
+  bool wrapped_ = false;
+  std::vector<TextLine> lines_;
+};
+
+TextLayout LayoutAt(const ParsedText& text, const TextLayoutRequest& r, int fontSize, float wrapWidth) {
+  auto metrics = FontMetrics::Get(r.fontFile, fontSize);
+  LineBuilder builder(text, *metrics, wrapWidth);
+  builder.Run();
+  TextLayout layout;
+  layout.lines = builder.Take();
+  layout.fontSize = fontSize;
+  layout.lineHeight = metrics->LineHeight();
+  return layout;
+}
+
+float BlockHeight(std::size_t lines, int lineHeight, float spacing) {
+  if (lines == 0) return 0.0f;
+  return static_cast<float>(lines) * lineHeight + static_cast<float>(lines - 1) * spacing;
+}
+
+bool FitsBox(const TextLayout& layout, const TextLayoutRequest& r, float wrapWidth) {
+  if (r.maxLines > 0 && static_cast<int>(layout.lines.size()) > r.maxLines) return false;
+  if (BlockHeight(layout.lines.size(), layout.lineHeight, r.lineSpacing) > r.box.y) return false;
+  if (wrapWidth <= 0 && r.box.x > 0) {
+    for (const auto& line : layout.lines) {
+      if (line.width > r.box.x) return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+TextLayout TextLayouter::Layout(const ParsedText& text, const TextLayoutRequest& r) {
+  const float wrapWidth = r.overflow == TextOverflow::Resize ? 0.0f : r.box.x;
+  TextLayout layout = LayoutAt(text, r, r.fontSize, wrapWidth);
+  switch (r.overflow) {
+    case TextOverflow::Shrink:
+      while (!FitsBox(layout, r, wrapWidth) && layout.fontSize > 1) {
+        layout = LayoutAt(text, r, layout.fontSize - 1, wrapWidth);
+      }
+      layout.fits = FitsBox(layout, r, wrapWidth);
+      break;
+    case TextOverflow::Clamp: {
+      std::size_t keep = layout.lines.size();
+      if (r.maxLines > 0) keep = std::min(keep, static_cast<std::size_t>(r.maxLines));
+      while (keep > 0 && BlockHeight(keep, layout.lineHeight, r.lineSpacing) > r.box.y) --keep;
+      layout.fits = keep == layout.lines.size();
+      layout.lines.resize(keep);
+      break;
+    }
+    case TextOverflow::Resize:
+    case TextOverflow::ResizeHeight:
+      if (r.maxLines > 0 && static_cast<int>(layout.lines.size()) > r.maxLines) {
+        layout.lines.resize(static_cast<std::size_t>(r.maxLines));
+        layout.fits = false;
+      }
+      break;
+  }
+  float width = 0.0f;
+  for (const auto& line : layout.lines) width = std::max(width, line.width);
+  layout.size = {width, BlockHeight(layout.lines.size(), layout.lineHeight, r.lineSpacing)};
+  const float alignWidth = r.overflow == TextOverflow::Resize || r.box.x <= 0 ? width : r.box.x;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    TextLine& line = layout.lines[i];
+    line.top = static_cast<float>(i) * (static_cast<float>(layout.lineHeight) + r.lineSpacing);
+    if (r.alignment == TextAlignment::Center) line.x = (alignWidth - line.width) * 0.5f;
+    if (r.alignment == TextAlignment::Right) line.x = alignWidth - line.width;
+  }
+  return layout;
+}
+
+}  // namespace engine
