@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/prefs/MemoryPrefBackend.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace engine {
+
+// The process's preference store, the one the game saves into. On first use
+// it opens "prefs.sqlite" in the data folder (so the host sets the data
+// folder first); hosts and tests can point it at another file or at memory
+// before that. Whichever store is current is flushed at the end of the
+// Runtime's quit path (OnShutdown), so an orderly stop loses nothing.
+class Prefs {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite";
+
+  static PrefStore& Instance();
+
+  // Each replaces the current store (without flushing it) by a new one,
+  // loaded now.
+  static PrefStore& Use(std::shared_ptr<PrefBackend> backend);
+  static PrefStore& UseFile(const std::filesystem::path& file);
+  static PrefStore& UseDataFolder();
+  static std::shared_ptr<MemoryPrefBackend> UseMemory();
+
+  // Tests: the process dies here. What was not flushed is gone, and the
+  // store is reloaded from its backend as after a restart.
+  static PrefStore& SimulateKillAndRestart();
+
+  // Flushes the current store, if there is one.
+  static bool Flush();
+};
+
+}  // namespace engine

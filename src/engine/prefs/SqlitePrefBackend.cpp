@@ -1,0 +1,157 @@
+#include "engine/prefs/SqlitePrefBackend.h"
+
+#include <chrono>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SqliteDatabase.h"
+
+namespace engine {
+namespace {
+
+enum Kind : std::int32_t { kInt = 0, kFloat = 1, kText = 2 };
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+std::string Timestamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  return file.string() + suffix;
+}
+
+}  // namespace
+
+SqlitePrefBackend::SqlitePrefBackend(std::filesystem::path file) : file_(std::move(file)) {}
+
+SqlitePrefBackend::~SqlitePrefBackend() = default;
+
+bool SqlitePrefBackend::OpenAndRead(std::unordered_map<std::string, PrefValue>& values, std::string& error) {
+  db_ = SqliteDatabase::Open(file_, &error);
+  if (!db_) return false;
+  const auto fail = [&] {
+    error = db_->LastError();
+    return false;
+  };
+  if (db_->QueryText("PRAGMA journal_mode=WAL") != "wal") return fail();
+  if (!db_->Exec("PRAGMA synchronous=FULL") || !db_->Exec(kSchema)) return fail();
+  const auto check = db_->QueryText("PRAGMA quick_check");
+  if (check != "ok") {
+    if (check) error = *check;
+    return check ? false : fail();
+  }
+  auto rows = db_->Prepare("SELECT key, kind, value FROM prefs");
+  while (rows.Step()) {
+    std::string key = rows.Text(0);
+    switch (rows.Int(1)) {
+      case kInt: values.insert_or_assign(std::move(key), rows.Int(2)); break;
+      // SQLite keeps a NaN as NULL.
+      case kFloat:
+        values.insert_or_assign(std::move(key),
+                                rows.IsNull(2) ? std::numeric_limits<float>::quiet_NaN()
+                                               : static_cast<float>(rows.Real(2)));
+        break;
+      case kText: values.insert_or_assign(std::move(key), rows.Text(2)); break;
+      default: Log::Warning("Preference \"" + key + "\" in " + file_.string() + " has an unknown kind; skipped"); break;
+    }
+  }
+  if (!rows.Done()) return fail();
+  return true;
+}
+
+void SqlitePrefBackend::MoveAside(const std::string& reason) {
+  db_.reset();
+  std::filesystem::path target = WithSuffix(file_, ".corrupt-" + Timestamp());
+  for (int n = 2; std::filesystem::exists(target); ++n) {
+    target = WithSuffix(file_, ".corrupt-" + Timestamp() + "-" + std::to_string(n));
+  }
+  std::error_code ec;
+  std::filesystem::rename(file_, target, ec);
+  if (ec) {
+    Log::Error("Preference store " + file_.string() + " is unreadable (" + reason + ") and could not be moved aside (" +
+               ec.message() + "); this run's preferences will not be saved");
+    return;
+  }
+  movedAside_ = target;
+  for (const char* side : {"-wal", "-shm"}) {
+    std::error_code ignored;
+    if (std::filesystem::exists(WithSuffix(file_, side), ignored)) {
+      std::filesystem::rename(WithSuffix(file_, side), WithSuffix(target, side), ignored);
+    }
+  }
+  Log::Error("Preference store " + file_.string() + " is unreadable (" + reason + "); moved aside to " +
+             target.string() + ", starting with empty preferences");
+}
+
+std::unordered_map<std::string, PrefValue> SqlitePrefBackend::Load() {
+  std::unordered_map<std::string, PrefValue> values;
+  std::string error;
+  if (OpenAndRead(values, error)) return values;
+  values.clear();
+  const bool busy = db_ && db_->LastFailure() == SqliteDatabase::Failure::Busy;
+  if (busy || !std::filesystem::exists(file_)) {
+    // Locked by another copy of the game, or a folder we cannot create in:
+    // the file itself may be fine, so it stays where it is.
+    db_.reset();
+    Log::Error("Preference store " + file_.string() + " cannot be opened (" + error +
+               "); this run's preferences will not be saved");
+    return values;
+  }
+  MoveAside(error);
+  if (!movedAside_) return values;
+  if (!OpenAndRead(values, error)) {
+    db_.reset();
+    Log::Error("Preference store " + file_.string() + " cannot be created (" + error +
+               "); this run's preferences will not be saved");
+  }
+  return values;
+}
+
+bool SqlitePrefBackend::Write(const PrefChanges& changes) {
+  if (!db_) return false;
+  if (!db_->Exec("BEGIN IMMEDIATE")) {
+    Log::Error("Preference store " + file_.string() + ": " + db_->LastError());
+    return false;
+  }
+  bool ok = !changes.clearAll || db_->Exec("DELETE FROM prefs");
+  auto upsert = db_->Prepare(
+      "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+  auto remove = db_->Prepare("DELETE FROM prefs WHERE key = ?1");
+  ok = ok && upsert.Valid() && remove.Valid();
+  for (const auto& [key, value] : changes.entries) {
+    if (!ok) break;
+    auto& statement = value ? upsert : remove;
+    statement.Reset();
+    statement.Bind(1, key);
+    if (value) {
+      if (const auto* i = std::get_if<std::int32_t>(&*value)) {
+        statement.Bind(2, std::int32_t{kInt});
+        statement.Bind(3, *i);
+      } else if (const auto* f = std::get_if<float>(&*value)) {
+        statement.Bind(2, std::int32_t{kFloat});
+        statement.Bind(3, static_cast<double>(*f));
+      } else {
+        statement.Bind(2, std::int32_t{kText});
+        statement.Bind(3, std::get<std::string>(*value));
+      }
+    }
+    statement.Step();
+    ok = statement.Done();
+  }
+  if (ok && db_->Exec("COMMIT")) return true;
+  Log::Error("Preference store " + file_.string() + ": the flush failed (" + db_->LastError() + ")");
+  db_->Exec("ROLLBACK");
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/prefs/PrefBackend.h"
+
+namespace engine {
+
+class SqliteDatabase;
+
+// The preference store's file: one SQLite database (WAL journal, full sync),
+// one row per key. A flush is one transaction, so a crash at any moment
+// leaves the last committed flush readable. A file that is corrupt or cannot
+// be read is reported with its name, moved aside (never overwritten) and
+// replaced by a fresh, empty database.
+class SqlitePrefBackend : public PrefBackend {
+ public:
+  explicit SqlitePrefBackend(std::filesystem::path file);
+  ~SqlitePrefBackend() override;
+
+  std::unordered_map<std::string, PrefValue> Load() override;
+  bool Write(const PrefChanges& changes) override;
+  std::string Describe() const override { return file_.string(); }
+
+  const std::filesystem::path& File() const { return file_; }
+  // Where an unreadable file was moved when Load found one.
+  const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+  // The open connection (null when the file could not be opened at all).
+  SqliteDatabase* Database() const { return db_.get(); }
+
+ private:
+  bool OpenAndRead(std::unordered_map<std::string, PrefValue>& values, std::string& error);
+  void MoveAside(const std::string& reason);
+
+  std::filesystem::path file_;
+  std::unique_ptr<SqliteDatabase> db_;
+  std::optional<std::filesystem::path> movedAside_;
+};
+
+}  // namespace engine
