@@ -15,6 +15,8 @@ portrait target, taken from each file's width/height):
                                                meant to be drawn sliced, the
                                                nine-slice borders
   Atlas/Texture/Common/<name>.svg              whole textures (backgrounds)
+  Atlas/Material/Common/<name>.json            materials: an effect the renderer
+                                               knows, its texture and parameters
 
 The folders this script owns are emptied of .svg files first, so a sprite
 dropped from the script disappears from the assets too.
@@ -84,6 +86,16 @@ def clear_svgs(root):
                 os.remove(os.path.join(folder, name))
 
 
+def write_materials(out):
+    """Material assets: Atlas/Material/Common/<name>.json (effect, texture, parameters)."""
+    folder = os.path.join(out, "Atlas", "Material", "Common")
+    os.makedirs(folder, exist_ok=True)
+    for name, material in widgets.MATERIALS.items():
+        with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(material, f, indent=1)
+            f.write("\n")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
@@ -99,7 +111,9 @@ def main():
     board.write_all(w.put, w.texture)
     icons.write_all(w.put)
     widgets.write_all(w.put, w.texture)
+    widgets.write_social(w.put)
     w.write_indexes()
+    write_materials(args.out)
     count = sum(len(s) for s in w.atlases.values())
     print(f"{count} sprites in {len(w.atlases)} atlases, {len(w.textures)} textures")
 

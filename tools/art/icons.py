@@ -91,6 +91,7 @@ def medal_shapes(svg, cx, cy, r, colour=GOLD, ribbon="#e8503a"):
 
 
 def clock_shapes(svg, cx, cy, r, variant=1):
+    r *= 0.86
     rim = {1: "#4fb8ff", 2: "#8d6be8", 3: GOLD}.get(variant, "#4fb8ff")
     for side in (-1, 1):
         svg.circle(cx + side * r * 0.62, cy - r * 0.82, r * 0.24, fill=darken(rim, 0.1), stroke=INK,
@@ -109,8 +110,8 @@ def clock_shapes(svg, cx, cy, r, variant=1):
     svg.circle(cx, cy, r * 0.08, fill=INK)
     # Speed lines: more of them for the bigger time warps.
     for i in range(variant):
-        y = cy - r * 0.3 + i * r * 0.3
-        svg.line(cx - r * 1.45, y, cx - r * 1.08, y, stroke="#ffffff", stroke_width=r * 0.1, stroke_linecap="round")
+        y = cy + r * 0.35 + i * r * 0.22
+        svg.line(cx - r * 1.22, y, cx - r * 0.98, y, stroke="#ffffff", stroke_width=r * 0.1, stroke_linecap="round")
 
 
 def lock_shapes(svg, cx, cy, r):

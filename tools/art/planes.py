@@ -245,7 +245,7 @@ def airframe(band):
         a.body_hw, a.nose, a.tail = 6.5, 3, 86
         a.wings.append(mirror([(C + 5, 56), (C + 44, 44), (C + 46, 50), (C + 5, 70)]))
         a.tails.append(mirror([(C + 4, 26), (C + 17, 24), (C + 17, 29), (C + 4, 33)]))
-        a.pods += [(C + 22, 66, 6, 34, "jet"), (C - 22, 66, 6, 34, "jet")]
+        a.pods += [(C + 22, 66, 5.5, 34, "boom"), (C - 22, 66, 5.5, 34, "boom")]
         a.tails.append(mirror([(C + 19, 82), (C + 31, 86), (C + 31, 90), (C + 19, 90)]))
         a.exhausts = [(C + 22, 83, 3.5), (C - 22, 83, 3.5), (C, 87, 3.5)]
         a.glass = (C, 17, 3.8, 7)
@@ -386,7 +386,7 @@ def draw_plane(svg, size, level, flying):
                          stroke=accent, stroke_width=2.2 * k, stroke_linecap="round", opacity=0.9)
 
     for cx, cy, w, h, kind in a.pods:
-        draw_pod(svg, pt, cx, cy, w, h, kind, flying, line)
+        draw_pod(svg, pt, cx, cy, w, h, kind, flying, line, base)
 
     for kind, data in a.extras:
         if kind == "intakes":
@@ -454,10 +454,14 @@ def draw_plane(svg, size, level, flying):
              (a.tail - a.nose) * 0.5 * k, rx=hw * 0.15 * k, fill="#ffffff", opacity=0.22)
 
 
-def draw_pod(svg, pt, cx, cy, w, h, kind, flying, line):
+def draw_pod(svg, pt, cx, cy, w, h, kind, flying, line, base):
     k = pt.k
     x0, y0 = pt.x(cx - w / 2), pt.y(cy - h / 2)
     metal = svg.linear(x0, 0, x0 + w * k, 0, [(0, "#8a98aa"), (0.4, "#eef3f8"), (1, "#7b8a9c")])
+    if kind == "boom":
+        metal = svg.linear(x0, 0, x0 + w * k, 0, [(0, darken(base, 0.3)), (0.4, lighten(base, 0.3)),
+                                                 (1, darken(base, 0.3))])
+        kind = "jet"
     if kind == "rocket":
         metal = svg.linear(x0, 0, x0 + w * k, 0, [(0, "#b8c2cf"), (0.4, "#ffffff"), (1, "#9aa6b5")])
     svg.rect(x0, y0, w * k, h * k, rx=w * k / 2, fill=metal, stroke=INK, stroke_width=line * 0.9)

@@ -223,13 +223,13 @@ def crate_svg(box_id, state, part=None):
         if box_id == 3:
             svg.polygon(star_points(cx, 232, 22, 10), fill="#ffffff", stroke=INK, stroke_width=2.5)
     if part in (None, "Top"):
-        lid_y, rot = {"closed": (92, 0), "opening": (70, -12), "opened": (30, -24)}[state]
+        lid_y, rot = {"closed": (92, 0), "opening": (66, -9), "opened": (34, -14)}[state]
         lid = svg.linear(0, lid_y, 0, lid_y + 50, [(0, lighten(body_col, 0.35)), (1, darken(body_col, 0.05))])
         lid_parts = [f'<rect x="28" y="{lid_y}" width="{w - 56}" height="50" rx="14" fill="{lid}" stroke="{INK}" stroke-width="5"/>',
                      f'<rect x="66" y="{lid_y}" width="24" height="50" fill="{band_col}" stroke="{INK}" stroke-width="3"/>',
                      f'<rect x="{w - 90}" y="{lid_y}" width="24" height="50" fill="{band_col}" stroke="{INK}" stroke-width="3"/>',
                      f'<rect x="44" y="{lid_y + 6}" width="{w - 88}" height="12" rx="6" fill="#ffffff" opacity="0.35"/>']
-        svg.group(lid_parts, transform=f"rotate({rot} 40 {lid_y + 50})" if rot else None)
+        svg.group(lid_parts, transform=f"rotate({rot} {cx} {lid_y + 25})" if rot else None)
     if state == "opened" and part is None:
         for k in range(6):
             a = math.radians(-150 + k * 24)
@@ -474,7 +474,8 @@ def write_all(put, texture):
 
     texture("backGround_plain", screen_texture_svg("#7cc8f7", "#b9e6ff"))
     texture("pop_up_bg", panel_svg("#ffffff", "#e8f0f8", "#9cc3e8", 800, 600, 48))
-    texture("quest_bg_top", screen_texture_svg("#3f96e0", "#7cc8f7").replace('height="1920"', 'height="1920"'))
+    texture("quest_bg_top", _band_texture("#3f96e0", "#7cc8f7"))
+    texture("coin_particle", icons.icon_svg(icons.coin_shapes, 48))
     texture("ActivityBg", screen_texture_svg("#6a4fd2", "#37a6ff"))
     texture("activity", panel_svg("#9b6bf0", "#6a4fd2", INK, 1080, 360, 60))
     texture("diamond_btn", button_svg("#37a6ff", 300, 120))
@@ -490,3 +491,100 @@ def _logo_texture():
     svg = Svg(800, 560)
     logo_emblem(svg, 400, 280, 0.85)
     return svg.text()
+
+
+def _band_texture(top, bottom):
+    """A 1080 x 420 header band with rounded lower corners."""
+    svg = Svg(1080, 420)
+    fill = svg.linear(0, 0, 0, 420, [(0, top), (1, bottom)])
+    svg.path(round_rect_path(0, -80, 1080, 496, 70), fill=fill, stroke=INK, stroke_width=4)
+    for cx, cy, s in ((160, 150, 50), (900, 250, 60)):
+        board.cloud(svg, cx, cy, s, 0.35)
+    svg.rect(40, 380, 1000, 10, rx=5, fill="#ffffff", opacity=0.3)
+    return svg.text()
+
+
+MATERIALS = {
+    # Coin bursts: particles drawn with a coin picture.
+    "coins": {"effect": "Tint", "texture": "Atlas/Texture/Common/coin_particle", "params": {}},
+    # The diamond button's light sweep.
+    "diamond_btn_1": {"effect": "FlowLight", "texture": "Atlas/Texture/Common/flow",
+                      "params": {"_FlowLightOffset": -1.0, "_IsOpenFlowLight": 1.0}},
+    # The light sweep of upgrade cards and equipment rows.
+    "flow_light": {"effect": "FlowLight", "texture": "Atlas/Texture/Common/flow",
+                   "params": {"_FlowLightOffset": -1.0, "_IsOpenFlowLight": 0.0}},
+}
+
+
+def club_icon_svg(i):
+    """Club emblems 1..8: a shield in the club's colour with a simple mark."""
+    colours = ["#e8503a", "#f28c1e", "#23a85c", "#1f9fe0", "#6a4fd2", "#d8449a", "#17a3a0", "#39424f"]
+    colour = colours[(i - 1) % len(colours)]
+    svg = Svg(120, 120)
+    svg.circle(60, 64, 52, fill="#1d2b3a", opacity=0.2)
+    fill = svg.linear(0, 8, 0, 112, [(0, lighten(colour, 0.3)), (1, darken(colour, 0.2))])
+    svg.circle(60, 60, 52, fill=fill, stroke=INK, stroke_width=4)
+    svg.circle(60, 60, 42, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.6)
+    marks = [lambda: svg.polygon(star_points(60, 62, 26, 11), fill="#ffffff"),
+             lambda: icons.bolt_shapes(svg, 60, 60, 28, "#ffffff"),
+             lambda: svg.circle(60, 60, 18, fill="#ffffff"),
+             lambda: svg.polygon([(60, 30), (88, 80), (32, 80)], fill="#ffffff"),
+             lambda: svg.rect(38, 38, 44, 44, rx=8, fill="#ffffff"),
+             lambda: icons.diamond_shapes(svg, 60, 60, 26, "#ffffff"),
+             lambda: svg.polygon(star_points(60, 60, 28, 16, 8), fill="#ffffff"),
+             lambda: icons.medal_shapes(svg, 60, 66, 24, "#ffffff", "#ffcf3a")]
+    marks[(i - 1) % len(marks)]()
+    return svg.text()
+
+
+def rank_icon_svg(rank):
+    colour = {1: "#ffcf3a", 2: "#c9d3de", 3: "#e0945a"}[rank]
+    svg = Svg(64, 64)
+    svg.polygon([(8, 22), (20, 34), (32, 10), (44, 34), (56, 22), (52, 52), (12, 52)], fill=colour, stroke=INK,
+                stroke_width=3, stroke_linejoin="round")
+    svg.rect(12, 50, 40, 8, rx=3, fill=darken(colour, 0.2), stroke=INK, stroke_width=2.5)
+    return svg.text()
+
+
+def avatar_svg():
+    svg = Svg(140, 140)
+    fill = svg.linear(0, 0, 0, 140, [(0, "#7cc8f7"), (1, "#2f7fd0")])
+    svg.rect(4, 4, 132, 132, rx=28, fill=fill, stroke=INK, stroke_width=4)
+    svg.circle(70, 58, 26, fill="#ffe2c4", stroke=INK, stroke_width=3)
+    svg.path("M44,50 Q70,18 96,50 L96,44 Q70,14 44,44 Z", fill="#3a4553", stroke=INK, stroke_width=3)
+    svg.rect(40, 40, 60, 10, rx=5, fill="#1d2b3a")
+    svg.path("M26,132 Q30,92 70,92 Q110,92 114,132 Z", fill="#ffcf3a", stroke=INK, stroke_width=3)
+    return svg.text()
+
+
+def vip_svg():
+    svg = Svg(110, 64)
+    fill = svg.linear(0, 0, 0, 64, [(0, "#fff3c4"), (1, "#e0a21c")])
+    svg.rect(3, 3, 104, 58, rx=18, fill=fill, stroke=INK, stroke_width=3.5)
+    svg.polygon([(22, 46), (16, 20), (34, 32), (55, 12), (76, 32), (94, 20), (88, 46)], fill="#ffffff",
+                stroke=INK, stroke_width=3, stroke_linejoin="round")
+    return svg.text()
+
+
+def energy_bar_svg():
+    return bar_fill_svg("#ffc93a")
+
+
+def write_social(put):
+    social = "Common/SocialAtlas"
+    put(social, "Help/help_btn", button_svg("#4fd160"), border=(40, 40, 40, 48))
+    put(social, "Help/help_btn_n", button_svg("#a3afbd", pressed=True), border=(40, 40, 40, 48))
+    put(social, "Help/open_box_btn", button_svg("#ffc93a"), border=(40, 40, 40, 48))
+    put(social, "Help/open_box_n", button_svg("#a3afbd", pressed=True), border=(40, 40, 40, 48))
+    put(social, "Help/slider_energy_y", energy_bar_svg(), border=(16, 14, 16, 14))
+    put(social, "Help/help_box_bg_m", row_svg(), border=(40, 40, 40, 44))
+    put(social, "Club/join_btn", button_svg("#37d3a8"), border=(40, 40, 40, 48))
+    put(social, "Club/join_btn_n", button_svg("#a3afbd", pressed=True), border=(40, 40, 40, 48))
+    put(social, "Club/leave_btn", button_svg("#ff5a4e"), border=(40, 40, 40, 48))
+    for rank in (1, 2, 3):
+        put(social, f"Club/member_rank_icon_{rank}", rank_icon_svg(rank))
+    for i in range(1, 9):
+        put(social, f"Icons/{i}", club_icon_svg(i))
+    put(COMMON, "head_default", avatar_svg())
+    put(COMMON, "vip", vip_svg())
+    put(COMMON, "vip_frame", panel_svg("#fff3c4", "#ffd96a", "#b7821c", 150, 150, 30), border=(36, 36, 36, 40))
