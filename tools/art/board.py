@@ -39,17 +39,39 @@ def cloud(svg, cx, cy, s, opacity=0.9):
         svg.circle(cx + dx * s, cy + dy * s, r * s, fill="#ffffff", opacity=opacity)
 
 
-def background_svg():
+# Looks of the airfield per scene: sky, ground, ground edge, bars.
+THEMES = {
+    "main": dict(sky=(SKY_TOP, SKY_BOTTOM, "#9fdcff"), ground=("#a3dd7d", GRASS), edge="#5fa84a",
+                 bars=("#3f86c4", "#5aa7e0"), clouds=True, stars=False),
+    "Event_Space": dict(sky=("#141a3f", "#3b3f8f", "#22275e"), ground=("#5d5f8a", "#3f4170"), edge="#8f92d8",
+                        bars=("#1b1f4a", "#3b3f8f"), clouds=False, stars=True),
+    "Event_War": dict(sky=("#f3c98b", "#f7e2b5", "#e9b97a"), ground=("#c9a46a", "#a8844d"), edge="#7d6034",
+                      bars=("#7d4a2a", "#a8683c"), clouds=True, stars=False),
+    "Event_Revolution": dict(sky=("#5fe0c9", "#b9f5e6", "#7fe8d2"), ground=("#5fc98f", "#3fa46f"), edge="#2d7f53",
+                             bars=("#17806f", "#23a88f"), clouds=True, stars=False),
+}
+
+
+def background_svg(theme="main"):
+    look = THEMES[theme]
     svg = Svg(1080, 1920)
-    sky = svg.linear(0, 0, 0, 1920, [(0, SKY_TOP), (0.55, SKY_BOTTOM), (1, "#9fdcff")])
+    top, mid, bottom = look["sky"]
+    sky = svg.linear(0, 0, 0, 1920, [(0, top), (0.55, mid), (1, bottom)])
     svg.rect(0, 0, 1080, 1920, fill=sky)
-    for cx, cy, s, o in ((150, 120, 60, 0.85), (820, 200, 80, 0.8), (560, 90, 40, 0.6), (980, 1760, 70, 0.6),
-                         (90, 1820, 55, 0.6), (60, 860, 36, 0.5), (1030, 1020, 40, 0.5)):
-        cloud(svg, cx, cy, s, o)
-    # The airfield: a grass island with a light tarmac apron inside.
-    svg.path(round_rect_path(8, 300, 1064, 1300, 190), fill="#4e9a3c", opacity=0.35)
-    grass = svg.linear(0, 292, 0, 1590, [(0, "#a3dd7d"), (1, GRASS)])
-    svg.path(round_rect_path(12, 292, 1056, 1296, 186), fill=grass, stroke="#5fa84a", stroke_width=6)
+    if look["stars"]:
+        import random
+        rng = random.Random(7)
+        for _ in range(90):
+            svg.circle(rng.uniform(0, 1080), rng.uniform(0, 1920), rng.uniform(1.5, 4), fill="#ffffff",
+                       opacity=rng.uniform(0.3, 0.9))
+    if look["clouds"]:
+        for cx, cy, s, o in ((150, 120, 60, 0.85), (820, 200, 80, 0.8), (560, 90, 40, 0.6), (980, 1760, 70, 0.6),
+                             (90, 1820, 55, 0.6), (60, 860, 36, 0.5), (1030, 1020, 40, 0.5)):
+            cloud(svg, cx, cy, s, o)
+    # The airfield: a ground island with a light tarmac apron inside.
+    svg.path(round_rect_path(8, 300, 1064, 1300, 190), fill=darken(look["edge"], 0.2), opacity=0.35)
+    grass = svg.linear(0, 292, 0, 1590, list(enumerate(look["ground"])))
+    svg.path(round_rect_path(12, 292, 1056, 1296, 186), fill=grass, stroke=look["edge"], stroke_width=6)
     for i in range(14):
         y = 330 + i * 90
         svg.rect(40, y, 1000, 38, rx=19, fill="#ffffff", opacity=0.06)
@@ -59,12 +81,12 @@ def background_svg():
     for x in (345, 540, 735):
         svg.line(x, 460, x, 1430, stroke=MARK_YELLOW, stroke_width=4, opacity=0.35, stroke_dasharray="24,18")
     # Bottom strip behind the buy button and the bottom bar.
-    bar = svg.linear(0, 1610, 0, 1920, [(0, "#5aa7e0"), (1, "#3f86c4")])
+    bar = svg.linear(0, 1610, 0, 1920, [(0, look["bars"][1]), (1, look["bars"][0])])
     svg.path(round_rect_path(-40, 1640, 1160, 400, 80), fill=bar)
     svg.rect(0, 1640, 1080, 10, fill="#ffffff", opacity=0.25)
     # Top strip behind the HUD.
-    top = svg.linear(0, 0, 0, 230, [(0, "#3f86c4"), (1, "#5aa7e0")])
-    svg.path(round_rect_path(-40, -120, 1160, 340, 80), fill=top)
+    band = svg.linear(0, 0, 0, 230, [(0, look["bars"][0]), (1, look["bars"][1])])
+    svg.path(round_rect_path(-40, -120, 1160, 340, 80), fill=band)
     svg.rect(0, 210, 1080, 6, fill="#ffffff", opacity=0.25)
     return svg.text()
 
@@ -349,6 +371,8 @@ def buy_button_svg():
 
 def write_all(put, texture):
     texture("backGround", background_svg())
+    for scene in ("Event_Space", "Event_War", "Event_Revolution"):
+        texture("backGround", background_svg(scene), scene)
     texture("runway", runway_svg())
     put(AIRPORT, "runway_straight", runway_piece("straight"), border=(0, 20, 0, 20))
     put(AIRPORT, "runway_corner", runway_piece("corner"))

@@ -15,6 +15,7 @@ portrait target, taken from each file's width/height):
                                                meant to be drawn sliced, the
                                                nine-slice borders
   Atlas/Texture/Common/<name>.svg              whole textures (backgrounds)
+  Atlas/Texture/<EventFolder>/<name>.svg       an event scene's own version
   Atlas/Material/Common/<name>.json            materials: an effect the renderer
                                                knows, its texture and parameters
 
@@ -55,8 +56,8 @@ class Writer:
         sprites[:] = [s for s in sprites if s["name"] != name]
         sprites.append(record)
 
-    def texture(self, name, svg_text):
-        path = os.path.join(self.out, "Atlas", "Texture", "Common", name + ".svg")
+    def texture(self, name, svg_text, scene="Common"):
+        path = os.path.join(self.out, "Atlas", "Texture", scene, name + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write(svg_text)
@@ -104,7 +105,7 @@ def main():
 
     atlas_root = os.path.join(args.out, "Atlas")
     clear_svgs(os.path.join(atlas_root, "Common"))
-    clear_svgs(os.path.join(atlas_root, "Texture", "Common"))
+    clear_svgs(os.path.join(atlas_root, "Texture"))
 
     w = Writer(args.out)
     planes.write_all(w.put)
