@@ -2,7 +2,7 @@
 
 #include "engine/tween/Interpolate.h"
 #include "engine/tween/TweenComponent.h"
-#include "engine/tween/TweenJson.h"
+#include "engine/ui/Props.h"
 
 namespace engine {
 
@@ -27,8 +27,8 @@ class FromToTween : public TweenComponent {
 
   void OnSample(float progress, bool /*finished*/) override { SetValue(Interpolate(from_, to_, progress)); }
   void ReadTweenProperties(const Json& props) override {
-    ReadJsonValue(props, "from", from_);
-    ReadJsonValue(props, "to", to_);
+    props::Read(props, "from", from_);
+    props::Read(props, "to", to_);
   }
 
   // The object's tween of type Derived (see BeginOn), from the value it has

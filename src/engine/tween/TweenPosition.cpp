@@ -16,7 +16,7 @@ void TweenPosition::SetValue(Vec2 position) {
 
 void TweenPosition::ReadTweenProperties(const Json& props) {
   FromToTween::ReadTweenProperties(props);
-  ReadJsonBool(props, "worldSpace", worldSpace_);
+  props::Read(props, "worldSpace", worldSpace_);
 }
 
 TweenPosition* TweenPosition::Begin(GameObject& object, float duration, Vec2 position, bool worldSpace) {

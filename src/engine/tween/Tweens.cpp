@@ -1,21 +1,29 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/tween/TweenSystem.h"
+#include "engine/tween/WidgetValues.h"
 
 namespace engine {
 namespace {
-// A tween of one transform value of an object, stopping with the object.
+// A tween of one value of an object, stopping with the object.
 template <typename T, typename Get, typename Set>
-std::shared_ptr<ValueTween<T>> TransformTween(GameObject& object, T to, float duration, Get get, Set set) {
+std::shared_ptr<ValueTween<T>> ObjectTween(GameObject& object, T to, float duration, Get get, Set set) {
   Ref<GameObject> ref(object);
   auto tween = std::make_shared<ValueTween<T>>(
-      [ref, get]() -> T { return ref ? get(ref->transform()) : T{}; },
+      [ref, get]() -> T { return ref ? get(*ref) : T{}; },
       [ref, set](const T& value) {
-        if (ref) set(ref->transform(), value);
+        if (ref) set(*ref, value);
       },
       to, duration);
   tween->SetTarget(object);
   return Tweens::Start(tween);
+}
+
+template <typename T, typename Get, typename Set>
+std::shared_ptr<ValueTween<T>> TransformTween(GameObject& object, T to, float duration, Get get, Set set) {
+  return ObjectTween<T>(
+      object, to, duration, [get](GameObject& o) { return get(o.transform()); },
+      [set](GameObject& o, const T& v) { set(o.transform(), v); });
 }
 }  // namespace
 
@@ -55,6 +63,18 @@ std::shared_ptr<Tweens::FloatTween> Tweens::Rotate(GameObject& object, float deg
   return TransformTween<float>(
       object, degrees, duration, [](Transform& t) { return t.LocalRotation(); },
       [](Transform& t, float r) { t.SetLocalRotation(r); });
+}
+
+std::shared_ptr<Tweens::FloatTween> Tweens::Fade(GameObject& object, float alpha, float duration) {
+  return ObjectTween<float>(
+      object, alpha, duration, [](GameObject& o) { return AlphaOf(o); },
+      [](GameObject& o, float a) { SetAlphaOf(o, a); });
+}
+
+std::shared_ptr<ValueTween<Color>> Tweens::Tint(GameObject& object, Color color, float duration) {
+  return ObjectTween<Color>(
+      object, color, duration, [](GameObject& o) { return ColorOf(o); },
+      [](GameObject& o, const Color& c) { SetColorOf(o, c); });
 }
 
 std::shared_ptr<Tweens::FloatTween> Tweens::To(std::function<float()> getter, std::function<void(float)> setter,

@@ -27,6 +27,11 @@ class Tweens {
   static std::shared_ptr<FloatTween> ScaleY(GameObject& object, float to, float duration);
   static std::shared_ptr<FloatTween> Rotate(GameObject& object, float degrees, float duration);
 
+  // Alpha of the widget on the object, or of its panel when it has no
+  // widget; colour (alpha included) of the widget.
+  static std::shared_ptr<FloatTween> Fade(GameObject& object, float alpha, float duration);
+  static std::shared_ptr<ValueTween<Color>> Tint(GameObject& object, Color color, float duration);
+
   // A float read and written through functions. Without a target it runs
   // until it ends or is killed; give it one (SetTarget) when the functions
   // touch an object.
