@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/MotionModule.h"
 #include "engine/input/InputSystem.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/routine/MainThread.h"
@@ -15,6 +16,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(std::move(options
   if (options_.clock) DeviceClock::Install(options_.clock);
   runtime_ = std::make_unique<Runtime>();
   UiModule::Install(*runtime_);
+  MotionModule::Install(*runtime_);
 }
 
 HeadlessHost::~HeadlessHost() {

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-TweenSystem& TweenSystem::Current() {
-  Runtime& runtime = Runtime::Current();
+TweenSystem& TweenSystem::Current() { return Ensure(Runtime::Current()); }
+
+TweenSystem& TweenSystem::Ensure(Runtime& runtime) {
   if (auto* system = runtime.GetSystem<TweenSystem>()) return *system;
   auto system = std::make_unique<TweenSystem>();
   TweenSystem* raw = system.get();

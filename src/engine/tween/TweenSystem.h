@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Runtime;
 class TweenComponent;
 
 // Moves every tween once a frame, in the animation phase: first the tween
@@ -19,6 +20,8 @@ class TweenComponent;
 // once when played). Installed into the current Runtime on first use.
 class TweenSystem final : public EngineSystem {
  public:
+  // The runtime's tween system, added to it when it has none.
+  static TweenSystem& Ensure(Runtime& runtime);
   static TweenSystem& Current();
 
   void Add(TweenPtr tween);
