@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "engine/resource/FontMetrics.h"
+#include "engine/ui/Utf8Chars.h"
 
 namespace engine {
 namespace {
-std::size_t CodePointLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 class LineBuilder {
  public:
   LineBuilder(const ParsedText& text, const FontMetrics& metrics, float wrapWidth)
@@ -112,7 +105,7 @@ class LineBuilder {
   void AddLongWord(int segment, std::string_view word) {
     std::size_t i = 0;
     while (i < word.size()) {
-      const std::size_t n = CodePointLength(static_cast<unsigned char>(word[i]));
+      const std::size_t n = utf8chars::LengthOf(static_cast<unsigned char>(word[i]));
       const std::string_view cp = word.substr(i, n);
       const float w = Measure(segment, cp);
       if (!lines_.back().runs.empty() && lines_.back().width + w > wrapWidth_) {

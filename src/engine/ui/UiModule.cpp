@@ -2,14 +2,20 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/resource/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/DragDropItem.h"
+#include "engine/ui/DropDown.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/FullScreenStretch.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
@@ -28,6 +34,12 @@ void UiModule::RegisterComponents() {
     ComponentRegistry::Register<Label>("Label");
     ComponentRegistry::Register<TextureWidget>("TextureWidget");
     ComponentRegistry::Register<FullScreenStretch>("FullScreenStretch");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<ProgressBar>("ProgressBar");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<DropDown>("DropDown");
     return true;
   }();
   (void)registered;
