@@ -1,0 +1,657 @@
+#!/usr/bin/env python3
+"""Writes the game's regular configuration tables under assets/CsvData/.
+
+The economy lives here, in one place: plane profits and prices, user levels
+with their apron cells and track slots, boxes, upgrade chains, quests and the
+big-number suffixes. Change a parameter below, run
+
+    python3 tools/data/generate_tables.py            # rewrite the tables
+    python3 tools/data/generate_tables.py --check    # fail if they differ
+    python3 tools/data/generate_tables.py --report   # simulate a player
+
+and commit the tables it writes. Small tables that carry no formula
+(FreeBonus, slots, BoostPrice, FreeUpgrade, OfflineRevenue, Guide,
+CurrencyLocalization, TrackColor, AirDropInfo, RewardInfo) are written by hand
+and are not touched by this script.
+
+Format of every table: line 1 the headers, line 2 the column types (the game
+skips that line), then one row per line; cells split at every comma with no
+quoting, so no cell may hold a comma; LF line ends; no blank lines.
+
+Big numbers are written as a mantissa column and a units column (factors of
+1000), normalised so that the mantissa lies in [1000, 1000000) whenever the
+units are above 0.
+
+Only the Python standard library is used.
+"""
+
+import argparse
+import colorsys
+import math
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+CSV_ROOT = os.path.join(ROOT, "assets", "CsvData")
+
+MAIN = "Main"
+EVENT_FOLDERS = ["EventSpace", "EventWar", "EventRevolution"]
+MEDAL_MAIN = "AbTest/MedalSystem1.12.0/Main"
+MEDAL_EVENT = "AbTest/MedalSystem1.12.0/Event"
+NUMERICAL_176 = "AbTest/v1.7.6"
+NUMERICAL_177 = "AbTest/v1.7.7"
+
+# ---------------------------------------------------------------------------
+# Economy parameters. One economy per board kind; the A/B variants of the
+# main board change a few of them.
+
+
+class Economy:
+    def __init__(self, **kw):
+        self.plane_levels = 50
+        self.user_levels = 40
+        self.profit_1 = 2.0          # coins per second of a level-1 plane
+        self.profit_growth = 2.0     # factor from one plane level to the next
+        self.price_1 = 1000.0        # shop price of a level-1 plane
+        self.price_growth = 2.2      # factor from one level's base price to the next
+        self.price_coefficient = 1.10  # price rise of a level after each purchase
+        self.lap_first = 8.0         # seconds per lap at level 1
+        self.lap_last = 5.0          # seconds per lap at the top level
+        self.xp_scale = 8.0          # experience to leave user level U: scale * U^xp_power + 20
+        self.xp_power = 1.6
+        self.merge_xp_scale = 1.0
+        self.first_cells = 6         # apron cells at user level 1
+        self.max_cells = 16
+        self.first_track = 2         # track slots at user level 1
+        self.max_track = 10
+        self.star_unit_price = 10000.0  # coins per event star (fixed by the star window)
+        self.booster_cost_step = 4   # plane level paid for booster level k: first + step * (k - 1)
+        self.booster_cost_first = 8
+        self.equip_plane_step = 4    # plane level at which equipment level k is meant to be bought
+        self.equip_plane_first = 6
+        for key, value in kw.items():
+            if not hasattr(self, key):
+                raise KeyError(key)
+            setattr(self, key, value)
+
+    def profit(self, level):
+        return self.profit_1 * self.profit_growth ** (level - 1)
+
+    def price(self, level):
+        return self.price_1 * self.price_growth ** (level - 1)
+
+    def lap_time(self, level):
+        span = max(1, self.plane_levels - 1)
+        return self.lap_first + (self.lap_last - self.lap_first) * (level - 1) / span
+
+    def can_buy(self, level):
+        """Highest level the shop sells once `level` has been reached."""
+        if level <= 6:
+            return max(1, level - 2)
+        if level <= 15:
+            return level - 3
+        return level - 4
+
+    def quick_buy(self, level):
+        best = self.can_buy(level)
+        return best if level < 8 else max(1, best - 1)
+
+    def merge_xp(self, level):
+        return int(round((3 + 2 * level) * self.merge_xp_scale))
+
+    def level_up_xp(self, user_level):
+        return int(round(self.xp_scale * user_level ** self.xp_power + 20))
+
+    def cells(self, user_level):
+        return min(self.max_cells, self.first_cells + (user_level - 1) // 3)
+
+    def track(self, user_level):
+        return min(self.max_track, self.first_track + user_level // 3)
+
+    def plane_level_for_user_level(self, user_level):
+        """The plane level a player usually holds at a user level (from --report)."""
+        return min(self.plane_levels, max(1, int(round(1.3 * user_level))))
+
+
+MAIN_ECONOMY = Economy()
+EVENT_ECONOMY = Economy(plane_levels=30, user_levels=25, profit_1=5.0, price_1=2000.0,
+                        price_growth=2.1, xp_scale=10.0, xp_power=1.5, first_cells=6,
+                        max_cells=14, max_track=10, booster_cost_first=6, booster_cost_step=2,
+                        equip_plane_first=4, equip_plane_step=2)
+# Numerical A/B tests of the main board: 1.7.6 grows prices more slowly; the
+# four groups of 1.7.7 try four price rises per purchase.
+NUMERICAL_176_ECONOMY = Economy(price_growth=2.15, merge_xp_scale=1.2)
+NUMERICAL_177_ECONOMIES = [Economy(price_coefficient=c) for c in (1.08, 1.10, 1.12, 1.15)]
+
+# ---------------------------------------------------------------------------
+# Cells and big numbers.
+
+
+def nice(value, digits=3):
+    """Rounds to a few significant digits so shipped numbers read well."""
+    if value <= 0:
+        return 0.0
+    exponent = math.floor(math.log10(value))
+    scale = 10 ** (exponent - digits + 1)
+    return round(value / scale) * scale
+
+
+def big(value):
+    """(mantissa, units) of a coin amount, normalised and rounded."""
+    value = nice(value)
+    units = 0
+    while value >= 1_000_000:
+        value /= 1000.0
+        units += 1
+    mantissa = int(round(value))
+    if mantissa >= 1_000_000:
+        mantissa //= 1000
+        units += 1
+    return mantissa, units
+
+
+def fmt(value):
+    if isinstance(value, bool):
+        return "1" if value else "0"
+    if isinstance(value, float):
+        text = ("%.4f" % value).rstrip("0").rstrip(".")
+        return text if text not in ("", "-0") else "0"
+    return str(value)
+
+
+class Table:
+    def __init__(self, name, columns):
+        self.name = name
+        self.headers = [c[0] for c in columns]
+        self.types = [c[1] for c in columns]
+        self.rows = []
+
+    def add(self, *cells):
+        if len(cells) != len(self.headers):
+            raise ValueError("%s: %d cells for %d columns" % (self.name, len(cells), len(self.headers)))
+        self.rows.append([fmt(c) for c in cells])
+
+    def text(self):
+        lines = [",".join(self.headers), ",".join(self.types)]
+        lines += [",".join(r) for r in self.rows]
+        for line in lines:
+            for cell in line.split(","):
+                if any(ch in cell for ch in "\r\n"):
+                    raise ValueError("%s: line break in a cell" % self.name)
+        return "\n".join(lines) + "\n"
+
+
+# ---------------------------------------------------------------------------
+# Plane names.
+
+MAIN_PLANE_NAMES = [
+    "Paper Glider", "Kite Flyer", "Cub Trainer", "Crop Duster", "Biplane", "Mail Runner",
+    "Sea Plane", "Skyhopper", "Twin Prop", "Sky Ferry", "Bush Pilot", "Island Hopper",
+    "Cargo Lifter", "Night Owl", "Stunt Flyer", "Air Taxi", "Weather Scout", "Jet Trainer",
+    "Regional Jet", "Business Jet", "Coast Guard", "Firebird", "Water Bomber", "Air Ambulance",
+    "Airliner", "Jumbo Jet", "Double Decker", "Freighter", "Long Hauler", "Sky Whale",
+    "Supersonic", "Swept Wing", "Delta Wing", "Stealth Wing", "Ramjet", "Scramjet",
+    "Stratoliner", "High Flyer", "Ion Glider", "Solar Wing", "Sky Yacht", "Cloud Palace",
+    "Aurora", "Polar Star", "Comet", "Meteor", "Orbiter", "Star Liner", "Sky Crown", "Skyport One",
+]
+SPACE_NAMES = [
+    "Probe", "Lander", "Rover", "Capsule", "Shuttle", "Lunar Module", "Space Tug", "Satellite",
+    "Star Hopper", "Orbital Lab", "Asteroid Miner", "Ring Runner", "Nebula Scout", "Ion Cruiser",
+    "Warp Sled", "Comet Chaser", "Moon Ferry", "Mars Liner", "Solar Sail", "Plasma Skiff",
+    "Quasar", "Pulsar", "Dark Matter", "Gravity Well", "Event Horizon", "Star Forge",
+    "Galaxy Ark", "Cosmic Crown", "Deep Space One", "Starport",
+]
+WAR_NAMES = [
+    "Spotter", "Scout Biplane", "Triplane", "Pursuit Prop", "Dive Bomber", "Torpedo Bomber",
+    "Patrol Boat", "Night Fighter", "Heavy Fighter", "Gunship", "Escort Fighter", "Interceptor",
+    "Jet Fighter", "Sabre", "Thunder Jet", "Strike Fighter", "Tanker", "Airlifter",
+    "Recon Jet", "Swing Wing", "Tiltrotor", "Air Superiority", "Ghost", "Raptor",
+    "Thunderbolt", "Strato Fortress", "Sky Carrier", "Storm Wing", "Iron Eagle", "Thunder King",
+]
+REVOLUTION_NAMES = [
+    "Balloon", "Airship", "Steam Kite", "Clockwork Wing", "Ornithopter", "Gear Glider",
+    "Brass Bird", "Copper Dart", "Steam Cutter", "Boiler Barge", "Piston Hawk", "Valve Runner",
+    "Coal Zeppelin", "Rivet Raptor", "Cog Cruiser", "Iron Dirigible", "Aether Skiff", "Tesla Wing",
+    "Spark Lancer", "Dynamo", "Galvanic Eagle", "Voltaic Ark", "Liberty Wing", "Freedom Flyer",
+    "Republic", "Revolutionary", "Manifesto", "Barricade", "Torchbearer", "New Dawn",
+]
+
+# ---------------------------------------------------------------------------
+# Table builders.
+
+
+def units_table():
+    table = Table("Units", [("id", "int"), ("first_part", "text"), ("second_part", "text")])
+    suffixes = [("K", ""), ("M", ""), ("B", ""), ("T", "")]
+    letters = "abcdefghijklmnopqrstuvwxyz"
+    suffixes += [(a, b) for a in letters for b in letters]
+    for index, (first, second) in enumerate(suffixes, start=1):
+        table.add(index, first, second)
+    return table
+
+
+def user_level_table(eco):
+    table = Table("UserLevelData", [
+        ("user_level", "int"), ("level_up_exp", "long"), ("max_plane", "int"),
+        ("max_plane_in_play", "int"), ("level_up_reward", "double"),
+        ("level_up_reward_units", "int"), ("reward_diamond", "int")])
+    for user_level in range(1, eco.user_levels + 1):
+        plane_level = eco.plane_level_for_user_level(user_level)
+        coins = big(2 * eco.price(max(1, plane_level - 2)))
+        diamonds = 20 + user_level if user_level % 5 == 0 else 0
+        table.add(user_level, eco.level_up_xp(user_level), eco.cells(user_level),
+                  eco.track(user_level), coins[0], coins[1], diamonds)
+    return table
+
+
+def plane_level_table(eco):
+    table = Table("PlaneLevelData", [
+        ("plane_level", "int"), ("per_circle_time", "double"), ("profit_per_sec", "double"),
+        ("profit_per_sec_unit", "int"), ("merge_exp", "int"), ("plane_price", "double"),
+        ("plane_price_unit", "int"), ("plane_price_coefficient", "double"),
+        ("can_buy_plane_level", "int")])
+    for level in range(1, eco.plane_levels + 1):
+        profit = big(eco.profit(level))
+        price = big(eco.price(level))
+        table.add(level, round(eco.lap_time(level), 2), profit[0], profit[1], eco.merge_xp(level),
+                  price[0], price[1], eco.price_coefficient, eco.can_buy(level))
+    return table
+
+
+def quick_buy_table(eco):
+    table = Table("QuickBuyPlane", [("plane_level", "int"), ("quick_buy_plane_level", "int")])
+    for level in range(1, eco.plane_levels + 1):
+        table.add(level, eco.quick_buy(level))
+    return table
+
+
+def weighted_levels(level, offsets, weights):
+    pairs = []
+    for offset, weight in zip(offsets, weights):
+        picked = max(1, level - offset)
+        for pair in pairs:
+            if pair[0] == picked:
+                pair[1] += weight
+                break
+        else:
+            pairs.append([picked, weight])
+    return "#".join(str(p[0]) for p in pairs), "#".join(str(p[1]) for p in pairs)
+
+
+def random_plane_table(name, eco, offsets, weights):
+    table = Table(name, [("plane_level", "int"), ("random_level", "text"), ("random_weight", "text")])
+    for level in range(1, eco.plane_levels + 1):
+        levels, level_weights = weighted_levels(level, offsets, weights)
+        table.add(level, levels, level_weights)
+    return table
+
+
+def free_plane_table(eco):
+    table = Table("FreePlane", [("free_plane_level", "int"), ("plane_level", "int")])
+    for level in range(1, eco.plane_levels + 1):
+        table.add(max(1, level - 3), level)
+    return table
+
+
+def plane_diamond_table(eco):
+    table = Table("PlaneDiamondPrice", [("level", "int"), ("price", "int")])
+    for level in range(1, eco.plane_levels + 1):
+        table.add(level, 10 + 3 * (level - 1))
+    return table
+
+
+def plane_share_table(eco):
+    table = Table("PlaneShare", [("plane_level", "int"), ("share_reward", "double"),
+                                 ("share_reward_units", "int")])
+    for level in range(1, eco.plane_levels + 1):
+        reward = big(eco.price(level) / 2)
+        table.add(level, reward[0], reward[1])
+    return table
+
+
+def plane_info_table(eco, names):
+    if len(names) != eco.plane_levels:
+        raise ValueError("need %d plane names, have %d" % (eco.plane_levels, len(names)))
+    table = Table("PlaneInfo", [("plane_level", "int"), ("plane_name", "text"),
+                                ("earnings", "double"), ("speed", "double")])
+    span = max(1, eco.plane_levels - 1)
+    slowest, fastest = eco.lap_first, eco.lap_last
+    for level in range(1, eco.plane_levels + 1):
+        earnings = 0.1 + 0.9 * (level - 1) / span
+        lap = eco.lap_time(level)
+        speed = 0.3 + 0.7 * (slowest - lap) / (slowest - fastest)
+        table.add(level, names[level - 1], round(earnings, 3), round(speed, 3))
+    return table
+
+
+def plane_trails_table(eco, hue_start, hue_span):
+    table = Table("PlaneTrails", [("Level", "int"), ("R", "int"), ("G", "int"), ("B", "int")])
+    for level in range(1, eco.plane_levels + 1):
+        hue = (hue_start + hue_span * (level - 1) / max(1, eco.plane_levels - 1)) % 1.0
+        r, g, b = colorsys.hsv_to_rgb(hue, 0.55 + 0.4 * (level % 3) / 2, 1.0)
+        table.add(level, int(round(r * 255)), int(round(g * 255)), int(round(b * 255)))
+    return table
+
+
+def speed_up_reward_table(eco):
+    table = Table("SpeedUpRewardCoins", [
+        ("plane_level", "int"), ("reward_ID1", "int"), ("speedup_reward_coins1", "double"),
+        ("units1", "int"), ("reward_ID2", "int"), ("speedup_reward_coins2", "double"),
+        ("units2", "int"), ("reward_ID3", "int"), ("speedup_reward_coins3", "double"),
+        ("units3", "int")])
+    for level in range(1, eco.plane_levels + 1):
+        per_second = 2 * eco.profit(max(1, level - 1))
+        cells = [level]
+        for reward_id, seconds in ((1, 300), (2, 900), (3, 1500)):
+            coins = big(per_second * seconds)
+            cells += [reward_id, coins[0], coins[1]]
+        table.add(*cells)
+    return table
+
+
+def booster_table(eco):
+    table = Table("BoosterInfo", [
+        ("booster_id", "int"), ("booster_name", "text"), ("booster_type", "int"),
+        ("booster_level", "int"), ("booster_value", "double"), ("booster_cost_level", "int"),
+        ("booster_cost_num", "int")])
+    kinds = [(1, "Offline Booster", 0.2), (2, "Speed Booster", 0.1), (3, "Exchange Booster", 0.05)]
+    booster_id = 1
+    for kind, name, step in kinds:
+        for level in range(1, 11):
+            cost_level = min(eco.plane_levels - 1, eco.booster_cost_first + eco.booster_cost_step * (level - 1))
+            table.add(booster_id, name, kind, level, round(step * level, 3), cost_level, 1 + level // 4)
+            booster_id += 1
+    return table
+
+
+def star_price(eco, equip_level):
+    plane_level = min(eco.plane_levels, eco.equip_plane_first + eco.equip_plane_step * (equip_level - 1))
+    return max(1.0, 2 * eco.price(plane_level) / eco.star_unit_price)
+
+
+def equipment_table(eco):
+    table = Table("EquipmentInfo", [
+        ("equip_id", "int"), ("equip_name", "text"), ("equip_type", "int"),
+        ("equip_value", "double"), ("equip_price", "long"), ("equip_level", "int"),
+        ("equip_price_unit", "int")])
+    kinds = [(1, "Golden Runway", 0.05), (2, "Discount Card", 0.02)]
+    for kind, name, step in kinds:
+        for level in range(1, 11):
+            price = big(star_price(eco, level) * (1.0 if kind == 1 else 0.8))
+            table.add(kind * 100 + level, "%s Lv.%d" % (name, level), kind, round(step * level, 3),
+                      price[0], level, price[1])
+    return table
+
+
+def equip_compensation_table(eco):
+    table = Table("EquipCompensation", [
+        ("id", "int"), ("compen_type", "int"), ("min_earnings", "double"),
+        ("min_earnings_units", "int"), ("max_earnings", "double"), ("max_earnings_units", "int"),
+        ("compen_equip_level", "int")])
+    bounds = [0.0] + [25 * star_price(eco, level) * eco.star_unit_price for level in range(1, 11)]
+    for level in range(0, 11):
+        low = big(bounds[level]) if level > 0 else (0, 0)
+        high = big(bounds[level + 1]) if level < 10 else (999999, 30)
+        table.add(level + 1, 3, low[0], low[1], high[0], high[1], level)
+    return table
+
+
+def star_config_table():
+    table = Table("StarConfig", [("floor_star", "int"), ("upper_star", "int"),
+                                 ("money_num", "double"), ("money_unit", "int")])
+    floor = 0
+    for band in range(20):
+        upper = 4 if band == 0 else int(5 * 2 ** band) - 1
+        coins = big(12000.0 * max(1, upper))
+        table.add(floor, upper, coins[0], coins[1])
+        floor = upper + 1
+    return table
+
+
+def card_table():
+    table = Table("CardInfo", [
+        ("ID", "int"), ("card_type", "int"), ("card_name", "text"), ("card_value", "double"),
+        ("card_level", "int"), ("levelup_cost_card", "int"), ("levelup_cost_medal", "int")])
+    cards = [2, 4, 8, 12, 18, 25, 35, 50, 70, 100]
+    medals = [10, 20, 40, 70, 110, 160, 220, 300, 400, 520]
+    kinds = [(1, "Track Profit Card", 0.1), (2, "Plane Discount Card", 0.02), (3, "Offline Time Card", 1.0)]
+    for kind, name, step in kinds:
+        for level in range(1, 11):
+            table.add(kind * 100 + level, kind, name, round(step * level, 3), level,
+                      cards[level - 1], medals[level - 1])
+    return table
+
+
+def task_need_plane_table(eco):
+    table = Table("TaskNeedPlane", [("plane_level", "int"), ("need_plane_level", "int"),
+                                    ("need_plane_num", "int")])
+    for level in range(1, eco.plane_levels + 1):
+        count = 3 if level < 10 else (5 if level < 25 else 8)
+        table.add(level, max(1, level - 2), count)
+    return table
+
+
+def ms_task_table(eco):
+    table = Table("TaskInfo", [
+        ("ID", "int"), ("task_ID", "int"), ("task_type", "int"), ("task_subtype", "int"),
+        ("task_lib", "int"), ("task_accept_level", "int"), ("task_weight", "int"),
+        ("task_name", "text"), ("task_info", "text"), ("task_complete_condition", "text"),
+        ("reward_type", "int"), ("reward_ID", "text")])
+    row = [0]
+
+    def add(task_id, task_type, subtype, accept, name, info, goal, reward_type, reward_ids):
+        row[0] += 1
+        table.add(row[0], task_id, task_type, subtype, 1 if task_type == 1 else 2, accept, 10,
+                  name, info, goal, reward_type, reward_ids)
+
+    # Daily kinds: (subtype, name, info, goal, reward type, reward ids).
+    dailies = [
+        (1, "Merge Planes", "DailyMerge", 60, 5, "3"),
+        (2, "Collect Cards", "DailyCards", 6, 1, "1;3"),
+        (3, "Upgrade A Card", "DailyUpgradeCard", 1, 6, "22"),
+        (4, "Spend Diamonds", "DailyDiamonds", 20, 5, "3"),
+        (5, "Get New Planes", "DailyNewPlanes", 5, 2, "1;4;7"),
+        (11, "Speed Up Rewards", "DailySpeedUp", 2, 4, "1"),
+        (12, "Free Bonus", "DailyFreeBonus", 3, 5, "3"),
+        (13, "Spin The Wheel", "DailySpin", 3, 6, "22"),
+        (14, "Video Planes", "DailyVideoPlane", 2, 1, "1;3"),
+    ]
+    for subtype, name, info, goal, reward_type, reward_ids in dailies:
+        add(1000 + subtype, 1, subtype, 1, name, info, goal, reward_type, reward_ids)
+
+    top = eco.plane_levels
+    task_id = 2001
+    for level in range(5, top + 1, 3 if top > 30 else 2):
+        add(task_id, 2, 1, max(1, level - 3), "Road to success", "GetPlane", "%d#%d" % (level, 1),
+            3 if level > top // 2 else 2, "2;5;8" if level > top // 2 else "1;4;7")
+        task_id += 1
+    task_id = 3001
+    for level in range(6, top + 1, 4 if top > 30 else 3):
+        goal = big(4 * eco.profit(level))
+        add(task_id, 2, 2, max(1, level - 4), "Make a killing", "ProfitPerSec",
+            "%d#%d" % goal, 5, "21")
+        task_id += 1
+    task_id = 4001
+    for level in range(6, top + 1, 4 if top > 30 else 3):
+        goal = big(8 * eco.price(level))
+        add(task_id, 2, 3, max(1, level - 4), "Rolling in money", "TotalEarnings",
+            "%d#%d" % goal, 4, "2")
+        task_id += 1
+    for subtype, name, info in ((4, "Cash Cow", "TrackCard"), (5, "Bargain expert", "DiscountCard"),
+                                (6, "Intelligent Plane", "OfflineCard")):
+        task_id = subtype * 1000 + 1
+        for card_level in range(1, 11):
+            add(task_id, 2, subtype, 1, name, info, card_level, 6, "22")
+            task_id += 1
+    task_id = 11001
+    for badge, rank in enumerate((5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 1), start=1):
+        add(task_id, 2, 11, 1, "One more step", "Rank", rank, 7, str(10 + badge))
+        task_id += 1
+    return table
+
+
+def legacy_task_table():
+    table = Table("TaskInfo", [
+        ("ID", "int"), ("task_id", "int"), ("task_type", "int"), ("task_subtype", "int"),
+        ("task_name", "text"), ("task_desc", "text"), ("accept_level", "int"),
+        ("complete_condition", "text"), ("comm_award", "text")])
+    row = [0]
+
+    def add(task_id, task_type, subtype, name, desc, accept, goal, award):
+        row[0] += 1
+        table.add(row[0], task_id, task_type, subtype, name, desc, accept, goal, award)
+
+    for index, (goal, diamonds) in enumerate(((20, 5), (50, 10), (100, 15))):
+        add(101 + index, 1, 1, "Merge Master", "merge planes", 1, goal, "2|%d" % diamonds)
+    for index, (goal, coins) in enumerate(((5, 5000), (15, 20000), (30, 50000))):
+        add(201 + index, 1, 2, "Shopper", "buy planes", 1, goal, "1|%d" % coins)
+    for index, (goal, diamonds) in enumerate(((1, 5), (3, 10), (5, 20))):
+        add(301 + index, 1, 3, "Movie Night", "watch videos", 1, goal, "2|%d" % diamonds)
+
+    def plane_chains(subtypes, top, name):
+        for chain, subtype in enumerate(subtypes):
+            for step in range(3):
+                level = min(top, 3 + chain * max(1, (top - 3) // len(subtypes)) + step)
+                count = 1 + step
+                award = "3|%d" % min(10, chain + 1) if step == 2 and chain < 10 else "2|%d" % (5 + 5 * step)
+                add(subtype * 100 + step + 1, 2, subtype, name, "own planes", max(1, level - 2),
+                    "%d|%d" % (level, count), award)
+
+    plane_chains(list(range(1, 10)) + list(range(17, 25)), 50, "Central Airport")
+    plane_chains(list(range(10, 16)), 30, "Star Trek")
+    plane_chains(list(range(30, 36)), 30, "War Thunder")
+    plane_chains(list(range(40, 46)), 30, "Revolution")
+    for index, rank in enumerate((1000, 500, 100, 50, 10, 1)):
+        add(1601 + index, 2, 16, "King of Glory", "reach a rank", 8, rank, "2|%d" % (20 + 20 * index))
+    return table
+
+
+# ---------------------------------------------------------------------------
+# Which tables go where.
+
+
+def numerical_tables(eco):
+    return [user_level_table(eco), plane_level_table(eco), quick_buy_table(eco),
+            random_plane_table("RandomPlane", eco, (6, 5, 4), (50, 35, 15)),
+            random_plane_table("HighRandomPlane", eco, (3, 2), (65, 35)),
+            equipment_table(eco)]
+
+
+def scene_tables(eco, names, hue_start, hue_span):
+    return [free_plane_table(eco), plane_diamond_table(eco), plane_share_table(eco),
+            plane_info_table(eco, names), plane_trails_table(eco, hue_start, hue_span),
+            speed_up_reward_table(eco), booster_table(eco)]
+
+
+def medal_tables(eco):
+    return [user_level_table(eco), plane_level_table(eco), plane_share_table(eco),
+            speed_up_reward_table(eco), card_table(), ms_task_table(eco), task_need_plane_table(eco)]
+
+
+def all_tables():
+    out = {}
+    out[MAIN] = ([units_table(), random_plane_table("ADRandomPlane", MAIN_ECONOMY, (2, 1), (70, 30)),
+                  equip_compensation_table(MAIN_ECONOMY), star_config_table(), legacy_task_table()]
+                 + numerical_tables(MAIN_ECONOMY)
+                 + scene_tables(MAIN_ECONOMY, MAIN_PLANE_NAMES, 0.55, 1.0))
+    for folder, names, hue in zip(EVENT_FOLDERS, (SPACE_NAMES, WAR_NAMES, REVOLUTION_NAMES),
+                                  (0.6, 0.0, 0.08)):
+        out[folder] = numerical_tables(EVENT_ECONOMY) + scene_tables(EVENT_ECONOMY, names, hue, 0.35)
+    out[NUMERICAL_176] = numerical_tables(NUMERICAL_176_ECONOMY)
+    for group, eco in enumerate(NUMERICAL_177_ECONOMIES):
+        out["%s/%d" % (NUMERICAL_177, group)] = numerical_tables(eco)
+    out[MEDAL_MAIN] = medal_tables(MAIN_ECONOMY)
+    out[MEDAL_EVENT] = medal_tables(EVENT_ECONOMY)
+    return out
+
+
+# ---------------------------------------------------------------------------
+# A greedy player, to see how long each plane level takes.
+
+
+def simulate(eco, start_coins=20000.0):
+    """Buys the shop's best level whenever it can, merges every pair, flies the
+    best planes; no boosts, boxes or offline time. Returns {level: seconds}."""
+    coins, seconds, planes, book = start_coins, 0.0, [], {}
+    top, user_level, xp = 1, 1, 0
+    reached = {1: (0.0, 1)}
+    while top < eco.plane_levels and seconds < 3600 * 24 * 400:
+        merged = True
+        while merged:
+            merged = False
+            planes.sort(reverse=True)
+            for i in range(len(planes) - 1):
+                if planes[i] == planes[i + 1] and planes[i] < eco.plane_levels:
+                    level = planes[i] + 1
+                    del planes[i:i + 2]
+                    planes.append(level)
+                    xp += eco.merge_xp(level)
+                    while user_level < eco.user_levels and xp >= eco.level_up_xp(user_level):
+                        xp -= eco.level_up_xp(user_level)
+                        user_level += 1
+                    if level > top:
+                        top = level
+                        reached[top] = (seconds, user_level)
+                    merged = True
+                    break
+        planes.sort(reverse=True)
+        if len(planes) >= eco.cells(user_level):
+            planes.pop()
+            continue
+        income = sum(eco.profit(l) for l in planes[:eco.track(user_level)])
+        buy = eco.can_buy(top)
+        price = book.setdefault(buy, eco.price(buy))
+        if coins < price:
+            seconds += (price - coins) / max(income, 1e-9)
+            coins = price
+        coins -= price
+        book[buy] = price * eco.price_coefficient
+        planes.append(buy)
+    return reached
+
+
+def report():
+    for label, eco in (("main", MAIN_ECONOMY), ("event", EVENT_ECONOMY), ("1.7.6", NUMERICAL_176_ECONOMY)):
+        print("%s board (%d plane levels, %d user levels)" % (label, eco.plane_levels, eco.user_levels))
+        reached = simulate(eco)
+        previous = 0.0
+        for level in sorted(reached):
+            at, user_level = reached[level]
+            print("  plane %2d at %8.1f min (+%6.1f min), user level %d" % (level, at / 60, (at - previous) / 60, user_level))
+            previous = at
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="fail when a committed table differs")
+    parser.add_argument("--report", action="store_true", help="print a simulated player's timeline")
+    args = parser.parse_args()
+    if args.report:
+        report()
+        return 0
+    stale = []
+    for folder, tables in all_tables().items():
+        for table in tables:
+            path = os.path.join(CSV_ROOT, folder, table.name + ".csv")
+            text = table.text()
+            current = None
+            if os.path.exists(path):
+                with open(path, "r", encoding="utf-8", newline="") as f:
+                    current = f.read()
+            if current == text:
+                continue
+            if args.check:
+                stale.append(os.path.relpath(path, ROOT))
+                continue
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="") as f:
+                f.write(text)
+            print("wrote", os.path.relpath(path, ROOT))
+    if stale:
+        print("out of date (run tools/data/generate_tables.py):", *stale, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
