@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/BigNumber.h"
+#include "foundation/CSVRecord.h"
+#include "foundation/CSVTable.h"
+
+// The columns a configuration row model recognises, each a header text and how
+// its cell is written into the row. Filling a row walks the table's headers in
+// column order and lets the first column of that exact (case-sensitive) name
+// read the cell; headers no column names are ignored, and columns the table
+// lacks leave their fields at zero. A conversion error names the header.
+template <typename Row>
+class RowColumns {
+ public:
+  using Reader = std::function<void(Row&, const std::string& cell)>;
+
+  RowColumns& Add(std::string header, Reader reader) {
+    columns_.push_back({std::move(header), std::move(reader)});
+    return *this;
+  }
+
+  RowColumns& Int(std::string header, std::int32_t Row::*field);
+  RowColumns& Long(std::string header, std::int64_t Row::*field);
+  RowColumns& Double(std::string header, double Row::*field);
+  RowColumns& Float(std::string header, float Row::*field);
+  RowColumns& Text(std::string header, std::string Row::*field);
+  // The two columns of a big number, kept as written (no normalising).
+  RowColumns& Mantissa(std::string header, BigNumber Row::*field);
+  RowColumns& Units(std::string header, BigNumber Row::*field);
+
+  void Fill(Row& row, const CSVTable& table, const CSVRecord& record) const;
+
+ private:
+  struct Column {
+    std::string header;
+    Reader reader;
+  };
+  std::vector<Column> columns_;
+};
+
+// Converts through ConvertUtil; defined in RowColumns.cpp so every table
+// shares one set of conversions.
+namespace rowcells {
+std::int32_t ToInt(const std::string& cell);
+std::int64_t ToLong(const std::string& cell);
+double ToDouble(const std::string& cell);
+float ToFloat(const std::string& cell);
+// Runs `read` and, when it throws, rethrows with the header named.
+void ReadNamed(const std::string& header, const std::function<void()>& read);
+}  // namespace rowcells
+
+template <typename Row>
+RowColumns<Row>& RowColumns<Row>::Int(std::string header, std::int32_t Row::*field) {
+  return Add(std::move(header), [field](Row& row, const std::string& cell) { row.*field = rowcells::ToInt(cell); });
+}
+
+template <typename Row>
+RowColumns<Row>& RowColumns<Row>::Long(std::string header, std::int64_t Row::*field) {
+  return Add(std::move(header), [field](Row& row, const std::string& cell) { row.*field = rowcells::ToLong(cell); });
+}
+
+template <typename Row>
+RowColumns<Row>& RowColumns<Row>::Double(std::string header, double Row::*field) {
+  return Add(std::move(header), [field](Row& row, const std::string& cell) { row.*field = rowcells::ToDouble(cell); });
+}
+
+template <typename Row>
+RowColumns<Row>& RowColumns<Row>::Float(std::string header, float Row::*field) {
+  return Add(std::move(header), [field](Row& row, const std::string& cell) { row.*field = rowcells::ToFloat(cell); });
+}
+
+template <typename Row>
+RowColumns<Row>& RowColumns<Row>::Text(std::string header, std::string Row::*field) {
+  return Add(std::move(header), [field](Row& row, const std::string& cell) { row.*field = cell; });
+}
+
+template <typename Row>
+RowColumns<Row>& RowColumns<Row>::Mantissa(std::string header, BigNumber Row::*field) {
+  return Add(std::move(header),
+             [field](Row& row, const std::string& cell) { (row.*field).number = rowcells::ToDouble(cell); });
+}
+
+template <typename Row>
+RowColumns<Row>& RowColumns<Row>::Units(std::string header, BigNumber Row::*field) {
+  return Add(std::move(header),
+             [field](Row& row, const std::string& cell) { (row.*field).units = rowcells::ToInt(cell); });
+}
+
+template <typename Row>
+void RowColumns<Row>::Fill(Row& row, const CSVTable& table, const CSVRecord& record) const {
+  for (const std::string& header : table.Headers()) {
+    for (const Column& column : columns_) {
+      if (column.header != header) continue;
+      const std::string cell = record.GetField(header).value_or(std::string());
+      rowcells::ReadNamed(header, [&] { column.reader(row, cell); });
+      break;
+    }
+  }
+}

@@ -1,0 +1,396 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/resource/Resources.h"
+#include "foundation/CSVLoader.h"
+#include "foundation/SplitText.h"
+#include "foundation/tables/CSVModelManager.h"
+#include "TestCSVModelContext.h"
+
+// Checks the shipped tables the way the game reaches them: every scene with
+// every combination of A/B flags, user group, medal system and offline test.
+namespace {
+
+struct Setting {
+  std::int32_t level;
+  bool numerical176;
+  bool numerical177;
+  std::int32_t group;
+  bool medal;
+  bool newOffline;
+
+  std::string Name() const {
+    std::ostringstream name;
+    name << "level " << level << (numerical176 ? " 1.7.6" : "") << (numerical177 ? " 1.7.7/" : "")
+         << (numerical177 ? std::to_string(group) : "") << (medal ? " medal" : "") << (newOffline ? " new-offline" : "");
+    return name.str();
+  }
+};
+
+std::vector<Setting> EverySetting() {
+  std::vector<Setting> settings;
+  for (std::int32_t level = 1; level <= 4; ++level) {
+    for (int numerical = 0; numerical < 6; ++numerical) {
+      for (bool medal : {false, true}) {
+        for (bool newOffline : {false, true}) {
+          settings.push_back({level, numerical == 1, numerical >= 2, numerical >= 2 ? numerical - 2 : 0, medal, newOffline});
+        }
+      }
+    }
+  }
+  return settings;
+}
+
+std::shared_ptr<TestCSVModelContext> ContextFor(const Setting& s) {
+  auto context = std::make_shared<TestCSVModelContext>();
+  context->level = s.level;
+  context->numerical176 = s.numerical176;
+  context->numerical177 = s.numerical177;
+  context->group = s.group;
+  context->medalSystem = s.medal;
+  context->newOffline = s.newOffline;
+  return context;
+}
+
+void ExpectNormalised(const BigNumber& value, const std::string& what) {
+  EXPECT_GE(value.number, 0.0) << what;
+  EXPECT_GE(value.units, 0) << what;
+  if (value.units > 0) {
+    EXPECT_GE(value.number, 1000.0) << what;
+    EXPECT_LT(value.number, 1000000.0) << what;
+  }
+}
+
+// The value as a double, for ordering checks.
+double Value(const BigNumber& value) { return value.number * std::pow(1000.0, value.units); }
+
+template <typename Map>
+void ExpectKeysOneTo(const Map& map, std::int32_t top, const std::string& what) {
+  std::int32_t expected = 1;
+  for (const auto& entry : map) EXPECT_EQ(entry.first, expected++) << what;
+  EXPECT_EQ(expected - 1, top) << what;
+}
+
+void ExpectLevelsWithin(const CSVModelManager::WeightedLevels& list, std::int32_t top, const std::string& what) {
+  ASSERT_FALSE(list.empty()) << what;
+  int total = 0;
+  for (const auto& entry : list) {
+    EXPECT_GE(entry.number, 1) << what;
+    EXPECT_LE(entry.number, top) << what;
+    EXPECT_GT(entry.weight, 0) << what;
+    total += entry.weight;
+  }
+  EXPECT_GT(total, 0) << what;
+}
+
+void CheckPlaneTables(CSVModelManager& tables, const std::string& where) {
+  const auto& planes = tables.PlanesDataList();
+  const auto& info = tables.PlaneInfoList();
+  const auto top = static_cast<std::int32_t>(info.size());
+  ASSERT_GE(top, 30) << where;
+  ASSERT_EQ(planes.size(), info.size()) << where << ": the merge and the shop must agree on the top level";
+  for (std::int32_t level = 1; level <= top; ++level) {
+    const auto& row = *planes[level - 1];
+    const std::string what = where + " plane level " + std::to_string(level);
+    EXPECT_EQ(row.PlaneLevel, level) << what;
+    EXPECT_EQ(info[level - 1]->PlaneLevel, level) << what;
+    EXPECT_FALSE(info[level - 1]->PlaneName.empty()) << what;
+    EXPECT_GT(info[level - 1]->PlaneEarnings, 0.0) << what;
+    EXPECT_LE(info[level - 1]->PlaneEarnings, 1.0) << what;
+    EXPECT_GT(info[level - 1]->PlaneSpeed, 0.0) << what;
+    EXPECT_LE(info[level - 1]->PlaneSpeed, 1.0) << what;
+    EXPECT_GT(row.OneCircleTime, 0.0) << what;
+    EXPECT_GT(row.MergeXP, 0) << what;
+    EXPECT_GT(row.PriceCoefficient, 1.0) << what;
+    EXPECT_GE(row.CanBuyPlaneLevel, 1) << what;
+    EXPECT_LT(row.CanBuyPlaneLevel, std::max(2, level)) << what;
+    ExpectNormalised(row.ProfitPerSec, what + " profit");
+    ExpectNormalised(row.PlaneInitialPrice, what + " price");
+    if (level > 1) {
+      const auto& lower = *planes[level - 2];
+      EXPECT_GT(Value(row.ProfitPerSec), Value(lower.ProfitPerSec)) << what;
+      EXPECT_GT(Value(row.PlaneInitialPrice), Value(lower.PlaneInitialPrice)) << what;
+      EXPECT_GE(Value(row.PlaneInitialPrice) / Value(row.ProfitPerSec),
+                Value(lower.PlaneInitialPrice) / Value(lower.ProfitPerSec))
+          << what << ": higher planes pay back more slowly";
+      EXPECT_GE(row.CanBuyPlaneLevel, lower.CanBuyPlaneLevel) << what;
+    }
+  }
+
+  const auto& quick = tables.QuickBuyPlaneDic();
+  ExpectKeysOneTo(quick, top, where + " QuickBuyPlane");
+  for (const auto& [level, buy] : quick) {
+    EXPECT_GE(buy, 1) << where;
+    EXPECT_LE(buy, planes[level - 1]->CanBuyPlaneLevel) << where << " quick buy must be for sale at " << level;
+  }
+  ExpectKeysOneTo(tables.RandomPlaneDic(), top, where + " RandomPlane");
+  for (const auto& [level, list] : tables.RandomPlaneDic()) ExpectLevelsWithin(list, level, where + " RandomPlane");
+  ExpectKeysOneTo(tables.HighRandomPlaneDic(), top, where + " HighRandomPlane");
+  for (const auto& [level, list] : tables.HighRandomPlaneDic()) ExpectLevelsWithin(list, level, where + " HighRandomPlane");
+
+  ASSERT_EQ(static_cast<std::int32_t>(tables.FreePlaneList().size()), top) << where;
+  for (std::int32_t level = 1; level <= top; ++level) {
+    const auto& offer = *tables.FreePlaneList()[level - 1];
+    EXPECT_GE(offer.free_plane_level, 1) << where;
+    EXPECT_LE(offer.free_plane_level, level) << where << " the free plane must be a level already bought";
+  }
+  ASSERT_EQ(static_cast<std::int32_t>(tables.PlaneDiamondList().size()), top) << where;
+  for (std::int32_t level = 1; level <= top; ++level) {
+    EXPECT_EQ(tables.PlaneDiamondList()[level - 1]->PlaneLevel, level) << where;
+    EXPECT_GT(tables.PlaneDiamondList()[level - 1]->DiamondPrice, 0) << where;
+    ExpectNormalised(tables.ShareRevenueAtPlaneLevel(level), where + " share");
+  }
+  ExpectKeysOneTo(tables.SpeedUpRewardCoinsDic(), top, where + " SpeedUpRewardCoins");
+  for (const auto& [level, row] : tables.SpeedUpRewardCoinsDic()) {
+    for (const BigNumber* coins : {&row->CoinsNumber1, &row->CoinsNumber2, &row->CoinsNumber3}) {
+      ExpectNormalised(*coins, where + " speed-up coins");
+    }
+    EXPECT_LT(Value(row->CoinsNumber1), Value(row->CoinsNumber2)) << where;
+    EXPECT_LT(Value(row->CoinsNumber2), Value(row->CoinsNumber3)) << where;
+  }
+  EXPECT_GE(static_cast<std::int32_t>(tables.GetPlaneTrailModels().size()), top) << where;
+}
+
+void CheckUserLevels(CSVModelManager& tables, const std::string& where) {
+  const auto& levels = tables.UserLevelDataList();
+  ASSERT_GE(levels.size(), 20u) << where;
+  bool roomForTen = false;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const auto& row = *levels[i];
+    const std::string what = where + " user level " + std::to_string(i + 1);
+    EXPECT_EQ(row.UserLevel, static_cast<std::int32_t>(i + 1)) << what;
+    EXPECT_GT(row.LevelUpXp, 0) << what;
+    EXPECT_GE(row.MaxPlaneNum, 4) << what << ": the tutorial uses cells 0 to 3";
+    EXPECT_GE(row.MaxPlaneInPlay, 2) << what << ": the tutorial launches two planes";
+    EXPECT_LE(row.MaxPlaneInPlay, row.MaxPlaneNum) << what;
+    EXPECT_GE(row.RewardDiamondNum, 0) << what;
+    ExpectNormalised(row.LevelUpReward, what + " reward");
+    roomForTen = roomForTen || row.MaxPlaneInPlay > 9;
+    if (i > 0) {
+      const auto& lower = *levels[i - 1];
+      EXPECT_GE(row.LevelUpXp, lower.LevelUpXp) << what;
+      const int cells = row.MaxPlaneNum - lower.MaxPlaneNum;
+      const int slots = row.MaxPlaneInPlay - lower.MaxPlaneInPlay;
+      EXPECT_TRUE(cells == 0 || cells == 1) << what << ": a level-up adds at most one apron cell";
+      EXPECT_TRUE(slots == 0 || slots == 1) << what << ": a level-up adds at most one track slot";
+    }
+  }
+  EXPECT_TRUE(roomForTen) << where << ": some level must allow ten planes in flight";
+}
+
+void CheckUpgrades(CSVModelManager& tables, const std::string& where, std::int32_t top) {
+  std::set<std::int32_t> seenTypes;
+  std::int32_t previousType = 0;
+  for (const auto& row : tables.BoosterInfoList()) {
+    EXPECT_NE(row->BoosterId, 0) << where;
+    EXPECT_GE(row->BoosterType, 1) << where;
+    EXPECT_LE(row->BoosterType, 3) << where;
+    if (row->BoosterType != previousType) {
+      EXPECT_TRUE(seenTypes.insert(row->BoosterType).second) << where << ": the rows of a booster stay together";
+      previousType = row->BoosterType;
+    }
+    EXPECT_GE(row->BoosterCostLevel, 1) << where;
+    EXPECT_LE(row->BoosterCostLevel, top) << where;
+    EXPECT_GT(row->BoosterCostNum, 0) << where;
+  }
+  EXPECT_EQ(seenTypes.size(), 3u) << where;
+
+  std::map<std::int32_t, std::int32_t> equipLevels;
+  for (const auto& row : tables.EquipInfoModel()) {
+    EXPECT_EQ(row->EquipLevel, ++equipLevels[row->EquipType]) << where << " equipment of type " << row->EquipType;
+    EXPECT_GE(row->PriceUnit, 0) << where;
+    if (row->PriceUnit > 0) {
+      EXPECT_GE(row->EquipPrice, 1000) << where;
+      EXPECT_LT(row->EquipPrice, 1000000) << where;
+    }
+  }
+  EXPECT_EQ(equipLevels.size(), 2u) << where;
+
+  std::map<std::int32_t, std::int32_t> cardLevels;
+  for (const auto& [id, card] : tables.PropCardModels()) {
+    EXPECT_EQ(card->PropLevel, ++cardLevels[card->PropType]) << where << " card " << id;
+    EXPECT_GT(card->PropCardPrice, 0) << where;
+    EXPECT_GT(card->PropMedalPrice, 0) << where;
+  }
+  EXPECT_EQ(cardLevels.size(), 3u) << where;
+  const auto tracks = tables.GetTrackColorModels();
+  EXPECT_EQ(tracks.size(), 11u) << where << ": track levels 0 to 10";
+}
+
+void CheckRewardGroups(CSVModelManager& tables, const std::string& where, const std::string& ids) {
+  std::set<std::int32_t> groups;
+  for (const auto& row : tables.MedalRewardInfoList()) groups.insert(row->rewardId);
+  for (std::string_view id : foundation::SplitText(ids, ';')) {
+    EXPECT_TRUE(groups.count(std::stoi(std::string(id))) != 0) << where << " reward id " << id;
+  }
+}
+
+void CheckMedalSystem(CSVModelManager& tables, const std::string& where, std::int32_t top) {
+  std::int32_t expectedId = 1;
+  for (const auto& row : tables.MedalRewardInfoList()) {
+    EXPECT_EQ(row->id, expectedId++) << where << ": reward row ids follow their position";
+    EXPECT_GT(row->weight, 0) << where;
+    EXPECT_GE(foundation::SplitText(row->rewardInfoStr, ':').size(), 2u) << where;
+  }
+  ASSERT_EQ(tables.AirdropModelList().size(), 3u) << where;
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(tables.AirdropModelList()[i]->airdropId, static_cast<std::int32_t>(i + 1)) << where;
+    CheckRewardGroups(tables, where + " airdrop", tables.AirdropModelList()[i]->airdropReward);
+  }
+  for (const char* daily : {"1|1", "1|2", "1|3", "1|4", "1|5", "1|11", "1|12", "1|13", "1|14"}) {
+    EXPECT_TRUE(tables.MSTaskClassifiedInfoDic().Contains(daily)) << where << " daily kind " << daily;
+  }
+  for (const auto& [unique, rows] : tables.MSTaskClassifiedInfoDic()) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      CheckRewardGroups(tables, where + " task " + unique, rows[i]->reward_ID);
+      if (i > 0) {
+        EXPECT_EQ(rows[i]->task_ID, rows[i - 1]->task_ID + 1) << where << " chain " << unique;
+      }
+      EXPECT_LE(rows[i]->task_accept_level, top) << where;
+    }
+  }
+  ExpectKeysOneTo(tables.MSTaskNeedPlaneDic(), top, where + " TaskNeedPlane");
+  for (const auto& [level, need] : tables.MSTaskNeedPlaneDic()) {
+    EXPECT_GE(need->needPlaneLevel, 1) << where;
+    EXPECT_LE(need->needPlaneLevel, level) << where;
+  }
+}
+
+TEST(AssetLint, EveryReachableTableLoadsAndHoldsTogether) {
+  for (const Setting& setting : EverySetting()) {
+    const std::string where = setting.Name();
+    SCOPED_TRACE(where);
+    CSVModelManager tables(ContextFor(setting));
+    CheckPlaneTables(tables, where);
+    CheckUserLevels(tables, where);
+    const auto top = static_cast<std::int32_t>(tables.PlaneInfoList().size());
+    CheckUpgrades(tables, where, top);
+    if (setting.medal) CheckMedalSystem(tables, where, top);
+    if (!setting.medal) {
+      EXPECT_TRUE(tables.AirdropModelList().empty());
+      for (const std::string& path : tables.LoadedAssets()) {
+        const bool medalFolder = path.find("MedalSystem") != std::string::npos;
+        EXPECT_TRUE(!medalFolder || path.ends_with("/CardInfo")) << path << " must not load with the medal system off";
+      }
+    }
+    const auto& offline = tables.OfflineRevenueModels();
+    ASSERT_FALSE(offline.empty());
+    for (std::size_t i = 0; i < offline.size(); ++i) {
+      EXPECT_GT(offline[i]->VideoMultiple, 0.0) << "the video multiplier's header was not recognised";
+      EXPECT_LT(offline[i]->TimeMin, offline[i]->TimeMax);
+      if (i > 0) {
+        EXPECT_FLOAT_EQ(offline[i]->TimeMin, offline[i - 1]->TimeMax) << "brackets leave no gap";
+      }
+    }
+  }
+}
+
+TEST(AssetLint, SceneIndependentTablesHoldTogether) {
+  CSVModelManager tables(std::make_shared<TestCSVModelContext>());
+  const auto& units = tables.UnitsList();
+  ASSERT_GE(units.size(), 30u);
+  EXPECT_EQ(units[0]->Units(), "K");
+  EXPECT_EQ(units[3]->Units(), "T");
+  EXPECT_EQ(units[4]->Units(), "aa");
+  std::set<std::string> distinct;
+  for (const auto& unit : units) EXPECT_TRUE(distinct.insert(unit->Units()).second) << unit->Units();
+
+  const auto& guide = tables.GuideStepModels();
+  for (std::int32_t group : {1, 9, 15, 20, 23, 25, 26, 27, 36, 37, 38, 41, 44, 47, 54}) {
+    ASSERT_TRUE(guide.Contains(group)) << "tutorial group " << group;
+    EXPECT_EQ(guide.At(group).front()->guide_id, group) << "a group is named by its first step";
+  }
+  EXPECT_EQ(guide.At(1).back()->guide_id, 14) << "the opening tutorial ends with the second launch";
+
+  const auto& bonus = tables.FreeBonusDic();
+  ASSERT_TRUE(bonus.Contains(0));
+  ASSERT_TRUE(bonus.Contains(1));
+  EXPECT_EQ(bonus.At(0)->Type, 1);
+  EXPECT_EQ(bonus.At(1)->Type, 2);
+
+  const auto& spins = tables.SpinDataList();
+  ASSERT_EQ(spins.size(), 6u);
+  for (std::size_t i = 0; i < spins.size(); ++i) EXPECT_EQ(spins[i]->id, static_cast<std::int32_t>(i + 1));
+
+  const auto& upgrades = tables.FreeUpgradeList();
+  for (std::size_t i = 0; i < upgrades.size(); ++i) EXPECT_EQ(upgrades[i]->minus_level, static_cast<std::int32_t>(i));
+
+  ASSERT_EQ(tables.BoostInfoModelList().size(), 3u);
+  EXPECT_FALSE(tables.StarList().empty());
+  for (const auto& star : tables.StarList()) EXPECT_LE(star->FloorStarNum, star->UpperStarNum);
+  for (const auto& row : tables.EquipCompensationModelList()) {
+    ExpectNormalised(row->min_earnings, "compensation");
+    ExpectNormalised(row->max_earnings, "compensation");
+  }
+  EXPECT_TRUE(tables.CurrencyLocalDic().Contains("en-US"));
+  EXPECT_FALSE(tables.TaskTypeConfigDictionary().Empty());
+  EXPECT_FALSE(tables.ADRandomPlaneDic().Empty());
+}
+
+std::vector<std::filesystem::path> EveryTableFile() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Resources::Root() / "CsvData")) {
+    if (entry.is_regular_file() && entry.path().extension() == ".csv") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(AssetLint, EveryTableFileKeepsTheFormat) {
+  const auto files = EveryTableFile();
+  ASSERT_GE(files.size(), 100u);
+  for (const auto& file : files) {
+    const std::string text = ReadBytes(file);
+    SCOPED_TRACE(file.string());
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "LF line ends only";
+    EXPECT_EQ(text.find("\n\n"), std::string::npos) << "no blank lines";
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    const std::vector<std::string_view> lines = foundation::SplitText(std::string_view(text).substr(0, text.size() - 1), '\n');
+    ASSERT_GE(lines.size(), 2u) << "headers and the skipped line";
+    const std::size_t columns = foundation::SplitText(lines[0], ',').size();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      EXPECT_EQ(foundation::SplitText(lines[i], ',').size(), columns) << "line " << i + 1 << " (no comma inside a cell)";
+    }
+  }
+}
+
+TEST(AssetLint, WeightedLevelCellsPairUp) {
+  for (const auto& file : EveryTableFile()) {
+    const std::string name = file.stem().string();
+    if (name != "RandomPlane" && name != "HighRandomPlane" && name != "ADRandomPlane") continue;
+    const CSVTable table = CSVLoader::Parse(ReadBytes(file), file.string());
+    for (const CSVRecord& record : table.Records()) {
+      EXPECT_EQ(foundation::SplitText(record.GetField("random_level").value_or(""), '#').size(),
+                foundation::SplitText(record.GetField("random_weight").value_or(""), '#').size())
+          << file.string();
+    }
+  }
+}
+
+TEST(AssetLint, OfflineRevenueHeadersKeepTheirBackspace) {
+  for (const char* path : {"CsvData/Main/OfflineRevenue.csv", "CsvData/AbTest/OfflineOptimize/OfflineRevenue.csv"}) {
+    const std::string text = ReadBytes(engine::Resources::Root() / path);
+    const std::string firstLine = text.substr(0, text.find('\n'));
+    EXPECT_THAT(firstLine, testing::EndsWith(std::string(",") + '\b' + "video_multiple")) << path;
+  }
+}
+
+}  // namespace
