@@ -54,14 +54,7 @@ std::vector<Setting> EverySetting() {
 }
 
 std::shared_ptr<TestCSVModelContext> ContextFor(const Setting& s) {
-  auto context = std::make_shared<TestCSVModelContext>();
-  context->level = s.level;
-  context->numerical176 = s.numerical176;
-  context->numerical177 = s.numerical177;
-  context->group = s.group;
-  context->medalSystem = s.medal;
-  context->newOffline = s.newOffline;
-  return context;
+  return TestCSVModelContext::Make(s.level, s.numerical176, s.numerical177, s.group, s.medal, s.newOffline);
 }
 
 void ExpectNormalised(const BigNumber& value, const std::string& what) {

@@ -11,6 +11,7 @@
 #include "engine/resource/Resources.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "foundation/tables/ConfigTableError.h"
+#include "foundation/tables/TableUnitSuffixes.h"
 #include "support/TempDir.h"
 #include "TestCSVModelContext.h"
 
@@ -81,13 +82,7 @@ TEST_F(CSVModelManagerTest, PathRulesFollowTheSceneAndTheFlags) {
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
     for (const char* path : {c.planeLevelData, c.quickBuy, c.planeInfo, c.cardInfo}) Write(path, "ID,plane_level", {"1,1"});
-    auto ctx = std::make_shared<TestCSVModelContext>();
-    ctx->level = c.level;
-    ctx->numerical176 = c.numerical176;
-    ctx->numerical177 = c.numerical177;
-    ctx->group = c.group;
-    ctx->medalSystem = c.medal;
-    CSVModelManager tables(ctx);
+    CSVModelManager tables(TestCSVModelContext::Make(c.level, c.numerical176, c.numerical177, c.group, c.medal, false));
     tables.PlanesDataList();
     tables.QuickBuyPlaneDic();
     tables.PlaneInfoList();
@@ -347,6 +342,19 @@ TEST_F(CSVModelManagerTest, CurrencyTablesRefuseRepeatedCulturesAndColumns) {
     engine::LogCapture log;
     EXPECT_THROW(tables.CurrencyLocalDic(), ConfigTableError);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CSVModelManagerTest, BigNumbersTakeTheirSuffixesFromTheUnitsTable) {
+  Write("CsvData/Main/Units", "id,first_part,second_part", {"1,k,", "2,m,", "3,x,y"});
+  TableUnitSuffixes::Install([this]() -> CSVModelManager& { return Manager(); });
+  EXPECT_EQ(BigNumber(5, 3).GetDanWei(), "xy");
+  EXPECT_EQ(BigNumber(5, 4).GetDanWei(), "");
+  EXPECT_EQ(BigNumber(1500, 1).ToString(), "1,500k");
+  EXPECT_EQ(BigNumber(5, 0).GetDanWei(), "");
 }
 
 }  // namespace

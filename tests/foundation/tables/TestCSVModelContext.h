@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/tables/CSVModelContext.h"
 
@@ -14,6 +15,18 @@ struct TestCSVModelContext : CSVModelContext {
   bool medalSystem = false;
   std::int32_t trackEquipLevel = 1;
   std::int32_t planeEquipLevel = 1;
+
+  static std::shared_ptr<TestCSVModelContext> Make(std::int32_t level, bool numerical176, bool numerical177,
+                                                   std::int32_t group, bool medal, bool newOffline) {
+    auto context = std::make_shared<TestCSVModelContext>();
+    context->level = level;
+    context->numerical176 = numerical176;
+    context->numerical177 = numerical177;
+    context->group = group;
+    context->medalSystem = medal;
+    context->newOffline = newOffline;
+    return context;
+  }
 
   std::int32_t CurrentLevel() const override { return level; }
   bool NewNumerical176() const override { return numerical176; }
