@@ -503,8 +503,7 @@ def legacy_task_table():
 
     for index, (goal, diamonds) in enumerate(((20, 5), (50, 10), (100, 15))):
         add(101 + index, 1, 1, "Merge Master", "merge planes", 1, goal, "2|%d" % diamonds)
-    for index, (goal, coins) in enumerate(((5, 5000), (15, 20000), (30, 50000))):
-        add(201 + index, 1, 2, "Shopper", "buy planes", 1, goal, "1|%d" % coins)
+    # No "1|2" (planes bought): nothing in the game advances that kind.
     for index, (goal, diamonds) in enumerate(((1, 5), (3, 10), (5, 20))):
         add(301 + index, 1, 3, "Movie Night", "watch videos", 1, goal, "2|%d" % diamonds)
 
