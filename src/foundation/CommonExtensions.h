@@ -14,4 +14,8 @@ class CommonExtensions {
   // True for none or ""; white space alone is not empty.
   static bool IsNullOrEmpty(std::optional<std::string_view> text);
   static bool IsValid(std::optional<std::string_view> text) { return !IsNullOrEmpty(text); }
+  // Whether the player's saved user group is one of the '#'-separated group
+  // numbers; none or "" is false. The parts are converted left to right, so
+  // an empty or non-numeric part throws only when no earlier part matched.
+  static bool IsInGroup(std::optional<std::string_view> groupStr);
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+// The playable ads shown in the plane shop: how often they may play and how
+// often they did. The counts are kept in the account-wide save keys of the
+// place "shop".
+class PlayableAdManager : public Singleton<PlayableAdManager> {
+ public:
+  // The shop placement's name.
+  static constexpr const char* SHOP = "shop";
+
+  // Both counters of the shop back to 0.
+  void ResetDailyPlayableCount();
+
+ private:
+  friend class foundation::BasicSingleton<PlayableAdManager, foundation::GameSingletonFamily>;
+  PlayableAdManager() = default;
+};

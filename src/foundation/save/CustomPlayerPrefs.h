@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/Singleton.h"
+
+// The one key-value store of the game's saved state, over the engine's
+// preference store. It hashes keys, scrambles values (AES, then Base64) in
+// stores created by this generation of the game, prefixes per-scene keys with
+// the board on screen (the level id, or the running timed event) and limits
+// disk flushes to one per 20 s of game time. A store created by an earlier
+// generation stays plain for good: clear keys, clear values.
+//
+// The mode and the scramble key are decided once, when the store is created
+// (CheckEncrypt); they are fixed for the process from then on. Values are
+// bool, 32-bit, 64-bit or text; everything richer reaches the store as JSON
+// text from the facades (CommonDataManager, NativeDataManager).
+//
+// Every call carries two flags: isCommonData (true: account-wide key used as
+// it is; false: per-scene key, prefixed) and isCurrenEncrypt (false only for
+// the first-install version and the store's own hidden entries: such a value
+// stays clear even in a scrambled store, though its key is still hashed).
+class CustomPlayerPrefs : public Singleton<CustomPlayerPrefs> {
+ public:
+  static constexpr const char* IS_ALL_ENCRYPT = "is_all_encrypt";
+  static constexpr const char* VERSION_CODE = "user_download_version_code";
+  static constexpr const char* MAC_ADDRESS = "user_mac_address";
+  static constexpr double SAVE_TIME_INTERVAL = 20.0;
+
+  // The game reaches the store through Instance(). Tests build another one to
+  // stand for the next process over the same preference store.
+  CustomPlayerPrefs();
+
+  void Save(const std::string& key, bool value, bool isCommonData, bool isCurrenEncrypt);
+  void Save(const std::string& key, std::int32_t value, bool isCommonData, bool isCurrenEncrypt);
+  void Save(const std::string& key, std::int64_t value, bool isCommonData, bool isCurrenEncrypt);
+  void Save(const std::string& key, const std::string& value, bool isCommonData, bool isCurrenEncrypt);
+  void Save(const std::string& key, const char* value, bool isCommonData, bool isCurrenEncrypt) {
+    Save(key, std::string(value), isCommonData, isCurrenEncrypt);
+  }
+
+  // The stored value, or `defaultValue` when the key is absent. A scrambled
+  // value that cannot be read as the default's kind throws SaveValueError and
+  // stays as it is.
+  bool GetValue(const std::string& key, bool defaultValue, bool isCommonData, bool isCurrenEncrypt);
+  std::int32_t GetValue(const std::string& key, std::int32_t defaultValue, bool isCommonData, bool isCurrenEncrypt);
+  std::int64_t GetValue(const std::string& key, std::int64_t defaultValue, bool isCommonData, bool isCurrenEncrypt);
+  std::string GetValue(const std::string& key, const std::string& defaultValue, bool isCommonData,
+                       bool isCurrenEncrypt);
+  std::string GetValue(const std::string& key, const char* defaultValue, bool isCommonData, bool isCurrenEncrypt) {
+    return GetValue(key, std::string(defaultValue), isCommonData, isCurrenEncrypt);
+  }
+
+  // Whether the engine's store holds the key: hashed when IsEncrypt(flag),
+  // never prefixed.
+  bool HasKey(const std::string& key, bool isCurrenEncrypt);
+
+  // Forced: flush now. Otherwise flush only when more than 20 s of game time
+  // passed since the last unforced flush.
+  void SaveToDisk(bool force);
+
+  // The key under which the engine's store keeps the value.
+  std::string GetCurrenLevelKey(const std::string& key, bool isCommonData, bool isCurrenEncrypt);
+
+  static bool IsEncrypt(bool isCurrenEncrypt) { return isEncrypt && isCurrenEncrypt; }
+  // MD5 of the UTF-8 bytes as 32 lowercase hex characters.
+  static std::string GetHash(const std::string& text);
+  static std::string Encrypt(const std::string& text);
+  // Throws when the text is not Base64 or does not unscramble.
+  static std::string Decrypt(const std::string& text);
+
+ private:
+  void CheckEncrypt();
+
+  static inline bool isEncrypt = false;
+  static inline std::string sKEY;
+  static inline std::string sIV;
+  double saveTime = 0.0;
+};
