@@ -9,6 +9,8 @@ pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 if(BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The loopback server the HTTP tests start.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(BUILD_BENCH)
   find_package(benchmark REQUIRED)
