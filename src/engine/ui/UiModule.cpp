@@ -8,17 +8,22 @@
 #include "engine/ui/DropDown.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/FullScreenStretch.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollBar.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Table.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WrapList.h"
 
 namespace engine {
 
@@ -40,6 +45,11 @@ void UiModule::RegisterComponents() {
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<DropDown>("DropDown");
+    ComponentRegistry::Register<Grid>("Grid");
+    ComponentRegistry::Register<Table>("Table");
+    ComponentRegistry::Register<ScrollView>("ScrollView");
+    ComponentRegistry::Register<ScrollBar>("ScrollBar");
+    ComponentRegistry::Register<WrapList>("WrapList");
     return true;
   }();
   (void)registered;
