@@ -19,12 +19,7 @@ Rect OwnBounds(const GameObject& child) {
 }
 }  // namespace
 
-Table::Table(const Table& other)
-    : Component(other), columns_(other.columns_), padding_(other.padding_), sorting_(other.sorting_) {}
-
-void Table::Reposition() {
-  repositionSoon_ = false;
-  const auto children = LaidOutChildren();
+void Table::Layout(const std::vector<GameObject*>& children) {
   const std::size_t count = children.size();
   const std::size_t columns = columns_ > 0 ? static_cast<std::size_t>(columns_) : std::max<std::size_t>(count, 1);
   std::vector<Rect> bounds;
@@ -46,17 +41,12 @@ void Table::Reposition() {
     }
     y -= heights[row] + padding_.y * 2.0f;
   }
-  onReposition.Invoke();
-}
-
-void Table::Update() {
-  if (repositionSoon_) Reposition();
 }
 
 void Table::ReadProperties(const Json& props) {
+  LayoutGroup::ReadProperties(props);
   props::Read(props, "columns", columns_);
   props::Read(props, "padding", padding_);
-  ReadChildSorting(props, sorting_);
 }
 
 }  // namespace engine
