@@ -1,6 +1,10 @@
 #include "engine/anim/MotionModule.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
+#include "engine/resource/ComponentRegistry.h"
 #include "engine/physics/TriggerSystem.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/tween/TweenSystem.h"
@@ -10,6 +14,8 @@ namespace engine {
 void MotionModule::RegisterComponents() {
   static const bool registered = [] {
     RegisterTweenComponents();
+    ComponentRegistry::Register<Animation>("Animation");
+    ComponentRegistry::Register<Animator>("Animator");
     return true;
   }();
   (void)registered;
@@ -19,6 +25,7 @@ void MotionModule::Install(Runtime& runtime) {
   RegisterComponents();
   TriggerSystem::Ensure(runtime);
   TweenSystem::Ensure(runtime);
+  AnimationSystem::Ensure(runtime);
 }
 
 }  // namespace engine

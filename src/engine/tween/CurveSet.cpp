@@ -1,18 +1,15 @@
 #include "engine/tween/CurveSet.h"
 
-#include <map>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/resource/Resources.h"
+#include "engine/tween/JsonAsset.h"
 
 namespace engine {
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::map<std::string, std::shared_ptr<const CurveSet>, std::less<>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const CurveSet>, std::less<>> cache;
+ResourceCache<const CurveSet>& Cache() {
+  static ResourceCache<const CurveSet> cache;
   return cache;
 }
 }  // namespace
@@ -39,25 +36,8 @@ std::optional<CurveSet> CurveSet::Parse(const Json& root, std::string* error) {
 }
 
 std::shared_ptr<const CurveSet> CurveSet::Load(std::string_view path) {
-  const auto file = Resources::ResolveFile(path, {".json"});
-  const std::string key = file ? file->string() : std::string(path);
-  if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-  std::shared_ptr<const CurveSet> result;
-  if (auto text = Resources::LoadText(path)) {
-    Json root = Json::parse(*text, nullptr, false);
-    std::string reason = "not valid JSON";
-    std::optional<CurveSet> set;
-    if (!root.is_discarded()) set = Parse(root, &reason);
-    if (set) {
-      result = std::make_shared<const CurveSet>(std::move(*set));
-    } else {
-      Log::Error("Curves '" + std::string(path) + "': " + reason);
-    }
-  } else {
-    Log::Error("Curves '" + std::string(path) + "' not found");
-  }
-  Cache()[key] = result;
-  return result;
+  return LoadJsonAsset(Cache(), path, "Curves",
+                       [](const Json& root, std::string_view, std::string* error) { return Parse(root, error); });
 }
 
 std::shared_ptr<const AnimationCurve> CurveSet::Find(std::string_view name) const {
