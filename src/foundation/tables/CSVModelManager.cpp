@@ -10,6 +10,7 @@
 #include "foundation/tables/ConfigTableError.h"
 #include "foundation/tables/EquipListOrder.h"
 #include "foundation/tables/FeatureTableRows.h"
+#include "foundation/tables/GameCSVModelContext.h"
 #include "foundation/tables/GuideChains.h"
 
 namespace {
@@ -48,6 +49,8 @@ void AddUnique(Map& map, const Key& key, Value value, const std::string& what) {
 std::string Joined(std::string_view folder, const std::string& name) { return std::string(folder) + name; }
 
 }  // namespace
+
+CSVModelManager::CSVModelManager() : CSVModelManager(std::make_shared<GameCSVModelContext>()) {}
 
 CSVModelManager::CSVModelManager(std::shared_ptr<const CSVModelContext> context) : context(std::move(context)) {
   csvPath = SceneFolder();

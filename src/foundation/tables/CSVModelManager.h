@@ -70,6 +70,8 @@ class CSVModelManager {
   static constexpr std::string_view MEDAL_SYSTEM_1120_CSV_PATH = "CsvData/AbTest/MedalSystem1.12.0/Main/";
   static constexpr std::string_view MEDAL_SYSTEM_EVENT_1120_CSV_PATH = "CsvData/AbTest/MedalSystem1.12.0/Event/";
 
+  // Reads the scene and the flags from the running game (GameCSVModelContext).
+  CSVModelManager();
   explicit CSVModelManager(std::shared_ptr<const CSVModelContext> context);
 
   // The scene folder, fixed at construction.

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "board/GameStateManager.h"
 #include "engine/resource/Resources.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "foundation/tables/ConfigTableError.h"
-#include "foundation/tables/TableUnitSuffixes.h"
+#include "foundation/tables/ConfigTableHooks.h"
 #include "support/TempDir.h"
 #include "TestCSVModelContext.h"
 
@@ -348,13 +349,15 @@ TEST_F(CSVModelManagerTest, CurrencyTablesRefuseRepeatedCulturesAndColumns) {
 
 namespace {
 
-TEST_F(CSVModelManagerTest, BigNumbersTakeTheirSuffixesFromTheUnitsTable) {
+TEST_F(CSVModelManagerTest, BigNumbersAndTheGameStateReadTheSceneTables) {
   Write("CsvData/Main/Units", "id,first_part,second_part", {"1,k,", "2,m,", "3,x,y"});
-  TableUnitSuffixes::Install([this]() -> CSVModelManager& { return Manager(); });
+  Write("CsvData/Main/PlaneInfo", "plane_level,plane_name", {"1,a", "2,b", "3,c"});
+  ConfigTableHooks::Install([this]() -> CSVModelManager& { return Manager(); });
   EXPECT_EQ(BigNumber(5, 3).GetDanWei(), "xy");
   EXPECT_EQ(BigNumber(5, 4).GetDanWei(), "");
   EXPECT_EQ(BigNumber(1500, 1).ToString(), "1,500k");
   EXPECT_EQ(BigNumber(5, 0).GetDanWei(), "");
+  EXPECT_EQ(GameStateManager::Instance().MaxPlaneLevel(), 3);
 }
 
 }  // namespace

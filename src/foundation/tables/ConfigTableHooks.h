@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class CSVModelManager;
+
+// Points the values that other parts of the game take from the configuration
+// tables at the tables of the scene on screen: big numbers' unit suffixes (the
+// suffix of n units is the text of Units row n - 1, none for 0 units or beyond
+// the last row) and the top plane level of the game state (the PlaneInfo row
+// count). `currentTables` names the scene's catalogue at each call; the
+// per-scene container hands it out.
+class ConfigTableHooks {
+ public:
+  static void Install(std::function<CSVModelManager&()> currentTables);
+};
