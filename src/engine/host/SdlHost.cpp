@@ -8,8 +8,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/input/InputSystem.h"
 #include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 namespace {
@@ -32,14 +34,62 @@ Letterbox Fit(int windowWidth, int windowHeight) {
 }
 }  // namespace
 
+// The mouse acts as the one touch, Escape as the back key and F2 as a shake
+// of the device (a short jolt of the accelerometer).
+static constexpr SDL_Keycode kShakeKey = SDLK_F2;
+static constexpr int kShakeFrames = 3;
+static constexpr Acceleration kShakeReading{2.5f, 2.5f, -1.0f};
+
+static void Deliver(const SDL_Event& event, SDL_Window* window, InputSystem& input, int& shakeFrames) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  auto toTarget = [&](int x, int y) {
+    const SdlHost::Point p = SdlHost::WindowToTarget(width, height, x, y);
+    return Vec2{p.x, p.y};
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.QueuePointer(PointerPhase::Down, toTarget(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.QueuePointer(PointerPhase::Up, toTarget(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION: input.QueuePointer(PointerPhase::Move, toTarget(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL: input.QueueScroll(static_cast<float>(event.wheel.y)); break;
+    case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
+    case SDL_KEYDOWN:
+      switch (event.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: input.QueueKeyDown(Key::Back); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: input.QueueKeyDown(Key::Return); break;
+        case SDLK_BACKSPACE: input.QueueKeyDown(Key::Backspace); break;
+        case SDLK_SPACE: input.QueueKeyDown(Key::Space); break;
+        case kShakeKey:
+          input.QueueKeyDown(Key::Shake);
+          input.SetAcceleration(kShakeReading);
+          shakeFrames = kShakeFrames;
+          break;
+        default: input.QueueKeyDown(Key::Other); break;
+      }
+      break;
+    default: break;
+  }
+}
+
 struct SdlHost::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool sdlStarted = false;
+  int shakeFrames = 0;
 };
 
 SdlHost::SdlHost(SdlHostOptions options)
-    : options_(std::move(options)), runtime_(std::make_unique<Runtime>()), impl_(std::make_unique<Impl>()) {}
+    : options_(std::move(options)), runtime_(std::make_unique<Runtime>()), impl_(std::make_unique<Impl>()) {
+  UiModule::Install(*runtime_);
+}
 
 SdlHost::~SdlHost() {
   runtime_->Quit();
@@ -107,6 +157,8 @@ int SdlHost::Run() {
           last = now;
           runtime_->Resume();
         }
+      } else {
+        Deliver(event, impl_->window, InputSystem::Ensure(*runtime_), impl_->shakeFrames);
       }
     }
     if (g_terminate) runtime_->Quit();
@@ -119,6 +171,7 @@ int SdlHost::Run() {
     const float delta = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
     last = now;
     runtime_->Frame(delta);
+    if (impl_->shakeFrames > 0 && --impl_->shakeFrames == 0) InputSystem::Ensure(*runtime_).SetAcceleration({});
 
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);

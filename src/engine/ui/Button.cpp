@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Props.h"
@@ -77,7 +78,13 @@ void Button::OnPressCancelled() { OnPress(false, {}); }
 
 void Button::OnClick() {
   if (!isEnabled_) return;
-  if (!clickSound_.empty() && Player()) Player()(clickSound_);
+  if (!clickSound_.empty()) {
+    if (Player()) {
+      Player()(clickSound_);
+    } else {
+      Audio::Source().PlayOneShot(clickSound_);
+    }
+  }
   onClick_.Invoke(gameObject());
 }
 

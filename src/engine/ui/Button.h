@@ -18,7 +18,8 @@ enum class ButtonState { Normal, Hover, Pressed, Disabled };
 // state's colour on the target's widget. With the press-scale effect the
 // target grows while pressed. Disabling the button turns its collider off,
 // so it takes no touches, and shows the disabled look. A click plays the
-// click sound through the sound player the app installs (none by default).
+// click sound as a one-shot of the engine's audio source, or through the
+// sound player the game installs (which can honour its sound setting).
 class Button : public Component, public PointerHandler {
  public:
   using SoundPlayer = std::function<void(const std::string& soundName)>;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/resource/Instantiate.h"
+#include "engine/resource/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/DropDown.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRoot.h"
+#include "support/Fixtures.h"
 
 namespace {
 using engine::GameObject;
@@ -97,6 +101,18 @@ TEST_F(Controls, AClickPlaysTheButtonsSoundThroughTheInstalledPlayer) {
   host.Tap(At(500, 500));
   EXPECT_EQ(played, std::vector<std::string>{"button_click"});
   engine::Button::SetSoundPlayer(nullptr);
+}
+
+TEST_F(Controls, WithoutAPlayerTheClickSoundIsAOneShotOfTheEngineAudio) {
+  engine::Resources::SetRoot(testing_support::FixturesRoot() / "ui");
+  engine::AudioClipTable clips;
+  ASSERT_TRUE(clips.Add("click", "Sound/click"));
+  engine::Audio::SetClips(clips);
+  auto recorder = std::make_shared<engine::RecordingAudioBackend>();
+  engine::Audio::UseBackend(recorder);
+  Make<engine::Button>("Ok")->SetClickSound("click");
+  host.Tap(At(0, 0));
+  EXPECT_EQ(recorder->OneShots(), std::vector<std::string>{"click"});
 }
 
 TEST_F(Controls, TogglesOfAGroupAreRadioButtons) {
