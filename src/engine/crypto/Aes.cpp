@@ -12,11 +12,25 @@ constexpr std::size_t kBlock = 16;
 
 enum class Mode { Cbc, Ecb };
 
+// Fetched once: looking a cipher up on every call costs more than
+// encrypting a short value.
+const EVP_CIPHER* Fetched(const char* name) {
+  EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
+  if (!cipher) throw CryptoError(std::string(name) + " is not available");
+  return cipher;
+}
+
 const EVP_CIPHER* CipherFor(Mode mode, std::size_t keySize) {
+  static const EVP_CIPHER* const cbc128 = Fetched("AES-128-CBC");
+  static const EVP_CIPHER* const cbc192 = Fetched("AES-192-CBC");
+  static const EVP_CIPHER* const cbc256 = Fetched("AES-256-CBC");
+  static const EVP_CIPHER* const ecb128 = Fetched("AES-128-ECB");
+  static const EVP_CIPHER* const ecb192 = Fetched("AES-192-ECB");
+  static const EVP_CIPHER* const ecb256 = Fetched("AES-256-ECB");
   switch (keySize) {
-    case 16: return mode == Mode::Cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
-    case 24: return mode == Mode::Cbc ? EVP_aes_192_cbc() : EVP_aes_192_ecb();
-    case 32: return mode == Mode::Cbc ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
+    case 16: return mode == Mode::Cbc ? cbc128 : ecb128;
+    case 24: return mode == Mode::Cbc ? cbc192 : ecb192;
+    case 32: return mode == Mode::Cbc ? cbc256 : ecb256;
     default: throw CryptoError("AES key must be 16, 24 or 32 bytes, not " + std::to_string(keySize));
   }
 }

@@ -6,11 +6,21 @@
 #include "engine/crypto/CryptoError.h"
 
 namespace engine {
+namespace {
+
+// Fetched once: looking the algorithm up on every call costs more than the
+// digest of a short key.
+const EVP_MD* Algorithm() {
+  static EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  return md5;
+}
+
+}  // namespace
 
 Md5::Digest Md5::Raw(std::span<const std::uint8_t> bytes) {
   Digest digest{};
   unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
+  if (!Algorithm() || EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, Algorithm(), nullptr) != 1 ||
       length != digest.size()) {
     throw CryptoError("MD5 is not available");
   }
