@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpClient.h"
+#include "support/TempDir.h"
 
 using engine::HttpClient;
 using engine::HttpOutcome;
@@ -235,6 +237,31 @@ TEST_F(CurlHttpTransportTest, RedirectsAreFollowedOnlyToHttps) {
   EXPECT_EQ(results[0].outcome, HttpOutcome::TransportError);
   EXPECT_NE(results[0].error.find("http"), std::string::npos) << results[0].error;
   EXPECT_EQ(results[0].status, 0);
+}
+
+TEST_F(CurlHttpTransportTest, AnUntrustedCertificateIsRefused) {
+  testing_support::TempDir dir;
+  const std::string cert = (dir.Path() / "cert.pem").string();
+  const std::string key = (dir.Path() / "key.pem").string();
+  const std::string command =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=127.0.0.1 "
+      "-keyout '" + key + "' -out '" + cert + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no openssl command to make a certificate";
+
+  httplib::SSLServer tls(cert.c_str(), key.c_str());
+  tls.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+  const int port = tls.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { tls.listen_after_bind(); });
+  while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  Send(HttpRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/"));
+  const bool answered = WaitFor(1);
+  tls.stop();
+  thread.join();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(results[0].outcome, HttpOutcome::TransportError);
+  EXPECT_NE(results[0].error.find("certificate"), std::string::npos) << results[0].error;
+  EXPECT_EQ(results[0].body, "");
 }
 
 }  // namespace
