@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "devtools/DemoScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/SdlHost.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -20,6 +22,7 @@ struct Options {
   bool headless = false;
   double seconds = 0.0;
   std::string screenshot;
+  double screenshotAt = -1.0;
   std::string dataDir;
 };
 
@@ -28,7 +31,8 @@ void PrintHelp() {
       "Usage: skyport [options]\n"
       "  --headless          run without a window\n"
       "  --seconds N         stop after N seconds of game time (headless: required)\n"
-      "  --screenshot FILE   save a frame as PNG before stopping\n"
+      "  --screenshot FILE   save a frame as PNG (headless: then stop)\n"
+      "  --at SECONDS        when to take the screenshot (default: at the end, or 1 s)\n"
       "  --data-dir DIR      where saves live (default: ~/.local/share/skyport-merge)\n"
       "  --help              show this text");
 }
@@ -56,6 +60,12 @@ std::optional<Options> Parse(int argc, char** argv) {
       auto v = value();
       if (!v) return std::nullopt;
       o.screenshot = *v;
+    } else if (arg == "--at") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      o.screenshotAt = std::strtod(v->c_str(), &end);
+      if (!end || *end != '\0' || o.screenshotAt < 0) return std::nullopt;
     } else if (arg == "--data-dir") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -68,25 +78,7 @@ std::optional<Options> Parse(int argc, char** argv) {
   return o;
 }
 
-// Shows that the loop runs until the game's own scenes are wired in.
-class DemoHeartbeat final : public engine::Component {
- protected:
-  void Start() override { engine::Log::Info("Demo scene started"); }
-  void Update() override {
-    const auto second = static_cast<long>(engine::Time::ScaledTime());
-    if (second != lastSecond_) {
-      lastSecond_ = second;
-      transform().SetLocalRotation(static_cast<float>(second) * 6.0f);
-    }
-  }
-
- private:
-  long lastSecond_ = -1;
-};
-
-void RegisterScenes(engine::SceneManager& scenes) {
-  scenes.Register("Demo", [] { engine::GameObject::Create("Heartbeat")->AddComponent<DemoHeartbeat>(); });
-}
+void RegisterScenes(engine::SceneManager& scenes) { devtools::DemoScene::Register(scenes); }
 
 }  // namespace
 
@@ -97,23 +89,33 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options->dataDir.empty()) engine::DataFolder::SetRoot(options->dataDir);
-  if (!options->screenshot.empty()) engine::Log::Warning("Screenshots are not available in this build");
+  if (options->screenshotAt < 0) options->screenshotAt = options->seconds > 0 ? options->seconds : 1.0;
 
   if (!options->headless) {
-    engine::SdlHost window({.seconds = options->seconds});
+    engine::SdlHost window({.seconds = options->seconds,
+                            .screenshotFile = options->screenshot,
+                            .screenshotAt = options->screenshotAt});
     if (!window.Open()) {
       std::fputs("skyport: no display is available; use --headless --seconds N\n", stderr);
       return 1;
     }
     RegisterScenes(window.runtime().Scenes());
-    if (!window.Boot("Demo")) return 1;
+    if (!window.Boot(devtools::DemoScene::kName)) return 1;
     return window.Run();
   }
 
   engine::HeadlessHost host;
   RegisterScenes(host.runtime().Scenes());
-  if (!host.Boot("Demo")) return 1;
-  host.RunFor(options->seconds);
+  if (!host.Boot(devtools::DemoScene::kName)) return 1;
+  int status = 0;
+  if (!options->screenshot.empty()) {
+    // Headless, the picture is the point of the run: stop once it is taken.
+    host.RunFor(options->screenshotAt);
+    engine::OffscreenRenderer renderer;
+    status = renderer.IsReady() && renderer.SaveScreenshot(host.runtime(), options->screenshot) ? 0 : 1;
+  } else {
+    host.RunFor(options->seconds);
+  }
   host.Quit();
-  return 0;
+  return status;
 }

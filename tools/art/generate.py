@@ -10,7 +10,7 @@ Layout it writes (all sizes are natural sizes in pixels of the 1080 x 1920
 portrait target, taken from each file's width/height):
   Atlas/Common/<AtlasName>/<sprite name>.svg   one file per sprite; a sprite
                                                name may hold '/' (a sub folder)
-  Atlas/Common/<AtlasName>/index.json          the atlas's sprites in order,
+  Atlas/Common/<AtlasName>/atlas.json          the atlas's sprites in order,
                                                their sizes and, for sprites
                                                meant to be drawn sliced, the
                                                nine-slice borders
@@ -64,10 +64,18 @@ class Writer:
         self.textures.append(name)
 
     def write_indexes(self):
+        # atlas.json: the sprites in order; nine-slice borders as
+        # [left, bottom, right, top], the engine's atlas index format.
         for atlas, sprites in self.atlases.items():
-            index = {"atlas": atlas.split("/")[-1], "sprites": sprites}
-            with open(os.path.join(self.out, "Atlas", atlas, "index.json"), "w", encoding="utf-8") as f:
-                json.dump(index, f, indent=1)
+            entries = []
+            for s in sprites:
+                entry = {"name": s["name"], "size": s["size"]}
+                border = s.get("border")
+                if border:
+                    entry["border"] = [border["left"], border["bottom"], border["right"], border["top"]]
+                entries.append(entry)
+            with open(os.path.join(self.out, "Atlas", atlas, "atlas.json"), "w", encoding="utf-8") as f:
+                json.dump({"sprites": entries}, f, indent=1)
                 f.write("\n")
 
 
@@ -83,7 +91,7 @@ def clear_svgs(root):
         return
     for folder, _dirs, files in os.walk(root):
         for name in files:
-            if name.endswith(".svg") or name == "index.json":
+            if name.endswith(".svg") or name in ("index.json", "atlas.json"):
                 os.remove(os.path.join(folder, name))
 
 

@@ -6,9 +6,12 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/anim/MotionModule.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiModule.h"
@@ -82,19 +85,39 @@ static void Deliver(const SDL_Event& event, SDL_Window* window, InputSystem& inp
 struct SdlHost::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Texture* target = nullptr;
+  std::unique_ptr<SceneRenderer> scene;
   bool sdlStarted = false;
   int shakeFrames = 0;
+
+  void Present(const Runtime& runtime) {
+    SDL_SetRenderTarget(renderer, target);
+    ClearToBackdrop(renderer);
+    scene->Draw(runtime);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const Letterbox box = Fit(w, h);
+    const SDL_FRect dest{box.offsetX, box.offsetY, kTargetWidth * box.scale, kTargetHeight * box.scale};
+    SDL_RenderCopyF(renderer, target, nullptr, &dest);
+    SDL_RenderPresent(renderer);
+  }
 };
 
 SdlHost::SdlHost(SdlHostOptions options)
     : options_(std::move(options)), runtime_(std::make_unique<Runtime>()), impl_(std::make_unique<Impl>()) {
   UiModule::Install(*runtime_);
+  MotionModule::Install(*runtime_);
 }
 
 SdlHost::~SdlHost() {
   runtime_->Quit();
   runtime_.reset();
   MainThread::Clear();
+  impl_->scene.reset();
+  if (impl_->target) SDL_DestroyTexture(impl_->target);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->sdlStarted) SDL_Quit();
@@ -119,6 +142,15 @@ bool SdlHost::Open() {
     Log::Error(std::string("No renderer is available: ") + SDL_GetError());
     return false;
   }
+  impl_->target = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kTargetWidth,
+                                    kTargetHeight);
+  if (!impl_->target) {
+    Log::Error(std::string("No render target is available: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  impl_->scene = std::make_unique<SceneRenderer>(impl_->renderer);
+  SDL_StartTextInput();
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
   Application::SetUrlOpener([](const std::string& url) {
@@ -172,10 +204,13 @@ int SdlHost::Run() {
     last = now;
     runtime_->Frame(delta);
     if (impl_->shakeFrames > 0 && --impl_->shakeFrames == 0) InputSystem::Ensure(*runtime_).SetAcceleration({});
-
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderPresent(impl_->renderer);
+    if (runtime_->HasQuit()) break;
+    impl_->Present(*runtime_);
+    if (!options_.screenshotFile.empty() && Time::ScaledTime() >= options_.screenshotAt) {
+      OffscreenRenderer offscreen;
+      if (offscreen.IsReady()) offscreen.SaveScreenshot(*runtime_, options_.screenshotFile);
+      options_.screenshotFile.clear();
+    }
 
     if (options_.seconds > 0 && Time::ScaledTime() >= options_.seconds) runtime_->Quit();
     // Without vsync, keep to the target frame rate.

@@ -14,6 +14,9 @@ struct SdlHostOptions {
   std::string title = "Skyport Merge";
   // Stop after this much game time; 0 runs until the window closes.
   double seconds = 0.0;
+  // When set, a frame is saved as PNG once this much game time has passed.
+  std::string screenshotFile;
+  double screenshotAt = 1.0;
 };
 
 // Runs the engine in a desktop window: a resizable window showing the

@@ -1,0 +1,75 @@
+#include "engine/render/OffscreenRenderer.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/resource/Texture.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+void ClearToBackdrop(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 120, 190, 235, 255);
+  SDL_RenderClear(renderer);
+}
+
+OffscreenRenderer::OffscreenRenderer() {
+  const int w = static_cast<int>(Screen::Width());
+  const int h = static_cast<int>(Screen::Height());
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    Log::Error(std::string("The offscreen renderer couldn't start: ") + SDL_GetError());
+    return;
+  }
+  scene_ = std::make_unique<SceneRenderer>(renderer_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  scene_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::Render(const Runtime& runtime) {
+  if (!renderer_) return;
+  ClearToBackdrop(renderer_);
+  scene_->Draw(runtime);
+  SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<const Texture> OffscreenRenderer::Capture() const {
+  if (!surface_) return nullptr;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(surface_->w) * surface_->h * 4);
+  SDL_LockSurface(surface_);
+  for (int y = 0; y < surface_->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    std::copy(row, row + surface_->w * 4, rgba.begin() + static_cast<std::ptrdiff_t>(y) * surface_->w * 4);
+  }
+  SDL_UnlockSurface(surface_);
+  return std::make_shared<Texture>("screenshot", surface_->w, surface_->h, std::move(rgba));
+}
+
+bool OffscreenRenderer::SaveScreenshot(const Runtime& runtime, const std::string& file) {
+  Render(runtime);
+  auto frame = Capture();
+  const std::string png = frame ? frame->EncodePng() : std::string();
+  if (png.empty()) {
+    Log::Error("The screenshot couldn't be encoded");
+    return false;
+  }
+  std::ofstream out(file, std::ios::binary);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  if (!out) {
+    Log::Error("The screenshot couldn't be written to " + file);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

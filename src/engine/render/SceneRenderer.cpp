@@ -1,0 +1,445 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawableRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resource/Atlas.h"
+#include "engine/resource/Fonts.h"
+#include "engine/resource/Material.h"
+#include "engine/resource/Texture.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SortedRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
+
+namespace engine {
+namespace {
+
+struct Drawable {
+  DrawOrderKey key;
+  Widget* widget = nullptr;
+  SortedRenderer* renderer = nullptr;
+};
+
+void Collect(GameObject& object, std::vector<Drawable>& out) {
+  if (!object.ActiveSelf()) return;
+  for (const auto& c : object.Components()) {
+    if (!c->Enabled()) continue;
+    if (auto* w = dynamic_cast<Widget*>(c.get())) {
+      out.push_back({w->DrawOrder(), w, nullptr});
+    } else if (auto* r = dynamic_cast<SortedRenderer*>(c.get())) {
+      out.push_back({r->DrawOrder(), nullptr, r});
+    }
+  }
+  for (const auto& child : object.Children()) Collect(*child, out);
+}
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// Maps local points of one object to the SDL target (origin top-left).
+class Projector {
+ public:
+  explicit Projector(const Transform& t) : transform_(t) {}
+  SDL_FPoint operator()(Vec2 local) const {
+    const Vec2 screen = Screen::WorldToScreen(transform_.TransformPoint(local));
+    return {screen.x, Screen::Height() - screen.y};
+  }
+
+ private:
+  const Transform& transform_;
+};
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// Collects triangles for one draw call.
+class Mesh {
+ public:
+  // Large quads are cut into tiles: the software rasteriser's fixed-point
+  // maths goes wrong on triangles of a few hundred pixels and more.
+  void Quad(const Projector& p, Rect local, Rect uv, SDL_Color color) {
+    constexpr float kMaxTile = 192.0f;
+    const SDL_FPoint a = p({local.xMin, local.yMin}), b = p({local.xMax, local.yMax});
+    const SDL_FPoint c = p({local.xMin, local.yMax});
+    const float spanX = std::hypot(b.x - c.x, b.y - c.y);
+    const float spanY = std::hypot(c.x - a.x, c.y - a.y);
+    const int nx = std::clamp(static_cast<int>(std::ceil(spanX / kMaxTile)), 1, 64);
+    const int ny = std::clamp(static_cast<int>(std::ceil(spanY / kMaxTile)), 1, 64);
+    if (nx == 1 && ny == 1) {
+      Tile(p, local, uv, color);
+      return;
+    }
+    for (int i = 0; i < nx; ++i) {
+      for (int j = 0; j < ny; ++j) {
+        const float x0 = static_cast<float>(i) / nx, x1 = static_cast<float>(i + 1) / nx;
+        const float y0 = static_cast<float>(j) / ny, y1 = static_cast<float>(j + 1) / ny;
+        Tile(p, {Lerp(local.xMin, local.xMax, x0), Lerp(local.yMin, local.yMax, y0), Lerp(local.xMin, local.xMax, x1),
+                 Lerp(local.yMin, local.yMax, y1)},
+             {Lerp(uv.xMin, uv.xMax, x0), Lerp(uv.yMin, uv.yMax, y0), Lerp(uv.xMin, uv.xMax, x1),
+              Lerp(uv.yMin, uv.yMax, y1)},
+             color);
+      }
+    }
+  }
+  void Tile(const Projector& p, Rect local, Rect uv, SDL_Color color) {
+    const int base = static_cast<int>(vertices_.size());
+    // uv: y up in the engine, SDL's texture v runs downwards.
+    vertices_.push_back({p({local.xMin, local.yMin}), color, {uv.xMin, 1.0f - uv.yMin}});
+    vertices_.push_back({p({local.xMin, local.yMax}), color, {uv.xMin, 1.0f - uv.yMax}});
+    vertices_.push_back({p({local.xMax, local.yMax}), color, {uv.xMax, 1.0f - uv.yMax}});
+    vertices_.push_back({p({local.xMax, local.yMin}), color, {uv.xMax, 1.0f - uv.yMin}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  }
+  void Triangle(const Projector& p, std::array<Vec2, 3> local, std::array<Vec2, 3> uv, SDL_Color color) {
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 3; ++i) vertices_.push_back({p(local[i]), color, {uv[i].x, 1.0f - uv[i].y}});
+    for (int i = 0; i < 3; ++i) indices_.push_back(base + i);
+  }
+  void GradientQuad(const Projector& p, Rect local, SDL_Color left, SDL_Color right) {
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back({p({local.xMin, local.yMin}), left, {0, 0}});
+    vertices_.push_back({p({local.xMin, local.yMax}), left, {0, 0}});
+    vertices_.push_back({p({local.xMax, local.yMax}), right, {0, 0}});
+    vertices_.push_back({p({local.xMax, local.yMin}), right, {0, 0}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  }
+  // Corners already in world space.
+  void WorldQuad(const std::array<Vec2, 4>& corners, SDL_Color color) {
+    const int base = static_cast<int>(vertices_.size());
+    const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 s = Screen::WorldToScreen(corners[static_cast<std::size_t>(i)]);
+      vertices_.push_back({{s.x, Screen::Height() - s.y}, color, uv[i]});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  }
+  void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+  }
+
+ private:
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+Rect FlipUv(Rect uv, SpriteFlip flip) {
+  if (flip == SpriteFlip::Horizontally || flip == SpriteFlip::Both) std::swap(uv.xMin, uv.xMax);
+  if (flip == SpriteFlip::Vertically || flip == SpriteFlip::Both) std::swap(uv.yMin, uv.yMax);
+  return uv;
+}
+
+// A point on the rectangle's edge in the direction of `angle` (radians,
+// clockwise from straight up), as fractions (0..1) of the rectangle.
+Vec2 EdgePoint(float angle) {
+  const float dx = std::sin(angle);
+  const float dy = std::cos(angle);
+  const float t = 1.0f / std::max(std::fabs(dx), std::fabs(dy));
+  return {0.5f + 0.5f * dx * t, 0.5f + 0.5f * dy * t};
+}
+
+void AddSprite(Mesh& mesh, const Projector& p, const Sprite& sprite, const SpriteData& data, SDL_Color color) {
+  const Rect r = sprite.LocalRect();
+  const Rect fullUv{0, 0, 1, 1};
+  switch (sprite.Type()) {
+    case SpriteType::Sliced: {
+      if (!data.HasBorder()) break;
+      const float w = static_cast<float>(std::max(1, data.width));
+      const float h = static_cast<float>(std::max(1, data.height));
+      // Borders never take more than the widget has.
+      const float scaleX = std::min(1.0f, r.Width() / std::max(1.0f, float(data.borderLeft + data.borderRight)));
+      const float scaleY = std::min(1.0f, r.Height() / std::max(1.0f, float(data.borderBottom + data.borderTop)));
+      const float xs[4] = {r.xMin, r.xMin + data.borderLeft * scaleX, r.xMax - data.borderRight * scaleX, r.xMax};
+      const float ys[4] = {r.yMin, r.yMin + data.borderBottom * scaleY, r.yMax - data.borderTop * scaleY, r.yMax};
+      const float us[4] = {0, data.borderLeft / w, 1 - data.borderRight / w, 1};
+      const float vs[4] = {0, data.borderBottom / h, 1 - data.borderTop / h, 1};
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+          mesh.Quad(p, {xs[i], ys[j], xs[i + 1], ys[j + 1]},
+                    FlipUv({us[i], vs[j], us[i + 1], vs[j + 1]}, sprite.Flip()), color);
+        }
+      }
+      return;
+    }
+    case SpriteType::Filled: {
+      const float amount = std::clamp(sprite.FillAmount(), 0.0f, 1.0f);
+      if (amount <= 0.0f) return;
+      if (sprite.GetFillDirection() == FillDirection::Radial) {
+        constexpr int kSegments = 48;
+        const int count = std::max(1, static_cast<int>(std::ceil(kSegments * amount)));
+        const float sweep = amount * 2.0f * 3.14159265f;
+        const Vec2 c{0.5f, 0.5f};
+        auto toLocal = [&](Vec2 f) { return Vec2{Lerp(r.xMin, r.xMax, f.x), Lerp(r.yMin, r.yMax, f.y)}; };
+        for (int i = 0; i < count; ++i) {
+          const float a0 = sweep * i / count, a1 = sweep * (i + 1) / count;
+          // Counter-clockwise sweeps run from the top the other way.
+          const float s = sprite.InvertFill() ? -1.0f : 1.0f;
+          const Vec2 e0 = EdgePoint(s * a0), e1 = EdgePoint(s * a1);
+          mesh.Triangle(p, {toLocal(c), toLocal(e0), toLocal(e1)}, {c, e0, e1}, color);
+        }
+        return;
+      }
+      Rect part = r;
+      Rect uv = fullUv;
+      if (sprite.GetFillDirection() == FillDirection::Horizontal) {
+        if (sprite.InvertFill()) {
+          part.xMin = Lerp(r.xMax, r.xMin, amount);
+          uv.xMin = 1.0f - amount;
+        } else {
+          part.xMax = Lerp(r.xMin, r.xMax, amount);
+          uv.xMax = amount;
+        }
+      } else {
+        if (sprite.InvertFill()) {
+          part.yMin = Lerp(r.yMax, r.yMin, amount);
+          uv.yMin = 1.0f - amount;
+        } else {
+          part.yMax = Lerp(r.yMin, r.yMax, amount);
+          uv.yMax = amount;
+        }
+      }
+      mesh.Quad(p, part, FlipUv(uv, sprite.Flip()), color);
+      return;
+    }
+    case SpriteType::Simple: break;
+  }
+  mesh.Quad(p, r, FlipUv(fullUv, sprite.Flip()), color);
+}
+
+// The clip of a widget's panels as a rectangle of the SDL target; false
+// when no panel above it clips.
+bool ClipFor(const Panel* panel, SDL_Rect& out) {
+  bool clipped = false;
+  float xMin = -1e9f, yMin = -1e9f, xMax = 1e9f, yMax = 1e9f;
+  for (const Panel* p = panel; p; p = p->ParentPanel()) {
+    if (!p->HasClip()) continue;
+    clipped = true;
+    const Rect region = p->FinalClipRegion();
+    const Projector proj(p->transform());
+    const SDL_FPoint a = proj({region.xMin, region.yMin});
+    const SDL_FPoint b = proj({region.xMax, region.yMax});
+    xMin = std::max(xMin, std::min(a.x, b.x));
+    xMax = std::min(xMax, std::max(a.x, b.x));
+    yMin = std::max(yMin, std::min(a.y, b.y));
+    yMax = std::min(yMax, std::max(a.y, b.y));
+  }
+  if (!clipped) return false;
+  out.x = static_cast<int>(std::floor(xMin));
+  out.y = static_cast<int>(std::floor(yMin));
+  out.w = std::max(0, static_cast<int>(std::ceil(xMax)) - out.x);
+  out.h = std::max(0, static_cast<int>(std::ceil(yMax)) - out.y);
+  return true;
+}
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, TextureCache& cache) : renderer_(renderer), cache_(cache) {}
+
+  void Draw(Widget& widget) {
+    const Material* material = widget.GetMaterial().get();
+    if (material) widget.GetMaterial()->PrepareDraw();
+    const MaterialEffect effect = material ? material->Effect() : MaterialEffect::Tint;
+    const SDL_Color color = ToSdl(widget.FinalColor());
+    if (color.a == 0 && effect != MaterialEffect::DarkenOverlay) return;
+    const Projector p(widget.transform());
+
+    if (effect == MaterialEffect::DarkenOverlay) {
+      DrawOverlay(widget, *material, p, color);
+      return;
+    }
+    const SDL_BlendMode blend = effect == MaterialEffect::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (auto* sprite = dynamic_cast<Sprite*>(&widget)) {
+      const SpriteData* data = sprite->CurrentSprite();
+      if (!data) return;
+      SDL_Texture* texture = cache_.Get(data->texture);
+      if (!texture) return;
+      AddSprite(mesh_, p, *sprite, *data, color);
+      DrawMesh(texture, blend);
+    } else if (auto* label = dynamic_cast<Label*>(&widget)) {
+      DrawLabel(*label, p, blend);
+    } else if (auto* tw = dynamic_cast<TextureWidget*>(&widget)) {
+      SDL_Texture* texture = cache_.Get(tw->GetTexture());
+      if (!texture) return;
+      mesh_.Quad(p, tw->LocalRect(), tw->UvRect(), color);
+      DrawMesh(texture, blend);
+    }
+    if (effect == MaterialEffect::FlowLight) DrawFlowLight(widget, *material, p);
+  }
+
+  void Draw(SortedRenderer& renderer) {
+    if (auto* drawable = dynamic_cast<DrawableRenderer*>(&renderer)) {
+      for (const auto& quad : drawable->Quads()) {
+        mesh_.WorldQuad(quad.corners, ToSdl(quad.color));
+        DrawMesh(quad.texture ? cache_.Get(quad.texture) : nullptr,
+                 quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      }
+    }
+  }
+
+ private:
+  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend) {
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, blend);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    mesh_.Draw(renderer_, texture);
+  }
+
+  void DrawLabel(Label& label, const Projector& p, SDL_BlendMode blend) {
+    const TextLayout& layout = label.Layout();
+    const std::string fontFile = Fonts::Resolve(label.FontName());
+    const auto& segments = label.Parsed().segments;
+    const int outline = label.Effect() == LabelEffect::Outline ? std::max(1, layout.fontSize / 14) : 0;
+    const SDL_Color effectColor = ToSdl(label.EffectColor().WithAlpha(label.EffectColor().a * label.FinalAlpha()));
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+      const Vec2 origin = label.LineOrigin(i);
+      for (const TextRun& run : layout.lines[i].runs) {
+        const bool bold = run.segment >= 0 && static_cast<std::size_t>(run.segment) < segments.size() &&
+                          segments[static_cast<std::size_t>(run.segment)].bold;
+        const auto text = cache_.GetText(fontFile, layout.fontSize, bold, 0, run.text);
+        if (!text.texture) continue;
+        const float x = origin.x + run.x;
+        const Rect rect{x, origin.y - static_cast<float>(text.height), x + static_cast<float>(text.width), origin.y};
+        if (label.Effect() == LabelEffect::Shadow) {
+          const float d = std::max(1.0f, layout.fontSize / 16.0f);
+          mesh_.Quad(p, {rect.xMin + d, rect.yMin - d, rect.xMax + d, rect.yMax - d}, {0, 0, 1, 1}, effectColor);
+          DrawMesh(text.texture, blend);
+        } else if (outline > 0) {
+          const auto face = cache_.GetText(fontFile, layout.fontSize, bold, outline, run.text);
+          if (face.texture) {
+            const float o = static_cast<float>(outline);
+            mesh_.Quad(p, {rect.xMin - o, rect.yMax - face.height + o, rect.xMin - o + face.width, rect.yMax + o},
+                       {0, 0, 1, 1}, effectColor);
+            DrawMesh(face.texture, blend);
+          }
+        }
+        mesh_.Quad(p, rect, {0, 0, 1, 1}, ToSdl(label.SegmentColor(run.segment)));
+        DrawMesh(text.texture, blend);
+      }
+    }
+  }
+
+  // A light band sweeping across the widget while "_IsOpenFlowLight" is on;
+  // "_FlowLightOffset" runs from -1 (before the left edge) to 3 (past it).
+  void DrawFlowLight(Widget& widget, const Material& material, const Projector& p) {
+    if (material.GetFloat("_IsOpenFlowLight", 0.0f) < 0.5f) return;
+    const Rect r = widget.LocalRect();
+    const float centre = r.xMin + r.Width() * (material.GetFloat("_FlowLightOffset", 0.0f) + 1.0f) / 3.0f;
+    const float half = r.Width() * 0.12f;
+    const SDL_Color bright{255, 255, 235, static_cast<Uint8>(150 * widget.FinalAlpha())};
+    const SDL_Color clear{255, 255, 235, 0};
+    auto clampX = [&](float x) { return std::clamp(x, r.xMin, r.xMax); };
+    const float l = clampX(centre - half), m = clampX(centre), rr = clampX(centre + half);
+    if (m > l) mesh_.GradientQuad(p, {l, r.yMin, m, r.yMax}, clear, bright);
+    if (rr > m) mesh_.GradientQuad(p, {m, r.yMin, rr, r.yMax}, bright, clear);
+    DrawMesh(nullptr, SDL_BLENDMODE_ADD);
+  }
+
+  // Darkens the widget's rectangle except a hole: "_Center" (a position in
+  // the UI's space: target pixels from the screen's centre), and "_Silder"
+  // (radius) for a round hole or "_SliderX" / "_SliderY" (half sizes) for a
+  // rectangular one.
+  void DrawOverlay(Widget& widget, const Material& material, const Projector& p, SDL_Color color) {
+    const Rect r = widget.LocalRect();
+    Vec2 c = r.Center();
+    if (material.Has("_Center")) {
+      const Vec2 ui = material.GetVec2("_Center");
+      c = widget.transform().InverseTransformPoint(Screen::ScreenToWorld(ui + Screen::Size() * 0.5f));
+    }
+    if (material.Has("_SliderX") || material.Has("_SliderY")) {
+      const Rect hole = Rect::FromCenter(c, {2 * material.GetFloat("_SliderX"), 2 * material.GetFloat("_SliderY")});
+      const float hx0 = std::clamp(hole.xMin, r.xMin, r.xMax), hx1 = std::clamp(hole.xMax, r.xMin, r.xMax);
+      const float hy0 = std::clamp(hole.yMin, r.yMin, r.yMax), hy1 = std::clamp(hole.yMax, r.yMin, r.yMax);
+      mesh_.Quad(p, {r.xMin, r.yMin, r.xMax, hy0}, {}, color);
+      mesh_.Quad(p, {r.xMin, hy1, r.xMax, r.yMax}, {}, color);
+      mesh_.Quad(p, {r.xMin, hy0, hx0, hy1}, {}, color);
+      mesh_.Quad(p, {hx1, hy0, r.xMax, hy1}, {}, color);
+    } else {
+      const float radius = std::max(0.0f, material.GetFloat("_Silder", 0.0f));
+      constexpr int kSegments = 64;
+      for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 2.0f * 3.14159265f * i / kSegments, a1 = 2.0f * 3.14159265f * (i + 1) / kSegments;
+        const Vec2 in0{c.x + radius * std::sin(a0), c.y + radius * std::cos(a0)};
+        const Vec2 in1{c.x + radius * std::sin(a1), c.y + radius * std::cos(a1)};
+        // Far enough out to cover the whole rectangle in that direction.
+        const float far = (r.Size().Length() + Vec2::Distance(c, r.Center())) * 1.5f + radius;
+        const Vec2 out0{c.x + far * std::sin(a0), c.y + far * std::cos(a0)};
+        const Vec2 out1{c.x + far * std::sin(a1), c.y + far * std::cos(a1)};
+        mesh_.Triangle(p, {in0, out0, out1}, {}, color);
+        mesh_.Triangle(p, {in0, out1, in1}, {}, color);
+      }
+      SDL_Rect clip;
+      const SDL_FPoint a = p({r.xMin, r.yMin}), b = p({r.xMax, r.yMax});
+      clip.x = static_cast<int>(std::min(a.x, b.x));
+      clip.y = static_cast<int>(std::min(a.y, b.y));
+      clip.w = static_cast<int>(std::fabs(b.x - a.x)) + 1;
+      clip.h = static_cast<int>(std::fabs(b.y - a.y)) + 1;
+      SDL_Rect previous;
+      const bool hadClip = SDL_RenderIsClipEnabled(renderer_);
+      SDL_RenderGetClipRect(renderer_, &previous);
+      if (hadClip) SDL_IntersectRect(&previous, &clip, &clip);
+      SDL_RenderSetClipRect(renderer_, &clip);
+      DrawMesh(nullptr, SDL_BLENDMODE_BLEND);
+      SDL_RenderSetClipRect(renderer_, hadClip ? &previous : nullptr);
+      return;
+    }
+    DrawMesh(nullptr, SDL_BLENDMODE_BLEND);
+  }
+
+  SDL_Renderer* renderer_;
+  TextureCache& cache_;
+  Mesh mesh_;
+};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), cache_(std::make_unique<TextureCache>(renderer)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextures(); }
+
+void SceneRenderer::Draw(const Runtime& runtime) {
+  std::vector<Drawable> drawables;
+  for (const auto& root : runtime.Roots()) Collect(*root, drawables);
+  std::stable_sort(drawables.begin(), drawables.end(),
+                   [](const Drawable& a, const Drawable& b) { return a.key < b.key; });
+  Painter painter(renderer_, *cache_);
+  for (const Drawable& d : drawables) {
+    const Panel* panel = d.widget ? d.widget->GetPanel() : d.renderer->SlotPanel();
+    SDL_Rect clip;
+    if (ClipFor(panel, clip)) {
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    if (d.widget) {
+      painter.Draw(*d.widget);
+    } else {
+      painter.Draw(*d.renderer);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  lastDrawCount_ = drawables.size();
+  cache_->EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+#include "engine/resource/Texture.h"
+
+namespace engine {
+
+TextureCache::~TextureCache() {
+  for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
+  if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
+  auto it = textures_.find(texture.get());
+  if (it != textures_.end()) {
+    if (it->second.source.lock() == texture) return it->second.texture;
+    SDL_DestroyTexture(it->second.texture);  // an old texture's address reused
+    textures_.erase(it);
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                     texture->Height());
+  if (!t) {
+    Log::Error(std::string("Couldn't create a texture for '") + texture->Name() + "': " + SDL_GetError());
+    return nullptr;
+  }
+  ++created_;
+  SDL_UpdateTexture(t, nullptr, texture->Pixels().data(), texture->Width() * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_[texture.get()] = Entry{texture, t};
+  return t;
+}
+
+TTF_Font* TextureCache::Font(const std::string& file, int size) {
+  const auto key = std::make_pair(file, size);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  if (!font) Log::Error("Couldn't open the font '" + file + "'");
+  fonts_[key] = font;
+  return font;
+}
+
+TextureCache::TextTexture TextureCache::GetText(const std::string& fontFile, int size, bool bold, int outline,
+                                                 const std::string& utf8) {
+  const auto key = std::make_tuple(fontFile, size, bold, outline, utf8);
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsedFrame = frame_;
+    return it->second;
+  }
+  TextTexture result;
+  result.lastUsedFrame = frame_;
+  TTF_Font* font = size > 0 && !utf8.empty() ? Font(fontFile, size) : nullptr;
+  if (font) {
+    TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
+    if (surface) {
+      result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      result.width = surface->w;
+      result.height = surface->h;
+      SDL_FreeSurface(surface);
+      if (result.texture) {
+        ++created_;
+        SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+      }
+    }
+  }
+  texts_[key] = result;
+  return result;
+}
+
+void TextureCache::EndFrame() {
+  constexpr std::size_t kUnusedTextFrames = 120;
+  ++frame_;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.source.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsedFrame > kUnusedTextFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

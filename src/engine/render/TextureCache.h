@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Texture;
+
+// The GPU-side copies the renderer draws with: one SDL texture per engine
+// texture (dropped when the engine texture is gone), one per rendered text
+// run, and the opened fonts. A steady frame finds everything here, so it
+// creates no textures; CreatedTextures() counts every creation.
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::size_t lastUsedFrame = 0;
+  };
+  // White text (tinted when drawn); `outline` in pixels draws the outline face.
+  TextTexture GetText(const std::string& fontFile, int size, bool bold, int outline, const std::string& utf8);
+
+  std::size_t CreatedTextures() const { return created_; }
+  // Called once a frame: drops copies of engine textures that no longer
+  // exist and text runs not drawn for a while (labels that count change
+  // their text all the time).
+  void EndFrame();
+
+ private:
+  TTF_Font* Font(const std::string& file, int size);
+
+  struct Entry {
+    std::weak_ptr<const Texture> source;
+    SDL_Texture* texture = nullptr;
+  };
+  SDL_Renderer* renderer_;
+  std::map<const Texture*, Entry> textures_;
+  std::map<std::tuple<std::string, int, bool, int, std::string>, TextTexture> texts_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::size_t created_ = 0;
+  std::size_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/resource/Atlas.h"
+#include "engine/resource/Texture.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIRoot.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+std::shared_ptr<engine::Atlas> SolidAtlas() {
+  auto atlas = std::make_shared<engine::Atlas>("Solid");
+  auto solid = [](const std::string& name, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    engine::SpriteData s;
+    s.name = name;
+    s.width = s.height = 8;
+    s.texture = std::make_shared<engine::Texture>(name, 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+    auto pixels = std::vector<std::uint8_t>(8 * 8 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+      pixels[i] = r;
+      pixels[i + 1] = g;
+      pixels[i + 2] = b;
+      pixels[i + 3] = 255;
+    }
+    s.texture = std::make_shared<engine::Texture>(name, 8, 8, std::move(pixels));
+    return s;
+  };
+  atlas->Add(solid("red", 255, 0, 0));
+  atlas->Add(solid("blue", 0, 0, 255));
+  return atlas;
+}
+
+class Rendering : public ::testing::Test {
+ protected:
+  engine::Sprite* Square(GameObject& parent, const char* sprite, Vec2 at, Vec2 size, int depth) {
+    GameObject* o = GameObject::Create(sprite, &parent);
+    o->transform().SetLocalPosition(at);
+    auto* s = o->AddComponent<engine::Sprite>();
+    s->SetAtlas(atlas);
+    s->SetSpriteName(sprite);
+    s->SetSize(size);
+    s->SetDepth(depth);
+    return s;
+  }
+  // Target pixel of a UI position (pixels from the centre, y up).
+  Color PixelAtUi(const engine::Texture& frame, Vec2 ui) {
+    const Vec2 screen = ui + engine::Screen::Size() * 0.5f;
+    return frame.PixelAt(static_cast<int>(screen.x), static_cast<int>(engine::Screen::Height() - screen.y));
+  }
+
+  engine::HeadlessHost host;
+  std::shared_ptr<engine::Atlas> atlas = SolidAtlas();
+  engine::OffscreenRenderer renderer;
+};
+
+TEST_F(Rendering, DepthInsideAPanelAndSortingOrderAcrossPanelsDecideWhatIsOnTop) {
+  ASSERT_TRUE(renderer.IsReady());
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* low = GameObject::Create("Low", &root);
+  auto* lowPanel = low->AddComponent<engine::Panel>();
+  GameObject* high = GameObject::Create("High", &root);
+  high->AddComponent<engine::Panel>()->SetDepth(1);
+  engine::Sprite* red = Square(*low, "red", {0, 0}, {200, 200}, 5);
+  Square(*low, "blue", {0, 0}, {200, 200}, 1);
+  Square(*high, "blue", {300, 0}, {200, 200}, 0);
+  Square(*low, "red", {300, 0}, {200, 200}, 50);
+
+  renderer.Render(host.runtime());
+  auto frame = renderer.Capture();
+  EXPECT_EQ(PixelAtUi(*frame, {0, 0}).r, 1.0f);    // deeper widget of one panel on top
+  EXPECT_EQ(PixelAtUi(*frame, {300, 0}).b, 1.0f);  // a deeper panel beats any widget depth
+
+  red->SetDepth(0);
+  lowPanel->SetSortingOrder(2);  // a higher sorting order beats panel depth
+  renderer.Render(host.runtime());
+  frame = renderer.Capture();
+  EXPECT_EQ(PixelAtUi(*frame, {0, 0}).b, 1.0f);
+  EXPECT_EQ(PixelAtUi(*frame, {300, 0}).r, 1.0f);
+}
+
+TEST_F(Rendering, APanelClipHidesWhatLiesOutsideIt) {
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* clipped = GameObject::Create("Clipped", &root);
+  clipped->AddComponent<engine::Panel>()->SetClip({0, 0}, {100, 100});
+  Square(*clipped, "red", {0, 0}, {400, 400}, 0);
+  renderer.Render(host.runtime());
+  auto frame = renderer.Capture();
+  EXPECT_EQ(PixelAtUi(*frame, {0, 0}).r, 1.0f);
+  EXPECT_NE(PixelAtUi(*frame, {150, 0}), Color(1, 0, 0, 1));
+}
+
+TEST_F(Rendering, PanelAlphaFadesItsWidgets) {
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* faded = GameObject::Create("Faded", &root);
+  faded->AddComponent<engine::Panel>()->SetAlpha(0.0f);
+  Square(*faded, "red", {0, 0}, {200, 200}, 0);
+  renderer.Render(host.runtime());
+  EXPECT_NE(PixelAtUi(*renderer.Capture(), {0, 0}), Color(1, 0, 0, 1));
+}
+
+TEST_F(Rendering, ASteadyFrameCreatesNoTextures) {
+  GameObject& root = engine::UIRoot::Ensure();
+  Square(root, "red", {0, 0}, {200, 200}, 0);
+  Square(root, "blue", {0, 300}, {1080, 600}, 0);
+  renderer.Render(host.runtime());
+  const std::size_t afterFirst = renderer.Scene().CreatedTextures();
+  EXPECT_EQ(afterFirst, 2u);
+  host.Step(3);
+  renderer.Render(host.runtime());
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().CreatedTextures(), afterFirst);
+}
+
+}  // namespace
