@@ -18,7 +18,9 @@ class FakeHttpTransport : public HttpTransport {
  public:
   struct Answer {
     HttpResult result;
-    // Frames before the answer comes; negative: never (until cancelled).
+    // Frames the answer takes, counted from the first frame after the
+    // request; the callback follows at the next drain. Negative: it never
+    // comes (until the request is aborted).
     int delayFrames = 1;
   };
 
