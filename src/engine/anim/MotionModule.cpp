@@ -3,6 +3,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/resource/ComponentRegistry.h"
 #include "engine/physics/TriggerSystem.h"
@@ -16,6 +18,8 @@ void MotionModule::RegisterComponents() {
     RegisterTweenComponents();
     ComponentRegistry::Register<Animation>("Animation");
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     return true;
   }();
   (void)registered;

@@ -39,6 +39,9 @@ Vec2 NearestInBox(const ColliderShape2D& box, Vec2 point) {
   return box.center + clamped.Rotated(box.rotation);
 }
 
+// Most points tested along one movement.
+constexpr int kMaxSweepSamples = 64;
+
 }  // namespace
 
 ColliderShape2D ColliderShape2D::Of(const Collider& collider) {
@@ -66,6 +69,19 @@ bool ColliderShape2D::Overlaps(const ColliderShape2D& other) const {
   if (circle) return Vec2::Distance(NearestInBox(other, center), center) <= radius;
   if (other.circle) return Vec2::Distance(NearestInBox(*this, other.center), other.center) <= other.radius;
   return BoxesOverlap(*this, other);
+}
+
+bool ColliderShape2D::TouchedWhileMoving(Vec2 moved, const ColliderShape2D& other) const {
+  const float distance = moved.Length();
+  if (Vec2::Distance(center, other.center) > Reach() + other.Reach() + distance) return false;
+  if (distance <= 0.0f) return Overlaps(other);
+  const float spacing = std::max(std::min(SmallestHalfExtent(), other.SmallestHalfExtent()), 1e-4f);
+  const int samples = std::clamp(static_cast<int>(std::ceil(distance / spacing)), 1, kMaxSweepSamples);
+  for (int k = samples; k > 0; --k) {
+    const float behind = 1.0f - static_cast<float>(k) / static_cast<float>(samples);
+    if (MovedBy(moved * -behind).Overlaps(other)) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -29,6 +29,12 @@ struct ColliderShape2D {
   // Edges count as inside.
   bool Contains(Vec2 point) const;
   bool Overlaps(const ColliderShape2D& other) const;
+  // Whether this shape, which got here by moving `moved`, touched `other`
+  // anywhere on the way (tested at points closer together than either is
+  // wide; the starting place is not tested).
+  bool TouchedWhileMoving(Vec2 moved, const ColliderShape2D& other) const;
+  // How far from its centre the shape reaches at most.
+  float Reach() const { return circle ? radius : halfSize.Length(); }
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/physics/TriggerSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -16,33 +15,17 @@
 namespace engine {
 namespace {
 
-// Most points tested along one collider's movement in one step.
-constexpr int kMaxSweepSamples = 64;
-
 struct LiveCollider {
   Collider* collider;
   ColliderShape2D shape;
   Vec2 moved;
-  float reach;
 };
 
-float Reach(const ColliderShape2D& s) { return s.circle ? s.radius : s.halfSize.Length(); }
-
 // Whether the two touched at any point of their movement since the last step
-// (their movement relative to each other, tested along the way; where they
-// were at the last step was tested then).
+// (their movement relative to each other; where they were at the last step
+// was tested then).
 bool TouchedDuringStep(const LiveCollider& a, const LiveCollider& b) {
-  const Vec2 relative = a.moved - b.moved;
-  const float distance = relative.Length();
-  if (Vec2::Distance(a.shape.center, b.shape.center) > a.reach + b.reach + distance) return false;
-  if (distance <= 0.0f) return a.shape.Overlaps(b.shape);
-  const float spacing = std::max(std::min(a.shape.SmallestHalfExtent(), b.shape.SmallestHalfExtent()), 1e-4f);
-  const int samples = std::clamp(static_cast<int>(std::ceil(distance / spacing)), 1, kMaxSweepSamples);
-  for (int k = samples; k > 0; --k) {
-    const float behind = 1.0f - static_cast<float>(k) / static_cast<float>(samples);
-    if (a.shape.MovedBy(relative * -behind).Overlaps(b.shape)) return true;
-  }
-  return false;
+  return a.shape.TouchedWhileMoving(a.moved - b.moved, b.shape);
 }
 
 }  // namespace
@@ -83,7 +66,7 @@ void TriggerSystem::OnFixedStep() {
     const ColliderShape2D shape = ColliderShape2D::Of(*c);
     auto last = lastCenters_.find(c->InstanceId());
     const Vec2 moved = last == lastCenters_.end() ? Vec2{} : shape.center - last->second;
-    live.push_back({c, shape, moved, Reach(shape)});
+    live.push_back({c, shape, moved});
     centers[c->InstanceId()] = shape.center;
   }
   lastCenters_ = std::move(centers);
