@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resource/Texture.h"
 #include "engine/ui/Props.h"
 
 namespace engine {
@@ -63,6 +64,9 @@ void ParticleSettings::Read(const Json& props) {
   props::Read(props, "collides", collides);
   props::Read(props, "collisionLayers", collisionLayers);
   props::Read(props, "collisionLifetimeLoss", collisionLifetimeLoss);
+  std::string texturePath;
+  if (props::Read(props, "texture", texturePath)) texture = Texture::Load(texturePath);
+  props::Read(props, "additive", additive);
 }
 
 }  // namespace engine

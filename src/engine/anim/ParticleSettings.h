@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/ui/Color.h"
 
 namespace engine {
+
+class Texture;
 
 enum class SimulationSpace { Local, World };
 
@@ -34,7 +37,8 @@ struct ParticleBurst {
 // "maxParticles", "rateOverTime", "bursts" ([{"time", "count"}]), "emitAngle"
 // and "spread" (degrees), "shapeRadius", "colorOverLifetime" and
 // "trailColorOverLifetime" ([start, end] colours), "collides",
-// "collisionLayers" (bit mask of object layers), "collisionLifetimeLoss".
+// "collisionLayers" (bit mask of object layers), "collisionLifetimeLoss",
+// "texture" (an asset path), "additive".
 struct ParticleSettings {
   // One emission cycle, seconds; bursts are placed in it.
   float duration = 5.0f;
@@ -64,6 +68,9 @@ struct ParticleSettings {
   int collisionLayers = -1;
   // Share of its start lifetime a particle loses on a hit (1: it dies).
   float collisionLifetimeLoss = 1.0f;
+  // What each particle shows (a plain square without one), and how it blends.
+  std::shared_ptr<const Texture> texture;
+  bool additive = false;
 
   void Read(const nlohmann::ordered_json& props);
 };

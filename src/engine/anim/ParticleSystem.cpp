@@ -112,6 +112,26 @@ Vec2 ParticleSystem::WorldPositionOf(const Particle& particle) const {
                                                              : transform().TransformPoint(particle.position);
 }
 
+float ParticleSystem::WorldSizeOf(const Particle& particle) const {
+  if (settings_.simulationSpace == SimulationSpace::World) return particle.size;
+  const Vec2 scale = transform().LossyScale();
+  return particle.size * std::max(std::fabs(scale.x), std::fabs(scale.y));
+}
+
+std::vector<RenderQuad> ParticleSystem::Quads() const {
+  std::vector<RenderQuad> quads;
+  quads.reserve(particles_.size());
+  for (const Particle& p : particles_) {
+    const Vec2 c = WorldPositionOf(p);
+    const float h = WorldSizeOf(p) * 0.5f;
+    quads.push_back({{Vec2{c.x - h, c.y - h}, Vec2{c.x - h, c.y + h}, Vec2{c.x + h, c.y + h}, Vec2{c.x + h, c.y - h}},
+                     p.color,
+                     settings_.texture,
+                     settings_.additive});
+  }
+  return quads;
+}
+
 void ParticleSystem::FireBursts(double from, double to, bool includeFrom) {
   for (const ParticleBurst& b : settings_.bursts) {
     const bool reached = b.time > from || (includeFrom && b.time >= from);
@@ -161,9 +181,6 @@ void ParticleSystem::Move(float delta, std::vector<Hit>& hits) {
       }
     }
   }
-  const Vec2 scale = transform().LossyScale();
-  const float sizeScale =
-      settings_.simulationSpace == SimulationSpace::World ? 1.0f : std::max(std::fabs(scale.x), std::fabs(scale.y));
   for (Particle& p : particles_) {
     const Vec2 before = WorldPositionOf(p);
     p.velocity += settings_.gravity * delta;
@@ -176,7 +193,7 @@ void ParticleSystem::Move(float delta, std::vector<Hit>& hits) {
     ColliderShape2D dot;
     dot.circle = true;
     dot.center = WorldPositionOf(p);
-    dot.radius = p.size * 0.5f * sizeScale;
+    dot.radius = WorldSizeOf(p) * 0.5f;
     std::int64_t touching = 0;
     for (const auto& [collider, shape] : targets) {
       if (!dot.TouchedWhileMoving(dot.center - before, shape)) continue;

@@ -6,6 +6,7 @@
 #include "engine/anim/FrameAnimated.h"
 #include "engine/anim/Particle.h"
 #include "engine/anim/ParticleSettings.h"
+#include "engine/render/DrawableRenderer.h"
 #include "engine/ui/SortedRenderer.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace engine {
 // sorting order or in a widget's slot (SortedRenderer). Randomness is its
 // own, so effects never change the game's random draws. Template fields:
 // those of ParticleSettings plus "sortingOrder".
-class ParticleSystem : public SortedRenderer, public FrameAnimated {
+class ParticleSystem : public SortedRenderer, public FrameAnimated, public DrawableRenderer {
  public:
   ParticleSystem() : SortedRenderer(RendererKind::Particles) {}
   // A copy has the settings and the sorting but no particles.
@@ -53,6 +54,11 @@ class ParticleSystem : public SortedRenderer, public FrameAnimated {
   void SetParticles(const std::vector<Particle>& in, int count = -1);
   // A particle's position in world space.
   Vec2 WorldPositionOf(const Particle& particle) const;
+  // A particle's size in world space (local sizes grow with the object's scale).
+  float WorldSizeOf(const Particle& particle) const;
+
+  // One square per live particle, oldest first.
+  std::vector<RenderQuad> Quads() const override;
 
   void ReadProperties(const Json& props) override;
 

@@ -1,5 +1,7 @@
 #include "engine/anim/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Props.h"
@@ -15,6 +17,30 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
       endWidth_(other.endWidth_),
       minVertexDistance_(other.minVertexDistance_),
       emitting_(other.emitting_) {}
+
+float TrailRenderer::WidthAt(float age) const {
+  const float t = time_ > 0.0f ? std::clamp(age / time_, 0.0f, 1.0f) : 0.0f;
+  return startWidth_ + (endWidth_ - startWidth_) * t;
+}
+
+std::vector<RenderQuad> TrailRenderer::Quads() const {
+  std::vector<RenderQuad> quads;
+  for (std::size_t i = 1; i < points_.size(); ++i) {
+    const Point& older = points_[i - 1];
+    const Point& newer = points_[i];
+    const Vec2 along = newer.position - older.position;
+    const float length = along.Length();
+    if (length <= 0.0f) continue;
+    const Vec2 side = Vec2{-along.y, along.x} / length;
+    const Vec2 a = side * (WidthAt(older.age) * 0.5f);
+    const Vec2 b = side * (WidthAt(newer.age) * 0.5f);
+    quads.push_back({{older.position - a, older.position + a, newer.position + b, newer.position - b},
+                     ColorAt(newer.age),
+                     nullptr,
+                     false});
+  }
+  return quads;
+}
 
 void TrailRenderer::OnEnable() { AnimationSystem::Add(*this); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/ColorGradient.h"
 #include "engine/anim/FrameAnimated.h"
+#include "engine/render/DrawableRenderer.h"
 #include "engine/ui/SortedRenderer.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace engine {
 // (windows do not shift trails). Template fields: "time", "startColor",
 // "endColor", "startWidth", "endWidth", "minVertexDistance", "emitting",
 // "sortingOrder".
-class TrailRenderer : public SortedRenderer, public FrameAnimated {
+class TrailRenderer : public SortedRenderer, public FrameAnimated, public DrawableRenderer {
  public:
   struct Point {
     Vec2 position;
@@ -48,6 +49,12 @@ class TrailRenderer : public SortedRenderer, public FrameAnimated {
   // The colour of a point of that age (start colour when the trail has no time).
   Color ColorAt(float age) const { return colors_.Evaluate(time_ > 0.0f ? age / time_ : 0.0f); }
   void Clear() { points_.clear(); }
+  // Width (world units) of a point of that age: start width new, end width old.
+  float WidthAt(float age) const;
+
+  // One quad per stretch between two points, oldest first, each in the
+  // colour of its newer end.
+  std::vector<RenderQuad> Quads() const override;
 
   void ReadProperties(const Json& props) override;
 

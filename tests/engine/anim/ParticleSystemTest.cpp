@@ -193,6 +193,18 @@ TEST_F(Particles, ParticleRenderersTakeTheWindowsSortingShiftButTrailsDoNot) {
   EXPECT_EQ(trail->SortingOrder(), 3);
 }
 
+TEST_F(Particles, DrawsOneSquarePerParticleSizedInTheWorld) {
+  object->transform().SetLocalScale({2.0f, 2.0f});
+  auto* ps = MakeEmitter(object);
+  ps->Settings().startSpeed = 0.0f;
+  ps->Settings().startColor = engine::Color::Red();
+  ps->Emit(2);
+  const auto quads = ps->Quads();
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_FLOAT_EQ(quads[0].corners[2].x - quads[0].corners[0].x, 2.0f) << "size 1 at scale 2";
+  EXPECT_EQ(quads[0].color, engine::Color::Red());
+}
+
 TEST_F(Particles, SettingsComeFromTemplateFields) {
   auto* ps = object->AddComponent<ParticleSystem>();
   ps->ReadProperties(nlohmann::ordered_json::parse(R"({
@@ -234,6 +246,20 @@ TEST_F(Trails, RecordsWhereTheObjectWasForItsTimeAndFades) {
   EXPECT_FLOAT_EQ(trail->Points().back().position.x, 5.0f);
   EXPECT_NEAR(trail->ColorAt(trail->Points().front().age).a, 0.0f, 1e-3f);
   EXPECT_FLOAT_EQ(trail->ColorAt(0.0f).a, 1.0f);
+}
+
+TEST_F(Trails, DrawsAStripNarrowingWithAge) {
+  trail->SetTime(2.0f);
+  trail->SetWidths(2.0f, 0.0f);
+  for (int i = 0; i < 3; ++i) {
+    plane->transform().SetLocalPosition({static_cast<float>(i) * 10.0f, 0.0f});
+    host.Step(5);
+  }
+  const auto quads = trail->Quads();
+  ASSERT_EQ(quads.size(), 2u);
+  // Points recorded at frames 1, 6 and 11 are 1.4, 0.9 and 0.4 s old.
+  EXPECT_NEAR(quads[0].corners[1].y - quads[0].corners[0].y, 0.6f, 1e-4f);
+  EXPECT_NEAR(quads[1].corners[2].y - quads[1].corners[3].y, 1.6f, 1e-4f);
 }
 
 TEST_F(Trails, HidingForgetsThePointsAndNotEmittingAddsNone) {
