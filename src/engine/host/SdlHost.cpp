@@ -7,6 +7,8 @@
 #include <csignal>
 
 #include "engine/anim/MotionModule.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/input/InputSystem.h"
@@ -151,6 +153,8 @@ bool SdlHost::Open() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->scene = std::make_unique<SceneRenderer>(impl_->renderer);
   SDL_StartTextInput();
+  // Without a sound device the game runs silent on the recording backend.
+  if (auto mixer = std::make_shared<MixerAudioBackend>(); mixer->Open()) Audio::UseBackend(mixer);
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
   Application::SetUrlOpener([](const std::string& url) {

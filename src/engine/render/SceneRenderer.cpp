@@ -52,14 +52,18 @@ SDL_Color ToSdl(Color c) {
 // Maps local points of one object to the SDL target (origin top-left).
 class Projector {
  public:
-  explicit Projector(const Transform& t) : transform_(t) {}
+  explicit Projector(const Transform& t)
+      : transform_(t), axisAligned_(std::fabs(std::remainder(t.WorldRotation(), 360.0f)) < 0.01f) {}
   SDL_FPoint operator()(Vec2 local) const {
     const Vec2 screen = Screen::WorldToScreen(transform_.TransformPoint(local));
     return {screen.x, Screen::Height() - screen.y};
   }
+  // Unrotated: local rectangles stay rectangles on screen.
+  bool AxisAligned() const { return axisAligned_; }
 
  private:
   const Transform& transform_;
+  bool axisAligned_;
 };
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -70,6 +74,13 @@ class Mesh {
   // Large quads are cut into tiles: the software rasteriser's fixed-point
   // maths goes wrong on triangles of a few hundred pixels and more.
   void Quad(const Projector& p, Rect local, Rect uv, SDL_Color color) {
+    if (p.AxisAligned()) {
+      // A plain copy: much cheaper than triangles in the software renderer.
+      const SDL_FPoint a = p({local.xMin, local.yMin}), b = p({local.xMax, local.yMax});
+      blits_.push_back({{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)},
+                        uv, color, (a.x > b.x) != (uv.xMin > uv.xMax), (a.y < b.y) != (uv.yMin > uv.yMax)});
+      return;
+    }
     constexpr float kMaxTile = 192.0f;
     const SDL_FPoint a = p({local.xMin, local.yMin}), b = p({local.xMax, local.yMax});
     const SDL_FPoint c = p({local.xMin, local.yMax});
@@ -126,6 +137,7 @@ class Mesh {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
   void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
+    if (!blits_.empty()) DrawBlits(renderer, texture);
     if (indices_.empty()) return;
     SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
@@ -134,6 +146,42 @@ class Mesh {
   }
 
  private:
+  struct Blit {
+    SDL_FRect dest;
+    Rect uv;
+    SDL_Color color;
+    bool flipX;
+    bool flipY;
+  };
+
+  void DrawBlits(SDL_Renderer* renderer, SDL_Texture* texture) {
+    int tw = 1, th = 1;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    for (const Blit& b : blits_) {
+      if (b.dest.w <= 0.0f || b.dest.h <= 0.0f) continue;
+      if (!texture) {
+        SDL_SetRenderDrawColor(renderer, b.color.r, b.color.g, b.color.b, b.color.a);
+        SDL_RenderFillRectF(renderer, &b.dest);
+        continue;
+      }
+      const float u0 = std::min(b.uv.xMin, b.uv.xMax), u1 = std::max(b.uv.xMin, b.uv.xMax);
+      const float v0 = 1.0f - std::max(b.uv.yMin, b.uv.yMax), v1 = 1.0f - std::min(b.uv.yMin, b.uv.yMax);
+      const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                         std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                         std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+      SDL_SetTextureColorMod(texture, b.color.r, b.color.g, b.color.b);
+      SDL_SetTextureAlphaMod(texture, b.color.a);
+      const int flip = (b.flipX ? SDL_FLIP_HORIZONTAL : 0) | (b.flipY ? SDL_FLIP_VERTICAL : 0);
+      SDL_RenderCopyExF(renderer, texture, &src, &b.dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    if (texture) {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    }
+    blits_.clear();
+  }
+
+  std::vector<Blit> blits_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };
