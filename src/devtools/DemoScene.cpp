@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/resource/Atlas.h"
 #include "engine/resource/Material.h"
+#include "engine/resource/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/DragDropItem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIRoot.h"
@@ -62,10 +65,11 @@ class DemoDragPlane final : public engine::DragDropItem {
   }
 };
 
-// Counts the button's clicks on its label.
+// Counts the button's clicks on its label and throws coins for each.
 class DemoClickCounter final : public engine::Component {
  public:
   engine::Ref<engine::Label> label;
+  engine::Ref<engine::ParticleSystem> coins;
   int clicks = 0;
 
  protected:
@@ -74,10 +78,55 @@ class DemoClickCounter final : public engine::Component {
       (void)button->OnClicked().Add([this](GameObject&) {
         ++clicks;
         if (label) label->SetText("Tapped [FFD54A]" + std::to_string(clicks) + "[-] times");
+        if (coins) coins->Emit(24);
       });
     }
   }
 };
+
+engine::ParticleSystem* AddCoins(GameObject& parent, const std::string& name, Vec2 at, bool sparkle) {
+  GameObject* object = GameObject::Create(name, &parent);
+  object->transform().SetLocalPosition(at);
+  auto* particles = object->AddComponent<engine::ParticleSystem>();
+  engine::ParticleSettings& s = particles->Settings();
+  s.texture = engine::Texture::Load("Atlas/Texture/Common/coin_particle");
+  s.looping = sparkle;
+  s.playOnAwake = sparkle;
+  s.rateOverTime = sparkle ? 8.0f : 0.0f;
+  s.startLifetime = sparkle ? engine::FloatRange{1.5f, 2.5f} : engine::FloatRange{0.6f, 1.2f};
+  s.startSpeed = sparkle ? engine::FloatRange{40.0f, 90.0f} : engine::FloatRange{250.0f, 450.0f};
+  s.startSize = sparkle ? engine::FloatRange{14.0f, 22.0f} : engine::FloatRange{18.0f, 30.0f};
+  s.spread = sparkle ? 120.0f : 360.0f;
+  s.shapeRadius = sparkle ? 300.0f : 20.0f;
+  s.gravity = sparkle ? Vec2{0, 0} : Vec2{0, -700};
+  s.maxParticles = 200;
+  particles->SetSortingOrder(1);
+  if (sparkle) particles->Play();
+  return particles;
+}
+
+// A short shop list that scrolls inside its clip.
+void AddShopList(GameObject& parent) {
+  GameObject* view = GameObject::Create("ShopList", &parent);
+  view->transform().SetLocalPosition({-250, -845});
+  auto* panel = view->AddComponent<engine::Panel>();
+  panel->SetDepth(9);
+  panel->SetClip({0, 0}, {520, 210});
+  view->AddComponent<engine::ScrollView>()->SetMovement(engine::ScrollMovement::Vertical);
+  for (int i = 0; i < 8; ++i) {
+    GameObject* row = GameObject::Create("Row" + std::to_string(i), view);
+    row->transform().SetLocalPosition({0, 60.0f - 96.0f * i});
+    auto* back = row->AddComponent<engine::Sprite>();
+    back->SetAtlasPath(kSlicedAtlas);
+    back->SetSpriteName(i % 2 ? "row" : "row_highlight");
+    back->SetType(engine::SpriteType::Sliced);
+    back->SetSize({500, 88});
+    row->AddComponent<engine::Collider>();
+    const int level = 1 + i * 3;
+    AddSprite(*row, "Icon", kPlaneAtlas, "plane" + std::to_string(level), {-190, 0}, 1)->SetSize({76, 76});
+    AddLabel(*row, "Name", "Plane [FFD54A]Lv." + std::to_string(level) + "[-]", 34, {40, 0}, 2);
+  }
+}
 
 // Sweeps the overlay's hole back and forth and fills the bar.
 class DemoAnimator final : public engine::Component {
@@ -129,6 +178,9 @@ void DemoScene::Build() {
   button->SetClickSound("ButtonPress");
   auto* counter = buttonObject.AddComponent<DemoClickCounter>();
   counter->label = AddLabel(buttonObject, "Caption", "Tap me", 44, {0, 0}, 4);
+  counter->coins = AddCoins(buttonObject, "CoinBurst", {0, 0}, false);
+  AddCoins(*window, "Sparkle", {0, 120}, true);
+  AddShopList(*board);
 
   engine::Sprite* barBack = AddSprite(*window, "BarBack", kSlicedAtlas, "progress_bg", {0, -330}, 3);
   barBack->SetSize({600, 40});
