@@ -9,3 +9,17 @@ std::shared_ptr<EventOutputModel> EventManager::GetCurrentEventModel(RankType ty
   }
   return nullptr;
 }
+
+bool EventManager::IsRankOngoing(RankType type) const {
+  const auto event = GetCurrentEventModel(type);
+  return event && event->CurrentStatus() == EventStatus::OnGoing;
+}
+
+TimedEventType EventManager::ShowTimedEventType() const {
+  if (!IsRankOngoing(RankType::Timed)) return TimedEventType::Invalid;
+  const std::string& title = timedEventModel->Title;
+  if (title.starts_with("W")) return TimedEventType::War;
+  if (title.starts_with("S")) return TimedEventType::Space;
+  if (title.starts_with("R")) return TimedEventType::Revolution;
+  return TimedEventType::Invalid;
+}

@@ -1,0 +1,5 @@
+#include "online/AppsFlyerLogger.h"
+
+void AppsFlyerLogger::TrackLevelEvent(int /*level*/) {}
+void AppsFlyerLogger::TrackLaunchEvent() {}
+void AppsFlyerLogger::TrackRevenueEvent() {}

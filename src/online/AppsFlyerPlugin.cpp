@@ -1,0 +1,3 @@
+#include "online/AppsFlyerPlugin.h"
+
+void AppsFlyerPlugin::Init() {}

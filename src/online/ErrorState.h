@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace OrvoNetwork {
+
+// Why a backend request failed.
+enum class ErrorState : std::int32_t { Unknown = 0, Error = 1, Aborted = 2, ConnectionTimedOut = 3, TimedOut = 4 };
+
+}  // namespace OrvoNetwork

@@ -1,0 +1,3 @@
+#include "online/FacebookLogger.h"
+
+void FacebookLogger::Launch(const std::string& /*text*/) {}

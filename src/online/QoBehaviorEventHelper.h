@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "online/AppLaunchSource.h"
+#include "online/LoggedEvent.h"
+
+// The behaviour events of the maker's analytics tracker. Until the tracker
+// is wired in, each event is only kept (the oldest go first), as the tracker
+// would have sent it.
+class QoBehaviorEventHelper {
+ public:
+  static void TrackAppLaunch(AppLaunchSource from);
+  static void TrackArponLaunchStatus(AppLaunchSource from);
+  static void TrackBackState();
+  static void TrackArponStatus();
+  static void TrackUnlockNewPlane(int level);
+  static void TrackFirstOperation(const std::string& name, int planeLevel);
+  static void TrackMergeTimes(int merges);
+  static void TrackSpeedUpGetRewardCoins(int rewardId);
+  static void TrackGemsChange(const std::string& eventName, int gemsCountChange, const std::string& changeReason);
+  static void TrackLevelUp(int expLevel);
+  // "enter_map" with "from" = "event_pop".
+  static void TrackEnterMap();
+  static void TrackOpenViews(const std::string& name);
+
+  static const std::deque<LoggedEvent>& Sent();
+
+ private:
+  static void Send(LoggedEvent event);
+};

@@ -1,0 +1,3 @@
+#include "online/QoEventHelper.h"
+
+void QoEventHelper::InitQOTrack(bool /*ignored*/) {}

@@ -1,0 +1,8 @@
+#include "quests/GuideManager_S.h"
+
+bool GuideManager_S::CheckGuideLogic(engine::Ref<engine::Object> /*sender*/, SourceOperate /*source*/,
+                                     const std::vector<std::any>& /*args*/) {
+  return false;
+}
+
+bool GuideManager_S::CheckGuideEnter(int /*sequenceId*/, bool /*mainSceneOnly*/) { return false; }

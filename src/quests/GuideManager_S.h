@@ -1,0 +1,24 @@
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "foundation/MonoSingleton.h"
+#include "quests/SourceOperate.h"
+
+// The scripted tutorial. Until its steps are built the game plays as if the
+// tutorial had been completed: no step ever takes the player's input, no
+// sequence starts, and both the opening tutorial and the whole tutorial
+// count as shown.
+class GuideManager_S : public MonoSingleton<GuideManager_S> {
+ public:
+  void GuideInit() {}
+  // True when a running step took the input and the caller must not apply
+  // its own rule.
+  bool CheckGuideLogic(engine::Ref<engine::Object> sender, SourceOperate source, const std::vector<std::any>& args);
+  // Whether the tutorial sequence starts (or has an unfinished step).
+  bool CheckGuideEnter(int sequenceId, bool mainSceneOnly);
+  bool HadShowGuideView() const { return true; }
+  bool HadShowInitGuideView() const { return true; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// The spin wheel of a board. One per board, in the board's container. The
+// free spins refill at every UTC midnight of the corrected clock.
+class SpinDataManager {
+ public:
+  static constexpr std::int64_t kSecondsPerDay = 86400;
+
+  // Seconds from the corrected now to the next UTC midnight (86400 exactly at
+  // a midnight).
+  std::int64_t RemainCooldownTime() const;
+};

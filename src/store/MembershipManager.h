@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+// The rules of the membership offer.
+class MembershipManager : public Singleton<MembershipManager> {
+ public:
+  static constexpr int kEntryPlaneLevel = 7;
+
+  // Offered only while subscriptions are open for the player's group; then
+  // to a VIP, or once the main board's top plane level is above 7.
+  bool ShowMemberEnterBtn() const;
+
+  // Set by the splash window when it closes; the first-launch offer opens
+  // only while it is still false.
+  bool CloseSplashView = false;
+
+ private:
+  friend class foundation::BasicSingleton<MembershipManager, foundation::GameSingletonFamily>;
+  MembershipManager() = default;
+};

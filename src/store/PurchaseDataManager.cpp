@@ -1,0 +1,18 @@
+#include "store/PurchaseDataManager.h"
+
+#include "foundation/save/CommonDataManager.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
+
+PurchaseDataManager::PurchaseDataManager() : announcedVip(CommonDataManager::Instance().IsVip()) {}
+
+bool PurchaseDataManager::IsVip() const { return CommonDataManager::Instance().IsVip(); }
+
+void PurchaseDataManager::UpdateSubscribeView() {
+  const bool vip = IsVip();
+  if (vip == announcedVip) return;
+  announcedVip = vip;
+  auto& bus = Varkel::NotificationController::Instance();
+  bus.SendNotification(NotifyConst::CMD_VIP_STATUS_CHANGE);
+  bus.SendNotification(NotifyConst::CMD_PROFIT_MULTIFY_CHANGED);
+}

@@ -1,0 +1,40 @@
+#include "social/UserGroupUtils.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/host/Application.h"
+#include "foundation/save/CommonDataManager.h"
+#include "online/EventLogger.h"
+#include "online/QoEventPercent.h"
+#include "support/SaveStoreFixture.h"
+
+namespace {
+
+// MD5("abc") = 90 01 50 98 ...: "90" + "1" + "50" read as hexadecimal.
+TEST(UserGroupUtils, DigestNumberJoinsTheFirstThreeBytesWithoutLeadingZeros) {
+  EXPECT_EQ(UserGroupUtils::EncryptWithMD5("abc"), 0x90150);
+}
+
+class UserGroupUtilsTest : public testing_support::SaveStoreFixture {};
+
+TEST_F(UserGroupUtilsTest, GroupAndSamplingBucketAreTakenOnceFromTheDeviceId) {
+  const std::int64_t number = UserGroupUtils::EncryptWithMD5(engine::Application::DeviceId());
+  CommonDataManager& saved = CommonDataManager::Instance();
+
+  UserGroupUtils::GroupingUser();
+  QoEventPercent::InitQoNum();
+
+  EXPECT_EQ(saved.UserGroup(), number % 4);
+  EXPECT_EQ(saved.QoEventPercentNum(), number % 100);
+  ASSERT_FALSE(EventLogger::Logged().empty());
+  EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{"user_group", "action", std::to_string(number % 4)}));
+
+  saved.SetUserGroup(2);
+  saved.SetQoEventPercentNum(7);
+  UserGroupUtils::GroupingUser();
+  QoEventPercent::InitQoNum();
+  EXPECT_EQ(saved.UserGroup(), 2);
+  EXPECT_EQ(saved.QoEventPercentNum(), 7);
+}
+
+}  // namespace
