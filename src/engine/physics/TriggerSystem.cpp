@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -71,30 +72,40 @@ void TriggerSystem::OnFixedStep() {
   }
   lastCenters_ = std::move(centers);
 
+  // Every pair with a trigger in it, once, the earlier-created collider first.
   std::vector<Contact> touching;
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      Collider& a = *live[i].collider;
-      Collider& b = *live[j].collider;
-      if (!a.IsTrigger() && !b.IsTrigger()) continue;
-      if (&a.gameObject() == &b.gameObject()) continue;
-      if (TouchedDuringStep(live[i], live[j])) touching.push_back({a, b, a.InstanceId(), b.InstanceId()});
+  for (std::size_t t = 0; t < live.size(); ++t) {
+    if (!live[t].collider->IsTrigger()) continue;
+    for (std::size_t j = 0; j < live.size(); ++j) {
+      if (j == t || (j < t && live[j].collider->IsTrigger())) continue;
+      const LiveCollider& first = live[std::min(t, j)];
+      const LiveCollider& second = live[std::max(t, j)];
+      if (&first.collider->gameObject() == &second.collider->gameObject()) continue;
+      if (!TouchedDuringStep(first, second)) continue;
+      touching.push_back({*first.collider, *second.collider, first.collider->InstanceId(),
+                          second.collider->InstanceId()});
     }
   }
-
-  const auto same = [](const Contact& x, const Contact& y) {
-    return x.firstId == y.firstId && x.secondId == y.secondId;
+  // Sorted by the pair of ids (creation order), as contacts_ is.
+  const auto before = [](const Contact& x, const Contact& y) {
+    return std::tie(x.firstId, x.secondId) < std::tie(y.firstId, y.secondId);
   };
+  std::sort(touching.begin(), touching.end(), before);
+
   const auto isLive = [&](std::int64_t id) { return lastCenters_.contains(id); };
   std::vector<Contact> ended;
-  for (const Contact& old : contacts_) {
-    const bool stillTouching = std::any_of(touching.begin(), touching.end(), [&](const Contact& c) { return same(c, old); });
-    if (!stillTouching && isLive(old.firstId) && isLive(old.secondId)) ended.push_back(old);
-  }
   std::vector<Contact> begun;
-  for (const Contact& now : touching) {
-    if (std::none_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return same(c, now); })) {
-      begun.push_back(now);
+  std::size_t o = 0;
+  std::size_t n = 0;
+  while (o < contacts_.size() || n < touching.size()) {
+    if (n == touching.size() || (o < contacts_.size() && before(contacts_[o], touching[n]))) {
+      const Contact& old = contacts_[o++];
+      if (isLive(old.firstId) && isLive(old.secondId)) ended.push_back(old);
+    } else if (o == contacts_.size() || before(touching[n], contacts_[o])) {
+      begun.push_back(touching[n++]);
+    } else {
+      ++o;
+      ++n;
     }
   }
   contacts_ = std::move(touching);
