@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <fstream>
+#include <vector>
 
 #include "engine/anim/MotionModule.h"
 #include "engine/audio/Audio.h"
@@ -13,6 +15,7 @@
 #include "engine/host/Application.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/resource/Texture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
@@ -92,10 +95,13 @@ struct SdlHost::Impl {
   bool sdlStarted = false;
   int shakeFrames = 0;
 
-  void Present(const Runtime& runtime) {
+  // Draws the frame into the target and shows it letterboxed; when `capture`
+  // names a file, that frame is also written there as PNG.
+  void Present(const Runtime& runtime, const std::string& capture) {
     SDL_SetRenderTarget(renderer, target);
     ClearToBackdrop(renderer);
     scene->Draw(runtime);
+    if (!capture.empty()) SaveTarget(capture);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -105,6 +111,18 @@ struct SdlHost::Impl {
     const SDL_FRect dest{box.offsetX, box.offsetY, kTargetWidth * box.scale, kTargetHeight * box.scale};
     SDL_RenderCopyF(renderer, target, nullptr, &dest);
     SDL_RenderPresent(renderer);
+  }
+
+  void SaveTarget(const std::string& file) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kTargetWidth) * kTargetHeight * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), kTargetWidth * 4) != 0) {
+      Log::Error(std::string("The frame couldn't be read back: ") + SDL_GetError());
+      return;
+    }
+    const std::string png = Texture("screenshot", kTargetWidth, kTargetHeight, std::move(rgba)).EncodePng();
+    std::ofstream out(file, std::ios::binary);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    if (png.empty() || !out) Log::Error("The screenshot couldn't be written to " + file);
   }
 };
 
@@ -209,12 +227,9 @@ int SdlHost::Run() {
     runtime_->Frame(delta);
     if (impl_->shakeFrames > 0 && --impl_->shakeFrames == 0) InputSystem::Ensure(*runtime_).SetAcceleration({});
     if (runtime_->HasQuit()) break;
-    impl_->Present(*runtime_);
-    if (!options_.screenshotFile.empty() && Time::ScaledTime() >= options_.screenshotAt) {
-      OffscreenRenderer offscreen;
-      if (offscreen.IsReady()) offscreen.SaveScreenshot(*runtime_, options_.screenshotFile);
-      options_.screenshotFile.clear();
-    }
+    const bool capture = !options_.screenshotFile.empty() && Time::ScaledTime() >= options_.screenshotAt;
+    impl_->Present(*runtime_, capture ? options_.screenshotFile : std::string());
+    if (capture) options_.screenshotFile.clear();
 
     if (options_.seconds > 0 && Time::ScaledTime() >= options_.seconds) runtime_->Quit();
     // Without vsync, keep to the target frame rate.
