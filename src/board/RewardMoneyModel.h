@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "board/BigNumber.h"
+#include "ui/BaseWindowContextData.h"
+
+struct RewardMoneyConst {
+  static constexpr const char* REWARD_SOURCE_TASK = "reward_source_task";
+};
+
+// Coins a feature grants, for the reward-obtained window: where they come
+// from and how many. The count is kept exactly as given (not normalised).
+class RewardMoneyModel : public BaseWindowContextData {
+ public:
+  RewardMoneyModel(std::string source, BigNumber count)
+      : rewardSource(std::move(source)), rewardCount(count) {}
+
+  std::string rewardSource;
+  BigNumber rewardCount;
+};
