@@ -8,6 +8,7 @@
 #include "engine/ui/Collider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
+#include "foundation/resource/ResourcePool.h"
 #include "ui/GameUIUtils.h"
 
 using testing::ElementsAre;
@@ -139,6 +140,30 @@ TEST_F(WindowManagerTest, ClearDestroysHiddenWindowsTooAndTheNextShowBuildsAnew)
   Show(WindowID::WindowID_PlaneShopView);
   EXPECT_THAT(JournalOf("WindowID_PlaneShopView.Init"),
               ElementsAre("WindowID_PlaneShopView.InitWindow()", "WindowID_PlaneShopView.InitWindow()"));
+}
+
+TEST_F(WindowManagerTest, AHideWithACallbackKeepsTheIdShownUntilTheFadeEnds) {
+  Show(WindowID::WindowID_SettingView);
+  int done = 0;
+
+  Manager().HideWindow(WindowID::WindowID_SettingView, [&] { ++done; });
+  host.Step(2);
+  EXPECT_TRUE(Manager().IsWindowShow(WindowID::WindowID_SettingView));
+  host.Step(kFadeFrames);
+
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(Manager().IsWindowShow(WindowID::WindowID_SettingView));
+  EXPECT_FALSE(Root(WindowID::WindowID_SettingView).ActiveSelf());
+}
+
+TEST_F(WindowManagerTest, DelayedShowWaitsItsTime) {
+  Manager().ShowWindowDelay(0.5f, WindowID::WindowID_SettingView,
+                            ResourcePool::Instance().LoadPrefab("SettingView"), std::nullopt);
+  host.RunFor(0.4);
+  EXPECT_FALSE(Manager().IsWindowShow(WindowID::WindowID_SettingView));
+  host.RunFor(0.2);
+
+  EXPECT_TRUE(Manager().IsWindowShow(WindowID::WindowID_SettingView));
 }
 
 TEST_F(WindowManagerTest, ClosingAHiddenWindowLeavesItManaged) {
