@@ -1,7 +1,16 @@
 #include "foundation/scene/LevelManager.h"
 
+#include "board/GameStateManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/scene/InstanceManager.h"
+#include "online/QoBehaviorEventHelper.h"
+#include "quests/MSTaskManager.h"
+#include "ui/GameUIUtils.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
+#include "ui/SplashModel.h"
 
 namespace {
 
@@ -38,4 +47,52 @@ std::string LevelManager::GetLevelName(LevelId level) {
       return REVOLUTION_EVENT_SCENE_NAME;
   }
   return {};
+}
+
+void LevelManager::SwitchSences(LevelId level) {
+  if (level == GetCurrentLevel()) return;
+  engine::MainThread::Post(SwitchRoutine(level));
+}
+
+void LevelManager::OnSceneDataLoaded() { engine::MainThread::Post(SceneDataLoadedRoutine()); }
+
+SplashType LevelManager::SplashTypeOf(LevelId level) {
+  switch (level) {
+    case LevelId::level_1:
+      return SplashType::EnterMain;
+    case LevelId::level_2:
+      return SplashType::EnterSpaceEvent;
+    case LevelId::level_3:
+      return SplashType::EnterWarEvent;
+    case LevelId::level_4:
+      return SplashType::EnterRevoEvent;
+  }
+  return SplashType::EnterMain;
+}
+
+engine::Routine LevelManager::SwitchRoutine(LevelId level) {
+  GameUIUtils::OnCloseAllWindows();
+  GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_SplashView, std::make_shared<SplashModel>(SplashTypeOf(level)));
+  co_await LoadSceneRoutine(level);
+}
+
+engine::Routine LevelManager::LoadSceneRoutine(LevelId level) {
+  engine::SceneManager::Current().LoadScene(GetLevelName(level));
+  while (Instance().GetCurrentLevel() != level) co_await engine::WaitForEndOfFrame{};
+  BuildScene(level);
+}
+
+void LevelManager::BuildScene(LevelId level) {
+  GameStateManager& state = GameStateManager::Instance();
+  state.ClearDataForScene();
+  InstanceManager::Instance().InitGameData(level);
+  if (state.UseNewQuestAndUpgradeVersion()) MSTaskManager::Instance().InitTaskManger();
+  Instance().OnSceneDataLoaded();
+  GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_MainView, nullptr);
+  QoBehaviorEventHelper::TrackEnterMap();
+}
+
+engine::Routine LevelManager::SceneDataLoadedRoutine() {
+  co_await engine::WaitForSeconds{SCENE_DATA_LOADED_DELAY};
+  Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_ON_SCENE_DATA_LOADED);
 }
