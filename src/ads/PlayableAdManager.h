@@ -10,6 +10,9 @@ class PlayableAdManager : public Singleton<PlayableAdManager> {
   // The shop placement's name.
   static constexpr const char* SHOP = "shop";
 
+  // Reads the shop's display configuration; until playable ads are wired in
+  // there is none to read and no playable ad is ever shown.
+  void Init() {}
   // Both counters of the shop back to 0.
   void ResetDailyPlayableCount();
 
