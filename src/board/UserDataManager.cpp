@@ -1,0 +1,479 @@
+#include "board/UserDataManager.h"
+
+#include <algorithm>
+#include <any>
+#include <stdexcept>
+#include <utility>
+
+#include "board/BoardNeighbours.h"
+#include "board/ExpManager.h"
+#include "board/GameStateManager.h"
+#include "board/MoneyManager.h"
+#include "board/PositionManager.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/json/JsonRead.h"
+#include "engine/json/JsonText.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/save/NativeDataManager.h"
+#include "foundation/scene/LevelManager.h"
+#include "foundation/tables/CSVModelManager.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
+
+namespace {
+
+constexpr int kTrackProfitUpCard = 1;
+constexpr int kPlaneDiscountCard = 2;
+// Refund factors of a trashed plane: of its level's current price, or of its
+// initial price when the price book has no entry for the level.
+constexpr float kTrashRefundOfPrice = 0.01f;
+constexpr float kTrashRefundOfInitialPrice = 0.1f;
+
+std::string Key(int number) { return std::to_string(number); }
+
+void Send(std::uint32_t id, std::vector<std::any> param = {}) {
+  Varkel::NotificationController::Instance().SendNotification(id, param);
+}
+
+// The saved object of a dictionary: an error names the key and the reason.
+engine::Json ParseObject(const std::string& text, const char* key) {
+  try {
+    engine::Json json = engine::JsonText::Parse(text);
+    if (!json.is_object()) throw engine::JsonError("not an object but " + engine::JsonRead::TypeName(json));
+    return json;
+  } catch (const engine::JsonError& error) {
+    throw std::runtime_error(std::string("The saved \"") + key + "\" cannot be read: " + error.what());
+  }
+}
+
+template <typename Read>
+auto ReadEntry(const engine::Json& value, const std::string& entry, const char* key, Read read) {
+  try {
+    return read(value);
+  } catch (const engine::JsonError& error) {
+    throw std::runtime_error(std::string("The saved \"") + key + "\" entry \"" + entry + "\" cannot be read: " +
+                             error.what());
+  }
+}
+
+}  // namespace
+
+UserDataManager::UserDataManager(CSVModelManager& tableSource, PositionManager& positionSource,
+                                 MoneyManager& moneySource, ExpManager& expSource)
+    : tables(tableSource), positions(positionSource), money(moneySource), exp(expSource) {
+  positions.SetUserDataManager(this);
+
+  BoardNeighbours& neighbours = BoardNeighbours::Current();
+  equipMultipiler = neighbours.CurOwnedCardEquipDiscount();
+  equipTrackMultipiler = neighbours.CurOwnedTrackEquipMulti();
+  airlineCardMultipiler = neighbours.CurrentCardPropValue(kTrackProfitUpCard);
+  discountCardMultipiler = neighbours.CurrentCardPropValue(kPlaneDiscountCard);
+  neighbours.SubscribePropCardLevelUp([this](int propType) { UpdateMultipilerOnCardLevelUp(propType); });
+
+  InitPlanes();
+
+  maxPlaneLevel = std::max(maxPlaneLevel, NativeDataManager::Instance().MaxPlaneLevelEverShow());
+  if (LevelManager::Instance().IsMainScene()) CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(maxPlaneLevel);
+
+  InitBadges();
+  InitPriceBook();
+  InitCanBuyPlaneLevels();
+}
+
+void UserDataManager::InitPlanes() {
+  const std::string text = NativeDataManager::Instance().UserOwnedPlaneDic();
+  if (text.empty()) return;
+  const engine::Json json = ParseObject(text, "user_owned_plane_dic");
+  for (const auto& [key, value] : json.items()) {
+    userOwnedPlaneDic.Set(key, std::make_shared<UserOwnedPlane>(ReadEntry(
+                                   value, key, "user_owned_plane_dic", [](const engine::Json& v) {
+                                     return UserOwnedPlane::FromJson(v);
+                                   })));
+  }
+
+  // A plane whose cell the board does not have, or whose cell an earlier
+  // plane took, is dropped itself; the plane already on that cell stays.
+  std::vector<std::string> dropped;
+  const int topLevel = GameStateManager::Instance().MaxPlaneLevel();
+  for (const auto& [key, plane] : userOwnedPlaneDic) {
+    if (!positions.RemoveEmptyPosition(plane->OwnedPlanePos)) {
+      dropped.push_back(key);
+      continue;
+    }
+    maxPlaneLevel = std::max(maxPlaneLevel, plane->OwnedPlaneLevel);
+    if (plane->OwnedPlaneLevel == topLevel) SetOwnedMaxLevelPlaneNum(_ownedMaxLevelPlaneNum + 1);
+    if (plane->IsInPlay) SetCurrentPlaneInPlay(currentPlaneInPlay + 1);
+  }
+  for (const std::string& key : dropped) userOwnedPlaneDic.Remove(key);
+  SavePlanes();
+}
+
+void UserDataManager::InitBadges() {
+  const std::string text = NativeDataManager::Instance().UserOwnedBadgeDic();
+  if (text.empty()) {
+    for (int badge = 1; badge <= BADGE_COUNT; ++badge) userOwnedBadgeDic.Set("badge" + Key(badge), UserOwnedBadge{});
+    return;
+  }
+  const engine::Json json = ParseObject(text, "user_owned_badge_dic");
+  for (const auto& [key, value] : json.items()) {
+    userOwnedBadgeDic.Set(key, ReadEntry(value, key, "user_owned_badge_dic", [](const engine::Json& v) {
+                            return UserOwnedBadge{engine::JsonRead::FieldOr<bool>(v, "isCollected", false)};
+                          }));
+  }
+}
+
+void UserDataManager::InitPriceBook() {
+  const std::string text = NativeDataManager::Instance().BoughtPlaneDic();
+  if (text.empty()) {
+    maxCanBuyPlaneLevel = 1;
+    for (const auto& row : tables.PlanesDataList()) {
+      if (row->PlaneLevel <= maxPlaneLevel) maxCanBuyPlaneLevel = std::max(maxCanBuyPlaneLevel, row->CanBuyPlaneLevel);
+    }
+    for (int level = 1; level <= maxPlaneLevel; ++level) {
+      auto model = std::make_shared<BoughtPlaneModel>();
+      model->PlaneLevel = level;
+      model->CurrentPrice.SetNumber(PlaneRow(level).PlaneInitialPrice);
+      model->IsUnlock = level <= maxCanBuyPlaneLevel;
+      model->IsEverShow = true;
+      boughtPlaneDic.Set(Key(level), model);
+    }
+    SaveBoughtPlanes();
+    return;
+  }
+  const engine::Json json = ParseObject(text, "bought_plane_dic");
+  for (const auto& [key, value] : json.items()) {
+    boughtPlaneDic.Set(key, std::make_shared<BoughtPlaneModel>(ReadEntry(
+                                value, key, "bought_plane_dic",
+                                [](const engine::Json& v) { return BoughtPlaneModel::FromJson(v); })));
+  }
+  maxCanBuyPlaneLevel = 1;
+  for (const auto& [key, model] : boughtPlaneDic) {
+    if (model->IsUnlock) maxCanBuyPlaneLevel = std::max(maxCanBuyPlaneLevel, model->PlaneLevel);
+  }
+}
+
+void UserDataManager::InitCanBuyPlaneLevels() {
+  for (const auto& row : tables.PlanesDataList()) canBuyPlaneLevelDic.TryAdd(row->CanBuyPlaneLevel, row->PlaneLevel);
+}
+
+void UserDataManager::AddPlane(int planeLevel, BoxType boxType, bool isFromShop, int planePosition,
+                               bool isFromAirdrop) {
+  auto plane = std::make_shared<UserOwnedPlane>();
+  plane->OwnedPlaneLevel = planeLevel;
+  const int cell = planePosition == -1 ? positions.GetPosition() : planePosition;
+  positions.RemoveEmptyPosition(cell);
+  plane->OwnedPlanePos = cell;
+
+  userOwnedPlaneDic.Set(Key(cell), plane);
+  if (planeLevel == GameStateManager::Instance().MaxPlaneLevel()) SetOwnedMaxLevelPlaneNum(_ownedMaxLevelPlaneNum + 1);
+  SavePlanes();
+
+  Send(NotifyConst::CMD_ADD_PLANE, {plane, boxType, isFromShop});
+
+  if (!isFromAirdrop) {
+    BoardNeighbours& neighbours = BoardNeighbours::Current();
+    neighbours.MSDoAchieveGetPlaneTask(planeLevel);
+    neighbours.MSDoDailyGetNewPlaneTask(planeLevel);
+    GameStateManager::Instance().OnNewPlaneCreatedAction.Invoke(planeLevel);
+  }
+}
+
+void UserDataManager::PresentPlane(int planeLevel, BoxType boxType, int planePosition) {
+  if (positions.HasEmptyPos()) AddPlane(planeLevel, boxType, false, planePosition, true);
+}
+
+void UserDataManager::FreeUpgradePlane(int planeLevel, int planePos, BoxType boxType, bool isFromShop) {
+  AddPlane(planeLevel, boxType, isFromShop, planePos, false);
+}
+
+void UserDataManager::AddFreePlane(int planeLevel, int planePos) {
+  AddPlane(planeLevel, BoxType::BuyPlaneType, false, planePos, false);
+}
+
+void UserDataManager::AddDiamondPlane(int planeLevel) { AddPlane(planeLevel, BoxType::BuyPlaneType, true, -1, false); }
+
+void UserDataManager::AddGuidePlane(int planeLevel) {
+  const int cell = CommonDataManager::Instance().GuideBoughtPlane() - 1;
+  positions.RemoveEmptyPosition(cell);
+  AddPlane(planeLevel, BoxType::NoBoxType, false, cell, false);
+}
+
+void UserDataManager::MergePlane(int planeLevel1, int position1, int planeLevel2, int position2) {
+  const PlanePtr plane1 = FindPlane(position1);
+  const PlanePtr plane2 = FindPlane(position2);
+  if (!plane1 || !plane2 || position1 == position2) {
+    engine::Log::Error("A merge of cell " + Key(position1) + " onto cell " + Key(position2) +
+                       " needs two planes on two cells; nothing was changed");
+    return;
+  }
+  if (planeLevel1 != planeLevel2 || planeLevel1 >= PlaneLevelCount()) {
+    SwapPlanes(planeLevel1, plane1, planeLevel2, plane2);
+    return;
+  }
+
+  const int level = planeLevel1 + 1;
+  BoardNeighbours& neighbours = BoardNeighbours::Current();
+  GameStateManager& state = GameStateManager::Instance();
+  NativeDataManager& saves = NativeDataManager::Instance();
+
+  if (CommonDataManager::Instance().VersionCode() != engine::Application::Version()) {
+    neighbours.LogEventByScene("updateuser_merge", "action", "times");
+  }
+  state.OnNewPlaneCreatedAction.Invoke(level);
+  state.OnPlaneMergedAction.Invoke();
+
+  plane2->OwnedPlaneLevel = level;
+  userOwnedPlaneDic.Remove(Key(position1));
+  positions.MergeToChangePosition(position1);
+  SavePlanes();
+
+  Send(NotifyConst::CMD_MERGE_PLANE, {true, plane1, plane2});
+
+  neighbours.MSDoDailyMergeTask();
+  neighbours.MSDoDailyGetNewPlaneTask(level);
+  neighbours.MSDoAchieveGetPlaneTask(level);
+
+  if (level == state.MaxPlaneLevel()) SetOwnedMaxLevelPlaneNum(_ownedMaxLevelPlaneNum + 1);
+  if (level > maxPlaneLevel) RaiseMaxPlaneLevel(level);
+
+  exp.AddUserExp(PlaneRow(level).MergeXP);
+
+  const int merges = saves.MaxMergeTime() + 1;
+  saves.SetMaxMergeTime(merges);
+  neighbours.TrackFirstOperation("firsttime_merge_plane", level);
+  neighbours.TrackMergeTimes(merges);
+}
+
+void UserDataManager::SwapPlanes(int planeLevel1, const PlanePtr& plane1, int planeLevel2, const PlanePtr& plane2) {
+  plane1->OwnedPlaneLevel = planeLevel2;
+  plane2->OwnedPlaneLevel = planeLevel1;
+  SavePlanes();
+  Send(NotifyConst::CMD_MERGE_PLANE, {false, plane1, plane2});
+
+  const int topLevel = PlaneLevelCount();
+  if (planeLevel1 == topLevel && planeLevel2 == topLevel) {
+    BoardNeighbours& neighbours = BoardNeighbours::Current();
+    if (neighbours.IsToastShowing()) neighbours.CloseToast();
+    neighbours.ShowToast(NO_HIGH_LEVEL_PLANE);
+  }
+}
+
+void UserDataManager::RaiseMaxPlaneLevel(int planeLevel) {
+  BoardNeighbours& neighbours = BoardNeighbours::Current();
+  GameStateManager& state = GameStateManager::Instance();
+  const PlanesDataModel& row = PlaneRow(planeLevel);
+
+  maxPlaneLevel = planeLevel;
+  neighbours.TrackLevelEvent(planeLevel);
+  neighbours.TrackUnlockNewPlane(planeLevel);
+
+  auto model = std::make_shared<BoughtPlaneModel>();
+  model->PlaneLevel = planeLevel;
+  model->IsEverShow = true;
+  model->IsUnlock = false;
+  const float priceFactor = 1.0f - PlaneDiscount();
+  model->CurrentPrice.SetNumber(row.PlaneInitialPrice).Times(static_cast<double>(priceFactor));
+  boughtPlaneDic.Set(Key(planeLevel), model);
+  SaveBoughtPlanes();
+
+  for (const auto& [key, entry] : boughtPlaneDic) {
+    if (entry->PlaneLevel <= row.CanBuyPlaneLevel) {
+      entry->IsUnlock = true;
+      entry->IsEverShow = true;
+      maxCanBuyPlaneLevel = entry->PlaneLevel;
+    }
+  }
+  SaveBoughtPlanes();
+
+  neighbours.StartLevel(Key(planeLevel));
+  NativeDataManager::Instance().SetMaxPlaneLevelEverShow(planeLevel);
+  neighbours.OnMaxPlaneLevelChange(planeLevel);
+  if (LevelManager::Instance().IsMainScene()) CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(planeLevel);
+  state.OnMaxPlaneLevelChangedAction.Invoke(planeLevel);
+  Send(NotifyConst::CMD_UNLOCK_NEW_PLANE);
+  state.ChangeFreePlaneToInvailid();
+}
+
+void UserDataManager::MovePlane(int planeLevel, int position1, int position2) {
+  const PlanePtr plane = FindPlane(position1);
+  if (!plane || position1 == position2 || FindPlane(position2)) {
+    engine::Log::Error("A move from cell " + Key(position1) + " to cell " + Key(position2) +
+                       " needs a plane on the first and a free second cell; nothing was changed");
+    return;
+  }
+  plane->OwnedPlanePos = position2;
+  plane->OwnedPlaneLevel = planeLevel;
+  userOwnedPlaneDic.Remove(Key(position1));
+  userOwnedPlaneDic.Set(Key(position2), plane);
+  positions.AddEmptyPositon(position1);
+  positions.RemoveEmptyPosition(position2);
+  SavePlanes();
+  Send(NotifyConst::CMD_MOVE_PLANE, {position1, plane});
+}
+
+void UserDataManager::RemovePlane(const UserOwnedPlane& userOwnedPlane) {
+  const int cell = userOwnedPlane.OwnedPlanePos;
+  if (!userOwnedPlaneDic.Remove(Key(cell))) {
+    engine::Log::Error("No plane is stored on cell " + Key(cell) + " to remove");
+    return;
+  }
+  positions.AddEmptyPositon(cell);
+  SavePlanes();
+  Send(NotifyConst::CMD_REMOVE_PLANE, {cell});
+}
+
+void UserDataManager::TrashPlane(const UserOwnedPlane& userOwnedPlane) {
+  // A copy: the record may be the stored one, which the removal releases.
+  const UserOwnedPlane plane = userOwnedPlane;
+  if (!FindPlane(plane.OwnedPlanePos)) {
+    engine::Log::Error("No plane is stored on cell " + Key(plane.OwnedPlanePos) + " to trash");
+    return;
+  }
+  RemovePlane(plane);
+
+  BigNumber refund;
+  if (const BoughtPlanePtr* model = boughtPlaneDic.Find(Key(plane.OwnedPlaneLevel))) {
+    refund.SetNumber((*model)->CurrentPrice).Times(static_cast<double>(kTrashRefundOfPrice));
+  } else {
+    refund.SetNumber(PlaneRow(plane.OwnedPlaneLevel).PlaneInitialPrice)
+        .Times(static_cast<double>(kTrashRefundOfInitialPrice));
+  }
+  money.AddUserMoney(refund, true);
+}
+
+void UserDataManager::SortPlane() {
+  std::vector<PlanePtr> unplaced;
+  unplaced.reserve(userOwnedPlaneDic.Size());
+  for (const auto& [key, plane] : userOwnedPlaneDic) unplaced.push_back(plane);
+
+  positions.EmptyPositionList().clear();
+  positions.ResetPositionManager();
+
+  PlaneDic sorted;
+  const int count = static_cast<int>(unplaced.size());
+  for (int cell = 0; cell < count; ++cell) {
+    auto highest = unplaced.begin();
+    for (auto it = unplaced.begin(); it != unplaced.end(); ++it) {
+      if ((*it)->OwnedPlaneLevel > (*highest)->OwnedPlaneLevel) highest = it;
+    }
+    const PlanePtr plane = *highest;
+    unplaced.erase(highest);
+    plane->OwnedPlanePos = cell;
+    sorted.Set(Key(cell), plane);
+    positions.RemoveEmptyPosition(cell);
+  }
+  userOwnedPlaneDic = std::move(sorted);
+  SavePlanes();
+}
+
+void UserDataManager::ChangePlaneState(bool isRun, int positon) {
+  const PlanePtr plane = FindPlane(positon);
+  if (!plane) return;
+  plane->IsInPlay = isRun;
+  SavePlanes();
+  Send(NotifyConst::CMD_PLANE_STATE_CHANGED, {isRun, positon});
+}
+
+void UserDataManager::SetCurrentPlaneInPlay(int value) {
+  currentPlaneInPlay = value;
+  if (value == ADD_PROFIT_PLANE_NUM) {
+    isAddMaxPlaneProfit = true;
+  } else if (value < ADD_PROFIT_PLANE_NUM) {
+    isAddMaxPlaneProfit = false;
+  }
+  Send(NotifyConst::CMD_PLANE_IN_PLAY_CHANGE);
+  Send(NotifyConst::CMD_PROFIT_PERSEC_CHANGED);
+  Send(NotifyConst::CMD_PROFIT_MULTIFY_CHANGED);
+}
+
+int UserDataManager::GetCurPlaneNumByLevel(int planeLevel) const {
+  int count = 0;
+  for (const auto& [key, plane] : userOwnedPlaneDic) {
+    if (plane->OwnedPlaneLevel == planeLevel) ++count;
+  }
+  return count;
+}
+
+bool UserDataManager::ExpendPlaneByBooster(int planeLevel, int planeNum, bool canFly) {
+  if (GetCurPlaneNumByLevel(planeLevel) < planeNum) return false;
+  std::vector<PlanePtr> chosen;
+  for (const auto& [key, plane] : userOwnedPlaneDic) {
+    if (static_cast<int>(chosen.size()) >= planeNum) break;
+    if (plane->OwnedPlaneLevel == planeLevel && (canFly || !plane->IsInPlay)) chosen.push_back(plane);
+  }
+  if (static_cast<int>(chosen.size()) < planeNum) return false;
+  for (const PlanePtr& plane : chosen) {
+    if (plane->IsInPlay) {
+      ChangePlaneState(false, plane->OwnedPlanePos);
+      SetCurrentPlaneInPlay(currentPlaneInPlay - 1);
+    }
+    RemovePlane(*plane);
+  }
+  return true;
+}
+
+int UserDataManager::MaxPlaneInPlay() const {
+  const BoardNeighbours& neighbours = BoardNeighbours::Current();
+  return UserLevelRow().MaxPlaneInPlay + (neighbours.IsVip() ? neighbours.AdditionRunningPlot() : 0);
+}
+
+int UserDataManager::MaxPlaneNum() const { return UserLevelRow().MaxPlaneNum; }
+
+bool UserDataManager::MaxsisPlaneEverShow() const {
+  return maxPlaneLevel == GameStateManager::Instance().MaxPlaneLevel();
+}
+
+void UserDataManager::SetOwnedMaxLevelPlaneNum(int value) {
+  _ownedMaxLevelPlaneNum = value;
+  Send(NotifyConst::CMD_OWNED_30Level_PLANE_NUM_CHANGED);
+}
+
+void UserDataManager::UpdateMultipilerOnCardLevelUp(int propType) {
+  const float value = BoardNeighbours::Current().CurrentCardPropValue(propType);
+  if (propType == kTrackProfitUpCard) {
+    airlineCardMultipiler = value;
+  } else if (propType == kPlaneDiscountCard) {
+    const float oldDiscount = PlaneDiscount();
+    discountCardMultipiler = value;
+    UpdatePlanePrice((1.0f - PlaneDiscount()) * (1.0f / (1.0f - oldDiscount)));
+  }
+}
+
+void UserDataManager::UpdatePlanePrice(float _discount) {
+  for (const auto& [key, model] : boughtPlaneDic) model->CurrentPrice.Times(static_cast<double>(_discount));
+  SaveBoughtPlanes();
+}
+
+void UserDataManager::SavePlanes() const {
+  engine::Json json = engine::Json::object();
+  for (const auto& [key, plane] : userOwnedPlaneDic) json[key] = plane->ToJson();
+  NativeDataManager::Instance().SetUserOwnedPlaneDic(engine::JsonText::Write(json));
+}
+
+void UserDataManager::SaveBoughtPlanes() const {
+  engine::Json json = engine::Json::object();
+  for (const auto& [key, model] : boughtPlaneDic) json[key] = model->ToJson();
+  NativeDataManager::Instance().SetBoughtPlaneDic(engine::JsonText::Write(json));
+}
+
+void UserDataManager::SaveBadges() const {
+  engine::Json json = engine::Json::object();
+  for (const auto& [key, badge] : userOwnedBadgeDic) json[key] = engine::Json{{"isCollected", badge.isCollected}};
+  NativeDataManager::Instance().SetUserOwnedBadgeDic(engine::JsonText::Write(json));
+}
+
+UserDataManager::PlanePtr UserDataManager::FindPlane(int position) const {
+  const PlanePtr* plane = userOwnedPlaneDic.Find(Key(position));
+  return plane ? *plane : nullptr;
+}
+
+const PlanesDataModel& UserDataManager::PlaneRow(int planeLevel) const {
+  return *tables.PlanesDataList().at(static_cast<std::size_t>(planeLevel - 1));
+}
+
+const LevelDataModel& UserDataManager::UserLevelRow() const {
+  return *tables.UserLevelDataList().at(static_cast<std::size_t>(NativeDataManager::Instance().UserLevel() - 1));
+}
+
+int UserDataManager::PlaneLevelCount() const { return static_cast<int>(tables.PlanesDataList().size()); }

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BigNumber.h"
+#include "board/BoughtPlaneModel.h"
+#include "board/BoxType.h"
+#include "board/UserOwnedBadge.h"
+#include "board/UserOwnedPlane.h"
+#include "engine/core/OrderedMap.h"
+
+class CSVModelManager;
+class ExpManager;
+class MoneyManager;
+class PositionManager;
+struct PlanesDataModel;
+struct LevelDataModel;
+
+// The player's planes on one board and the rules that change them: adding a
+// plane to a cell, moving it to a free cell, merging two planes of equal
+// level into the next level (or swapping two unequal ones), trashing one for
+// a refund, sorting the apron, launching and landing, and the count of
+// flying planes with its ten-plane income bonus. It also keeps the board's
+// price book, which a merge extends when it reaches a new highest level, and
+// the board's badge record.
+//
+// The per-scene container makes one per board after the board's tables,
+// coins, positions and experience, and keeps it for the process. Every change
+// is saved at once as JSON under the board's keys and then announced on the
+// bus, synchronously, so listeners see the saved new state.
+//
+// The dictionaries keep their insertion order, which the sort, the VIP end
+// and the booster exchange use to break ties. Their records are shared: the
+// plane items and shop rows hold the very records kept here.
+//
+// Operations on a cell or plane that is not stored are caller errors: they
+// log an error and change nothing.
+class UserDataManager {
+ public:
+  using PlanePtr = std::shared_ptr<UserOwnedPlane>;
+  using PlaneDic = engine::OrderedMap<std::string, PlanePtr>;
+  using BoughtPlanePtr = std::shared_ptr<BoughtPlaneModel>;
+  using PriceBook = engine::OrderedMap<std::string, BoughtPlanePtr>;
+  using BadgeDic = engine::OrderedMap<std::string, UserOwnedBadge>;
+
+  static constexpr int ADD_PROFIT_PLANE_NUM = 10;
+  static constexpr int BADGE_COUNT = 10;
+  static constexpr const char* NO_HIGH_LEVEL_PLANE = "No Higher-level Planes \n More In Future Versions";
+
+  // Builds every state from the board's saves; planes saved on cells the
+  // board does not have (or on a cell taken by an earlier plane) are dropped
+  // and the cleaned planes saved.
+  UserDataManager(CSVModelManager& tables, PositionManager& positions, MoneyManager& money, ExpManager& exp);
+  UserDataManager(const UserDataManager&) = delete;
+  UserDataManager& operator=(const UserDataManager&) = delete;
+
+  // planePosition -1: a random free cell (the caller makes sure one exists).
+  // The cell leaves the free list either way.
+  void AddPlane(int planeLevel, BoxType boxType, bool isFromShop, int planePosition, bool isFromAirdrop);
+  // A box plane; lost when the board has no free cell.
+  void PresentPlane(int planeLevel, BoxType boxType, int planePosition);
+  void FreeUpgradePlane(int planeLevel, int planePos, BoxType boxType, bool isFromShop);
+  void AddFreePlane(int planeLevel, int planePos);
+  void AddDiamondPlane(int planeLevel);
+  // On the cell the tutorial chose (its 1-based number is saved).
+  void AddGuidePlane(int planeLevel);
+
+  // Plane 1 was dragged onto plane 2. Equal levels below the top merge into
+  // cell 2; anything else swaps the two levels.
+  void MergePlane(int planeLevel1, int position1, int planeLevel2, int position2);
+  // position2 must be a free cell.
+  void MovePlane(int planeLevel, int position1, int position2);
+  // The plane leaves the apron; its flying state is the caller's concern.
+  void RemovePlane(const UserOwnedPlane& userOwnedPlane);
+  // Removes the plane and refunds part of its price.
+  void TrashPlane(const UserOwnedPlane& userOwnedPlane);
+  // Re-seats every plane from cell 0 upwards, highest level first; posts
+  // nothing (the board view rebuilds around the call).
+  void SortPlane();
+  // Launches or lands the plane of that cell; the flying count is the
+  // caller's concern.
+  void ChangePlaneState(bool isRun, int positon);
+
+  int CurrentPlaneInPlay() const { return currentPlaneInPlay; }
+  // Keeps the count, switches the ten-plane bonus on at exactly ten and off
+  // below ten, and posts the three income notifications.
+  void SetCurrentPlaneInPlay(int value);
+  bool IsAddMaxPlaneProfit() const { return isAddMaxPlaneProfit; }
+
+  int GetCurPlaneNumByLevel(int planeLevel) const;
+  // Spends that many planes of the level for a booster (flying ones only when
+  // canFly); false, changing nothing, when there are too few.
+  bool ExpendPlaneByBooster(int planeLevel, int planeNum, bool canFly);
+
+  int MaxPlaneLevel() const { return maxPlaneLevel; }
+  // Track capacity: the user level's slots, plus the member's while VIP.
+  int MaxPlaneInPlay() const;
+  // Apron cells of the user level, without the member's.
+  int MaxPlaneNum() const;
+  // The top plane has been reached.
+  bool MaxsisPlaneEverShow() const;
+  int MaxCanBuyPlaneLevel() const { return maxCanBuyPlaneLevel; }
+  void SetMaxCanBuyPlaneLevel(int level) { maxCanBuyPlaneLevel = level; }
+
+  int OwnedMaxLevelPlaneNum() const { return _ownedMaxLevelPlaneNum; }
+  // Posts CMD_OWNED_30Level_PLANE_NUM_CHANGED.
+  void SetOwnedMaxLevelPlaneNum(int value);
+
+  PlaneDic& UserOwnedPlaneDic() { return userOwnedPlaneDic; }
+  const PlaneDic& UserOwnedPlaneDic() const { return userOwnedPlaneDic; }
+  PriceBook& BoughtPlaneDic() { return boughtPlaneDic; }
+  const engine::OrderedMap<int, int>& CanBuyPlaneLevelDic() const { return canBuyPlaneLevelDic; }
+  BadgeDic& UserOwnedBadgeDic() { return userOwnedBadgeDic; }
+
+  // The prop-card level-up handler: a new track-profit card changes the
+  // income addition, a new plane-discount card rescales every price.
+  void UpdateMultipilerOnCardLevelUp(int propType);
+  // Multiplies every price of the book by the factor, then saves the book.
+  void UpdatePlanePrice(float _discount);
+  // equipMultipiler + discountCardMultipiler.
+  float PlaneDiscount() const { return equipMultipiler + discountCardMultipiler; }
+
+  float EquipMultipiler() const { return equipMultipiler; }
+  float EquipTrackMultipiler() const { return equipTrackMultipiler; }
+  float AirlineCardMultipiler() const { return airlineCardMultipiler; }
+  float DiscountCardMultipiler() const { return discountCardMultipiler; }
+
+  void SavePlanes() const;
+  void SaveBoughtPlanes() const;
+  void SaveBadges() const;
+
+ private:
+  void InitPlanes();
+  void InitBadges();
+  void InitPriceBook();
+  void InitCanBuyPlaneLevels();
+  // A merge reached level L for the first time in this board.
+  void RaiseMaxPlaneLevel(int planeLevel);
+  void SwapPlanes(int planeLevel1, const PlanePtr& plane1, int planeLevel2, const PlanePtr& plane2);
+  PlanePtr FindPlane(int position) const;
+  const PlanesDataModel& PlaneRow(int planeLevel) const;
+  const LevelDataModel& UserLevelRow() const;
+  int PlaneLevelCount() const;
+
+  CSVModelManager& tables;
+  PositionManager& positions;
+  MoneyManager& money;
+  ExpManager& exp;
+
+  PlaneDic userOwnedPlaneDic;
+  PriceBook boughtPlaneDic;
+  engine::OrderedMap<int, int> canBuyPlaneLevelDic;
+  BadgeDic userOwnedBadgeDic;
+  bool isAddMaxPlaneProfit = false;
+  int currentPlaneInPlay = 0;
+  int maxPlaneLevel = 1;
+  int maxCanBuyPlaneLevel = 1;
+  float equipMultipiler = 0.0f;
+  float equipTrackMultipiler = 0.0f;
+  float airlineCardMultipiler = 0.0f;
+  float discountCardMultipiler = 0.0f;
+  int _ownedMaxLevelPlaneNum = 0;
+};
