@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/resource/Resources.h"
+#include "engine/ui/CsvReader.h"
+#include "engine/ui/Localization.h"
+#include "ui/LanguageConst.h"
+#include "ui/ToastConst.h"
+
+namespace {
+using engine::Localization;
+
+TEST(LocalizationTable, HasTheGamesLanguagesAndEveryRowInEnglish) {
+  const auto text = engine::Resources::LoadText(Localization::kTablePath);
+  ASSERT_TRUE(text);
+  const auto rows = engine::CsvReader::Parse(*text);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front(), (std::vector<std::string>{"KEY", LanguageConst::English, LanguageConst::Chinese,
+                                                     LanguageConst::French, LanguageConst::German,
+                                                     LanguageConst::Japanese}));
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    ASSERT_GE(rows[r].size(), 2u) << "row " << r;
+    EXPECT_FALSE(rows[r][0].empty()) << "row " << r;
+    EXPECT_FALSE(rows[r][1].empty()) << rows[r][0];
+  }
+}
+
+TEST(LocalizationTable, EveryToastShowsItsOwnTextInEnglish) {
+  Localization::SetLanguage(LanguageConst::English);
+  for (const char* toast :
+       {ToastConst::NO_MORE_SPACE, ToastConst::NO_MORE_TRACK, ToastConst::GUIDE_REMIND, ToastConst::NO_VIDEO,
+        ToastConst::PURCHASE_FAIL, ToastConst::RANK_LIST_REACH, ToastConst::CLICK_ACTIVITY_NOT_OPEN,
+        ToastConst::UNLOCK_LEVEL_N, ToastConst::CLUB_FULL_DES, ToastConst::THE_BOX_IS_HELPED,
+        ToastConst::THE_BOX_IS_MAX_HELPED, ToastConst::CAN_NOT_REQUEST_HELPED_BOX,
+        ToastConst::REQUEST_HELP_BOX_NUM_TODAY_LIMIT, ToastConst::CHANGE_NAME_SUCCEEDED,
+        ToastConst::CHANGE_NAME_FAILED, ToastConst::CHANGE_NAME_SENSITIVE, ToastConst::YOUR_FB_ID_HAS_BONDED,
+        ToastConst::UNLOCK_EQUIP_LEVEL_TIP, ToastConst::UNLOCK_RANK_LEVEL_TIP, ToastConst::USER_ID_COPY_SUCCESSED,
+        ToastConst::NO_HIGH_LEVEL_PLANE, ToastConst::NOT_ENOUGH_CARD_TO_LEVEL_UP}) {
+    EXPECT_TRUE(Localization::Exists(toast)) << toast;
+    EXPECT_EQ(Localization::Get(toast), toast);
+  }
+  Localization::SetLanguage(LanguageConst::German);
+  EXPECT_EQ(Localization::Get(ToastConst::CHANGE_NAME_FAILED), "Änderung fehlgeschlagen.");
+}
+
+}  // namespace
