@@ -146,8 +146,10 @@ TEST_F(ConvertCurrencyTest, ACountryWithoutARowKeepsDollarsAndTriesAgainLater) {
   EXPECT_EQ(LanguageStrUtil::CultureName(), "en-US");
   EXPECT_EQ(Convert("DE", "$0.99"), "1,09\u00A0\u20AC");
   EXPECT_EQ(LanguageStrUtil::CultureName(), "de-DE");
-  // Once a row matched it stays, whatever the country says later.
-  EXPECT_EQ(Convert("JP", "$0.99"), "\uFFE5" "1");
+  // Once a row matched it stays, whatever the country says later; only the
+  // country's sign fix-up follows the new country.
+  EXPECT_EQ(Convert("JP", "$0.99"), "\uFFE5" ",09\u00A0\u20AC");
+  EXPECT_EQ(LanguageStrUtil::CultureName(), "de-DE");
 }
 
 TEST_F(ConvertCurrencyTest, WithoutASavedCountryTheUnitedStatesServe) {
