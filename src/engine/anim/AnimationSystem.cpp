@@ -8,13 +8,7 @@
 
 namespace engine {
 
-AnimationSystem& AnimationSystem::Ensure(Runtime& runtime) {
-  if (auto* system = runtime.GetSystem<AnimationSystem>()) return *system;
-  auto system = std::make_unique<AnimationSystem>();
-  AnimationSystem* raw = system.get();
-  runtime.AddSystem(std::move(system));
-  return *raw;
-}
+AnimationSystem& AnimationSystem::Ensure(Runtime& runtime) { return runtime.EnsureSystem<AnimationSystem>(); }
 
 void AnimationSystem::Add(Component& component) {
   auto* animated = dynamic_cast<FrameAnimated*>(&component);

@@ -65,6 +65,16 @@ class Runtime {
   SceneManager& Scenes() { return *scenes_; }
 
   void AddSystem(std::unique_ptr<EngineSystem> system);
+  // The runtime's system of that type, added (default-constructed) when it
+  // has none yet.
+  template <typename T>
+  T& EnsureSystem() {
+    if (T* existing = GetSystem<T>()) return *existing;
+    auto system = std::make_unique<T>();
+    T& added = *system;
+    AddSystem(std::move(system));
+    return added;
+  }
   template <typename T>
   T* GetSystem() const {
     for (const auto& s : systems_) {

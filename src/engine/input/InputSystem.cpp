@@ -6,13 +6,7 @@
 
 namespace engine {
 
-InputSystem& InputSystem::Ensure(Runtime& runtime) {
-  if (auto* existing = runtime.GetSystem<InputSystem>()) return *existing;
-  auto system = std::make_unique<InputSystem>();
-  InputSystem* raw = system.get();
-  runtime.AddSystem(std::move(system));
-  return *raw;
-}
+InputSystem& InputSystem::Ensure(Runtime& runtime) { return runtime.EnsureSystem<InputSystem>(); }
 
 InputSystem* InputSystem::Current() {
   return Runtime::HasCurrent() ? Runtime::Current().GetSystem<InputSystem>() : nullptr;

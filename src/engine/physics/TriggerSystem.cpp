@@ -31,13 +31,7 @@ bool TouchedDuringStep(const LiveCollider& a, const LiveCollider& b) {
 
 }  // namespace
 
-TriggerSystem& TriggerSystem::Ensure(Runtime& runtime) {
-  if (auto* system = runtime.GetSystem<TriggerSystem>()) return *system;
-  auto system = std::make_unique<TriggerSystem>();
-  TriggerSystem* raw = system.get();
-  runtime.AddSystem(std::move(system));
-  return *raw;
-}
+TriggerSystem& TriggerSystem::Ensure(Runtime& runtime) { return runtime.EnsureSystem<TriggerSystem>(); }
 
 void TriggerSystem::Deliver(Collider& receiverSide, Collider& other, bool enter) {
   std::vector<Ref<Component>> components;

@@ -9,13 +9,7 @@ namespace engine {
 
 TweenSystem& TweenSystem::Current() { return Ensure(Runtime::Current()); }
 
-TweenSystem& TweenSystem::Ensure(Runtime& runtime) {
-  if (auto* system = runtime.GetSystem<TweenSystem>()) return *system;
-  auto system = std::make_unique<TweenSystem>();
-  TweenSystem* raw = system.get();
-  runtime.AddSystem(std::move(system));
-  return *raw;
-}
+TweenSystem& TweenSystem::Ensure(Runtime& runtime) { return runtime.EnsureSystem<TweenSystem>(); }
 
 void TweenSystem::Add(TweenPtr tween) {
   if (tween) tweens_.push_back({std::move(tween), Time::FrameCount()});

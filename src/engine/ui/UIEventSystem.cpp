@@ -33,13 +33,7 @@ Component* DragTakerAbove(const GameObject& object) {
 }
 }  // namespace
 
-UIEventSystem& UIEventSystem::Ensure(Runtime& runtime) {
-  if (auto* existing = runtime.GetSystem<UIEventSystem>()) return *existing;
-  auto system = std::make_unique<UIEventSystem>();
-  UIEventSystem* raw = system.get();
-  runtime.AddSystem(std::move(system));
-  return *raw;
-}
+UIEventSystem& UIEventSystem::Ensure(Runtime& runtime) { return runtime.EnsureSystem<UIEventSystem>(); }
 
 UIEventSystem* UIEventSystem::Current() {
   return Runtime::HasCurrent() ? Runtime::Current().GetSystem<UIEventSystem>() : nullptr;
