@@ -1,5 +1,15 @@
 #include "board/BoardNeighbours.h"
 
+#include "foundation/scene/InstanceManager.h"
+#include "online/AppsFlyerLogger.h"
+#include "online/EventLogger.h"
+#include "online/QoBehaviorEventHelper.h"
+#include "progression/EquipmentManager.h"
+#include "progression/PropManager.h"
+#include "quests/MSTaskManager.h"
+#include "store/PurchaseDataManager.h"
+#include "ui/GameUIUtils.h"
+
 namespace {
 
 std::shared_ptr<BoardNeighbours>& Installed() {
@@ -14,3 +24,90 @@ BoardNeighbours& BoardNeighbours::Current() { return *Installed(); }
 void BoardNeighbours::Install(std::shared_ptr<BoardNeighbours> neighbours) {
   Installed() = neighbours ? std::move(neighbours) : std::make_shared<BoardNeighbours>();
 }
+
+void BoardNeighbours::MSDoDailyMergeTask() { MSTaskManager::Instance().MSDoDailyMergeTask(); }
+
+void BoardNeighbours::MSDoDailyGetNewPlaneTask(int planeLevel) {
+  MSTaskManager::Instance().MSDoDailyGetNewPlaneTask(planeLevel);
+}
+
+void BoardNeighbours::MSDoAchieveGetPlaneTask(int planeLevel) {
+  MSTaskManager::Instance().MSDoAchieveGetPlaneTask(planeLevel);
+}
+
+void BoardNeighbours::OnMaxPlaneLevelChange(int planeLevel) {
+  MSTaskManager::Instance().OnMaxPlaneLevelChange(planeLevel);
+}
+
+void BoardNeighbours::MSDoDailyCostDimaondTask(int diamonds) {
+  MSTaskManager::Instance().MSDoDailyCostDimaondTask(diamonds);
+}
+
+void BoardNeighbours::TotalEarningsChange() {
+  if (const auto& achievements = MSTaskManager::Instance().achieveTaskController) achievements->TotalEarningsChange();
+}
+
+void BoardNeighbours::LogEventByScene(const std::string& event, const std::string& name, const std::string& value) {
+  EventLogger::LogEventByScene(event, name, value);
+}
+
+void BoardNeighbours::LogEventTotal(const std::string& event, const std::string& name, const std::string& value) {
+  EventLogger::LogEventTotal(event, name, value);
+}
+
+void BoardNeighbours::StartLevel(const std::string& level) { EventLogger::StartLevel(level); }
+
+void BoardNeighbours::TrackLevelEvent(int planeLevel) { AppsFlyerLogger::TrackLevelEvent(planeLevel); }
+
+void BoardNeighbours::TrackUnlockNewPlane(int planeLevel) { QoBehaviorEventHelper::TrackUnlockNewPlane(planeLevel); }
+
+void BoardNeighbours::TrackFirstOperation(const std::string& name, int planeLevel) {
+  QoBehaviorEventHelper::TrackFirstOperation(name, planeLevel);
+}
+
+void BoardNeighbours::TrackMergeTimes(int merges) { QoBehaviorEventHelper::TrackMergeTimes(merges); }
+
+void BoardNeighbours::TrackGemsChange(const std::string& event, int count, const std::string& reason) {
+  QoBehaviorEventHelper::TrackGemsChange(event, count, reason);
+}
+
+void BoardNeighbours::TrackLevelUp(int userLevel) { QoBehaviorEventHelper::TrackLevelUp(userLevel); }
+
+bool BoardNeighbours::IsVip() const { return PurchaseDataManager::Instance().IsVip(); }
+
+int BoardNeighbours::AdditionPlanePlot() const { return PurchaseDataManager::Instance().VipBonusModel().AdditionPlanePlot; }
+
+int BoardNeighbours::AdditionRunningPlot() const {
+  return PurchaseDataManager::Instance().VipBonusModel().AdditionRunningPlot;
+}
+
+float BoardNeighbours::CurOwnedCardEquipDiscount() const {
+  const EquipmentManager* equipment = InstanceManager::Instance().EquipmentManager();
+  return equipment ? equipment->CurOwnedCardEquipDiscount() : 0.0f;
+}
+
+float BoardNeighbours::CurOwnedTrackEquipMulti() const {
+  const EquipmentManager* equipment = InstanceManager::Instance().EquipmentManager();
+  return equipment ? equipment->CurOwnedTrackEquipMulti() : 0.0f;
+}
+
+float BoardNeighbours::CurrentCardPropValue(PropType propType) const {
+  const PropManager* cards = InstanceManager::Instance().PropManager();
+  if (!cards) return 0.0f;
+  const auto model = cards->GetCurrentCardModelByType(propType);
+  return model ? model->PropValue : 0.0f;
+}
+
+void BoardNeighbours::SubscribePropCardLevelUp(CardLevelUpHandler handler) {
+  // The board's card manager and plane inventory live as long as the board's
+  // container, which is never dropped, so the subscription is never removed.
+  if (PropManager* cards = InstanceManager::Instance().PropManager()) {
+    (void)cards->propCardLevelUpEvent.Add(std::move(handler));
+  }
+}
+
+bool BoardNeighbours::IsToastShowing() const { return GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_ToastView); }
+
+void BoardNeighbours::CloseToast() { GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_ToastView); }
+
+void BoardNeighbours::ShowToast(const std::string& /*text*/) {}

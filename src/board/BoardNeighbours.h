@@ -1,70 +1,69 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "progression/PropType.h"
+
 // What the coin, diamond and experience ledgers, the apron positions and the
 // plane inventory need of the subsystems around the board: quest progress,
 // analytics events, the membership state, the owned equipment and prop cards
-// and the toast window. The board reaches them only through this one seam, so
-// its rules can be driven and watched headless.
+// of the board on screen, and the toast window. The board reaches them only
+// through this one seam, so its rules can be driven and watched headless.
 //
-// The base answers like a game whose neighbours hold nothing: no task counts,
-// no event goes out, the player is no member, owns no equipment or card, and
-// no toast shows. The game installs the forwarding form at start-up; tests
-// install a recording one.
+// The base forwards every call to the game's own services; tests install a
+// form of their own that records the calls.
 class BoardNeighbours {
  public:
-  using CardLevelUpHandler = std::function<void(int propType)>;
+  using CardLevelUpHandler = std::function<void(PropType propType)>;
 
   virtual ~BoardNeighbours() = default;
 
   // The installed neighbours (the base until one is installed).
   static BoardNeighbours& Current();
+  // None puts the base back.
   static void Install(std::shared_ptr<BoardNeighbours> neighbours);
 
   // Quests and medals.
-  virtual void MSDoDailyMergeTask() {}
-  virtual void MSDoDailyGetNewPlaneTask(int /*planeLevel*/) {}
-  virtual void MSDoAchieveGetPlaneTask(int /*planeLevel*/) {}
-  virtual void OnMaxPlaneLevelChange(int /*planeLevel*/) {}
-  virtual void MSDoDailyCostDimaondTask(int /*diamonds*/) {}
+  virtual void MSDoDailyMergeTask();
+  virtual void MSDoDailyGetNewPlaneTask(int planeLevel);
+  virtual void MSDoAchieveGetPlaneTask(int planeLevel);
+  virtual void OnMaxPlaneLevelChange(int planeLevel);
+  virtual void MSDoDailyCostDimaondTask(int diamonds);
   // The total-earnings achievement re-checks itself, when the achievements
   // have started.
-  virtual void TotalEarningsChange() {}
+  virtual void TotalEarningsChange();
 
   // Analytics and attribution.
-  virtual void LogEventByScene(const std::string& /*event*/, const std::string& /*name*/,
-                               const std::string& /*value*/) {}
-  virtual void LogEventTotal(const std::string& /*event*/, const std::string& /*name*/,
-                             const std::string& /*value*/) {}
-  virtual void StartLevel(const std::string& /*level*/) {}
-  virtual void TrackLevelEvent(int /*planeLevel*/) {}
-  virtual void TrackUnlockNewPlane(int /*planeLevel*/) {}
-  virtual void TrackFirstOperation(const std::string& /*name*/, int /*planeLevel*/) {}
-  virtual void TrackMergeTimes(int /*merges*/) {}
-  virtual void TrackGemsChange(const std::string& /*event*/, int /*count*/, const std::string& /*reason*/) {}
-  virtual void TrackLevelUp(int /*userLevel*/) {}
+  virtual void LogEventByScene(const std::string& event, const std::string& name, const std::string& value);
+  virtual void LogEventTotal(const std::string& event, const std::string& name, const std::string& value);
+  virtual void StartLevel(const std::string& level);
+  virtual void TrackLevelEvent(int planeLevel);
+  virtual void TrackUnlockNewPlane(int planeLevel);
+  virtual void TrackFirstOperation(const std::string& name, int planeLevel);
+  virtual void TrackMergeTimes(int merges);
+  virtual void TrackGemsChange(const std::string& event, int count, const std::string& reason);
+  virtual void TrackLevelUp(int userLevel);
 
   // Membership: the saved VIP flag and the extra apron cells and track slots
   // of a member (read even while not a member).
-  virtual bool IsVip() const { return false; }
-  virtual int AdditionPlanePlot() const { return 2; }
-  virtual int AdditionRunningPlot() const { return 2; }
+  virtual bool IsVip() const;
+  virtual int AdditionPlanePlot() const;
+  virtual int AdditionRunningPlot() const;
 
-  // Equipment and prop cards of the board on screen.
-  virtual float CurOwnedCardEquipDiscount() const { return 0.0f; }
-  virtual float CurOwnedTrackEquipMulti() const { return 0.0f; }
+  // Equipment and prop cards of the board on screen; 0 while the board has
+  // none.
+  virtual float CurOwnedCardEquipDiscount() const;
+  virtual float CurOwnedTrackEquipMulti() const;
   // The PropValue of that card type at the card's current level.
-  virtual float CurrentCardPropValue(int /*propType*/) const { return 0.0f; }
-  // Calls the handler after every prop-card level-up, with the card's type,
-  // for as long as the board lives.
-  virtual void SubscribePropCardLevelUp(CardLevelUpHandler /*handler*/) {}
+  virtual float CurrentCardPropValue(PropType propType) const;
+  // Calls the handler after every prop-card level-up of the board on screen,
+  // with the card's type, for as long as the board lives.
+  virtual void SubscribePropCardLevelUp(CardLevelUpHandler handler);
 
   // The toast window.
-  virtual bool IsToastShowing() const { return false; }
-  virtual void CloseToast() {}
-  virtual void ShowToast(const std::string& /*text*/) {}
+  virtual bool IsToastShowing() const;
+  virtual void CloseToast();
+  virtual void ShowToast(const std::string& text);
 };

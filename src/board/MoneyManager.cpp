@@ -8,7 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonText.h"
 #include "engine/time/Time.h"
-#include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -83,7 +82,6 @@ void MoneyManager::MinusUserMoney(const BigNumber& minusMoney, const std::string
 
 void MoneyManager::SavePendingMoney() {
   if (hasUnsavedGain) WriteCurrentMoney();
-  CustomPlayerPrefs::Instance().SaveToDisk(true);
 }
 
 void MoneyManager::SaveCurrentMoney() {

@@ -34,8 +34,8 @@ class MoneyManager {
   // callback of the game state.
   void MinusUserMoney(const BigNumber& minusMoney, const std::string& reason, bool isAnim);
 
-  // Writes a gain still held back by the one-second throttle and flushes the
-  // save store to disk. Called when the app pauses or quits and before a
+  // Writes a gain still held back by the one-second throttle; the caller then
+  // flushes the save store. Called when the app pauses or quits and before a
   // scene switch changes the active scene, so that the gain lands under this
   // board's key and survives the process being killed.
   void SavePendingMoney();

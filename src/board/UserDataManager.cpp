@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kTrackProfitUpCard = 1;
-constexpr int kPlaneDiscountCard = 2;
 // Refund factors of a trashed plane: of its level's current price, or of its
 // initial price when the price book has no entry for the level.
 constexpr float kTrashRefundOfPrice = 0.01f;
@@ -67,9 +65,9 @@ UserDataManager::UserDataManager(CSVModelManager& tableSource, PositionManager& 
   BoardNeighbours& neighbours = BoardNeighbours::Current();
   equipMultipiler = neighbours.CurOwnedCardEquipDiscount();
   equipTrackMultipiler = neighbours.CurOwnedTrackEquipMulti();
-  airlineCardMultipiler = neighbours.CurrentCardPropValue(kTrackProfitUpCard);
-  discountCardMultipiler = neighbours.CurrentCardPropValue(kPlaneDiscountCard);
-  neighbours.SubscribePropCardLevelUp([this](int propType) { UpdateMultipilerOnCardLevelUp(propType); });
+  airlineCardMultipiler = neighbours.CurrentCardPropValue(PropType::TrackProfitUp);
+  discountCardMultipiler = neighbours.CurrentCardPropValue(PropType::PlaneDiscount);
+  neighbours.SubscribePropCardLevelUp([this](PropType propType) { UpdateMultipilerOnCardLevelUp(propType); });
 
   InitPlanes();
 
@@ -429,11 +427,11 @@ void UserDataManager::SetOwnedMaxLevelPlaneNum(int value) {
   Send(NotifyConst::CMD_OWNED_30Level_PLANE_NUM_CHANGED);
 }
 
-void UserDataManager::UpdateMultipilerOnCardLevelUp(int propType) {
+void UserDataManager::UpdateMultipilerOnCardLevelUp(PropType propType) {
   const float value = BoardNeighbours::Current().CurrentCardPropValue(propType);
-  if (propType == kTrackProfitUpCard) {
+  if (propType == PropType::TrackProfitUp) {
     airlineCardMultipiler = value;
-  } else if (propType == kPlaneDiscountCard) {
+  } else if (propType == PropType::PlaneDiscount) {
     const float oldDiscount = PlaneDiscount();
     discountCardMultipiler = value;
     UpdatePlanePrice((1.0f - PlaneDiscount()) * (1.0f / (1.0f - oldDiscount)));

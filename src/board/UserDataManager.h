@@ -11,6 +11,7 @@
 #include "board/UserOwnedBadge.h"
 #include "board/UserOwnedPlane.h"
 #include "engine/core/OrderedMap.h"
+#include "progression/PropType.h"
 
 class CSVModelManager;
 class ExpManager;
@@ -117,7 +118,7 @@ class UserDataManager {
 
   // The prop-card level-up handler: a new track-profit card changes the
   // income addition, a new plane-discount card rescales every price.
-  void UpdateMultipilerOnCardLevelUp(int propType);
+  void UpdateMultipilerOnCardLevelUp(PropType propType);
   // Multiplies every price of the book by the factor, then saves the book.
   void UpdatePlanePrice(float _discount);
   // equipMultipiler + discountCardMultipiler.

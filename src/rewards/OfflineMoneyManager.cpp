@@ -3,14 +3,18 @@
 #include <string>
 
 #include "board/GameStateManager.h"
+#include "board/MoneyManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "social/EventManager.h"
 
 void OfflineMoneyManager::SaveUserLeaveTime() {
   NativeDataManager::Instance().SetUserLeaveGameTime(
       std::to_string(GameStateManager::Instance().CurrentUTCTimeSeconds()));
+  // Coins held back by the ledger's throttle are not lost with the process.
+  if (MoneyManager* money = InstanceManager::Instance().MoneyDataManager()) money->SavePendingMoney();
   CustomPlayerPrefs::Instance().SaveToDisk(true);
 }
 

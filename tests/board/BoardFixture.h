@@ -62,8 +62,10 @@ class RecordingNeighbours : public BoardNeighbours {
   int AdditionRunningPlot() const override { return additionRunningPlot; }
   float CurOwnedCardEquipDiscount() const override { return cardEquipDiscount; }
   float CurOwnedTrackEquipMulti() const override { return trackEquipMulti; }
-  float CurrentCardPropValue(int propType) const override {
-    return propType == 1 ? trackProfitCard : propType == 2 ? planeDiscountCard : 0.0f;
+  float CurrentCardPropValue(PropType propType) const override {
+    return propType == PropType::TrackProfitUp ? trackProfitCard
+           : propType == PropType::PlaneDiscount ? planeDiscountCard
+                                                 : 0.0f;
   }
   void SubscribePropCardLevelUp(CardLevelUpHandler handler) override { cardLevelUp = std::move(handler); }
 

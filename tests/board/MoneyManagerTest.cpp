@@ -8,6 +8,7 @@
 #include "devtools/DebugManager.h"
 #include "engine/host/Application.h"
 #include "engine/json/JsonText.h"
+#include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
 
 using testing::ElementsAre;
@@ -160,6 +161,7 @@ TEST_F(MoneyManagerTest, AHeldBackGainSurvivesTheProcessOnceThePendingCoinsAreSa
   Money().AddUserMoney(BigNumber(10.0, 0), false);
 
   Money().SavePendingMoney();
+  CustomPlayerPrefs::Instance().SaveToDisk(true);
   KillAndRestart();
   ForgetBoard();
 

@@ -424,12 +424,12 @@ TEST_F(UserDataManagerTest, APlaneDiscountCardLevelUpRescalesEveryPrice) {
   ASSERT_TRUE(neighbours->cardLevelUp);
 
   neighbours->trackProfitCard = 0.2f;
-  neighbours->cardLevelUp(1);
+  neighbours->cardLevelUp(PropType::TrackProfitUp);
   EXPECT_FLOAT_EQ(Inventory().AirlineCardMultipiler(), 0.2f);
   EXPECT_DOUBLE_EQ(Inventory().BoughtPlaneDic().At("2")->CurrentPrice.number, 2000.0);
 
   neighbours->planeDiscountCard = 0.1f;
-  neighbours->cardLevelUp(2);
+  neighbours->cardLevelUp(PropType::PlaneDiscount);
 
   const float factor = (1.0f - 0.1f) * (1.0f / (1.0f - 0.05f));
   EXPECT_FLOAT_EQ(Inventory().DiscountCardMultipiler(), 0.1f);
@@ -438,7 +438,7 @@ TEST_F(UserDataManagerTest, APlaneDiscountCardLevelUpRescalesEveryPrice) {
   EXPECT_NEAR(SavedPriceBook()["2"]["CurrentPrice"]["number"].get<double>(), 2000.0 * static_cast<double>(factor),
               1e-9);
 
-  neighbours->cardLevelUp(3);
+  neighbours->cardLevelUp(PropType::OfflineTimeUp);
   EXPECT_DOUBLE_EQ(Inventory().BoughtPlaneDic().At("2")->CurrentPrice.number, 2000.0 * static_cast<double>(factor));
 }
 

@@ -1,9 +1,11 @@
 #include "foundation/scene/LevelManager.h"
 
 #include "board/GameStateManager.h"
+#include "board/MoneyManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "quests/MSTaskManager.h"
@@ -73,6 +75,10 @@ SplashType LevelManager::SplashTypeOf(LevelId level) {
 engine::Routine LevelManager::SwitchRoutine(LevelId level) {
   GameUIUtils::OnCloseAllWindows();
   GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_SplashView, std::make_shared<SplashModel>(SplashTypeOf(level)));
+  // Coins held back by the ledger's throttle go under the leaving board's
+  // key while its scene is still the active one.
+  if (MoneyManager* money = InstanceManager::Instance().MoneyDataManager()) money->SavePendingMoney();
+  CustomPlayerPrefs::Instance().SaveToDisk(true);
   co_await LoadSceneRoutine(level);
 }
 

@@ -1,5 +1,9 @@
 #include "foundation/scene/SceneManagerFactories.h"
 
+#include "board/ExpManager.h"
+#include "board/MoneyManager.h"
+#include "board/PositionManager.h"
+#include "board/UserDataManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "progression/EquipmentManager.h"
 #include "progression/ExchangeStarManager.h"
@@ -19,6 +23,16 @@ InstanceManager::Factory<T> Make() {
 InstanceManager::ManagerFactories SceneManagerFactories::Defaults() {
   InstanceManager::ManagerFactories factories;
   factories.csvModelManager = Make<CSVModelManager>();
+  factories.moneyDataManager = Make<MoneyManager>();
+  factories.positionManager = [] {
+    return std::make_shared<PositionManager>(*InstanceManager::Instance().CSVModelManager());
+  };
+  factories.expManager = [] { return std::make_shared<ExpManager>(*InstanceManager::Instance().CSVModelManager()); };
+  factories.userDataManager = [] {
+    InstanceManager& board = InstanceManager::Instance();
+    return std::make_shared<UserDataManager>(*board.CSVModelManager(), *board.PositionManager(),
+                                             *board.MoneyDataManager(), *board.ExpManager());
+  };
   factories.freeUpgradeManager = Make<FreeUpgradeManager>();
   factories.exchangeStarManager = Make<ExchangeStarManager>();
   factories.spinDataManager = Make<SpinDataManager>();

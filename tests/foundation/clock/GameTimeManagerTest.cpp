@@ -47,6 +47,12 @@ class GameTimeManagerTest : public testing_support::SaveStoreFixture {
            "[backend]\nformal_server_address = https://backend.test\n";
     engine::DeviceClock::Install(clock);
     engine::HttpClient::UseTransport(transport);
+    // The cases need a board's free-diamond offer, not its planes, whose
+    // tables this asset folder does not hold.
+    InstanceManager::ManagerFactories& make = InstanceManager::Factories();
+    make.positionManager = nullptr;
+    make.expManager = nullptr;
+    make.userDataManager = nullptr;
     Varkel::NotificationController::Instance().RegisterNotify(
         NotifyConst::CMD_TIME_CORRECT_FROM_SERVER,
         Varkel::NotificationDelegate([this](const Varkel::Notification&) { ++corrections; }));

@@ -61,6 +61,20 @@ class InstanceManagerTest : public testing::Test {
     make.spinDataManager = Recording<SpinDataManager>("SpinDataManager");
     make.freeDiamondManager = Recording<FreeDiamondManager>("FreeDiamondManager");
     make.airdropManager = Recording<AirdropManager>("AirdropManager");
+    make.moneyDataManager = RecordingEmpty<MoneyManager>("MoneyManager");
+    make.positionManager = RecordingEmpty<PositionManager>("PositionManager");
+    make.expManager = RecordingEmpty<ExpManager>("ExpManager");
+    make.userDataManager = RecordingEmpty<UserDataManager>("UserDataManager");
+  }
+
+  // Notes the turn of a manager that reads the board's planes and tables
+  // (which this folder does not hold) and leaves its slot empty.
+  template <typename T>
+  InstanceManager::Factory<T> RecordingEmpty(std::string name) {
+    return [this, name]() -> std::shared_ptr<T> {
+      journal.push_back(name);
+      return nullptr;
+    };
   }
 
   template <typename T>
@@ -96,8 +110,9 @@ TEST_F(InstanceManagerTest, ManagersAreMadeInTheBoardsOrderWithTheNewContainerAl
 
   instances.InitGameData(LevelId::level_1);
 
-  EXPECT_EQ(journal, (std::vector<std::string>{"CSVModelManager", "FreeUpgradeManager", "EquipmentManager",
-                                               "PropManager", "ExchangeStarManager", "SpinDataManager",
+  EXPECT_EQ(journal, (std::vector<std::string>{"CSVModelManager", "MoneyManager", "PositionManager",
+                                               "FreeUpgradeManager", "ExpManager", "EquipmentManager", "PropManager",
+                                               "UserDataManager", "ExchangeStarManager", "SpinDataManager",
                                                "FreeDiamondManager", "AirdropManager"}));
   EXPECT_TRUE(tablesSeen);
   EXPECT_FALSE(laterManagerSeen);

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "board/GameStateManager.h"
+#include "board/MoneyManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resource/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/save/NativeDataManager.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
@@ -192,6 +194,19 @@ TEST_F(SceneSwitchTest, ReturningReusesTheBoardAndANewTimedEventGetsAFreshOne) {
   Switch(LevelId::level_2);
   EXPECT_NE(InstanceManager::Instance().CurrentContainer(), springBoard);
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "board built"), 2);
+}
+
+TEST_F(SceneSwitchTest, CoinsHeldBackByTheLedgerAreSavedUnderTheLeavingBoard) {
+  host.RunFor(2.0);
+  MoneyManager& mainCoins = *InstanceManager::Instance().MoneyDataManager();
+  mainCoins.AddUserMoney(BigNumber(10.0, 0), false);
+  mainCoins.AddUserMoney(BigNumber(5.0, 0), false);
+
+  Switch(LevelId::level_2);
+  engine::Prefs::SimulateKillAndRestart();
+  Switch(LevelId::level_1);
+
+  EXPECT_EQ(NativeDataManager::Instance().CurrentUserMoney(), R"({"number":20015.0,"units":0})");
 }
 
 TEST_F(SceneSwitchTest, SwitchingToTheBoardOnScreenDoesNothing) {
