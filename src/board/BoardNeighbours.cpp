@@ -2,6 +2,7 @@
 
 #include "foundation/scene/InstanceManager.h"
 #include "online/AppsFlyerLogger.h"
+#include "online/Client.h"
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "progression/EquipmentManager.h"
@@ -104,6 +105,13 @@ void BoardNeighbours::SubscribePropCardLevelUp(CardLevelUpHandler handler) {
   if (PropManager* cards = InstanceManager::Instance().PropManager()) {
     (void)cards->propCardLevelUpEvent.Add(std::move(handler));
   }
+}
+
+void BoardNeighbours::UploadCurrencyLog(const CurrencyModel& log, std::function<void()> onSuccess,
+                                        std::function<void()> onFail) {
+  OrvoNetwork::Client::UploadCurrencyLog(
+      log, [onSuccess = std::move(onSuccess)](const OrvoNetwork::APIOutput&) { onSuccess(); },
+      [onFail = std::move(onFail)](OrvoNetwork::ErrorState, std::int32_t, const std::string&) { onFail(); });
 }
 
 bool BoardNeighbours::IsToastShowing() const { return GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_ToastView); }

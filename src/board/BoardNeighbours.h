@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "online/CurrencyModel.h"
 #include "progression/PropType.h"
 
 // What the coin, diamond and experience ledgers, the apron positions and the
@@ -61,6 +62,12 @@ class BoardNeighbours {
   // Calls the handler after every prop-card level-up of the board on screen,
   // with the card's type, for as long as the board lives.
   virtual void SubscribePropCardLevelUp(CardLevelUpHandler handler);
+
+  // Sends the diamond change log to the backend; exactly one of the callbacks
+  // runs later, on the main thread. The caller checks for a user id first:
+  // without one the backend client returns calling neither.
+  virtual void UploadCurrencyLog(const CurrencyModel& log, std::function<void()> onSuccess,
+                                 std::function<void()> onFail);
 
   // The toast window.
   virtual bool IsToastShowing() const;

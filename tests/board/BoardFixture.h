@@ -69,6 +69,19 @@ class RecordingNeighbours : public BoardNeighbours {
   }
   void SubscribePropCardLevelUp(CardLevelUpHandler handler) override { cardLevelUp = std::move(handler); }
 
+  // Each upload waits here until the test answers it.
+  struct Upload {
+    CurrencyModel log;
+    std::function<void()> onSuccess;
+    std::function<void()> onFail;
+  };
+  std::vector<Upload> uploads;
+  void UploadCurrencyLog(const CurrencyModel& log, std::function<void()> onSuccess,
+                         std::function<void()> onFail) override {
+    uploads.push_back({log, std::move(onSuccess), std::move(onFail)});
+    Note("UploadCurrencyLog(" + std::to_string(log.record_count) + ")");
+  }
+
   bool IsToastShowing() const override { return toastShowing; }
   void CloseToast() override {
     toastShowing = false;
