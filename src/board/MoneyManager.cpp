@@ -37,7 +37,6 @@ MoneyManager::MoneyManager() { InitUserMoney(); }
 
 void MoneyManager::InitUserMoney() {
   NativeDataManager& saves = NativeDataManager::Instance();
-  zero.SetNumber(0.0);
 
   const std::string total = saves.TotalUserMoney();
   if (total.empty()) {

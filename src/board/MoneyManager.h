@@ -48,7 +48,6 @@ class MoneyManager {
 
   BigNumber currentUserMoney;
   BigNumber totalUserMoney;
-  BigNumber zero;
   float saveTime = 0.0f;
   bool hasUnsavedGain = false;
 };

@@ -20,6 +20,7 @@
 #include "foundation/tables/CSVModelManager.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "ui/ToastConst.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void UserDataManager::SwapPlanes(int planeLevel1, const PlanePtr& plane1, int pl
   if (planeLevel1 == topLevel && planeLevel2 == topLevel) {
     BoardNeighbours& neighbours = BoardNeighbours::Current();
     if (neighbours.IsToastShowing()) neighbours.CloseToast();
-    neighbours.ShowToast(NO_HIGH_LEVEL_PLANE);
+    neighbours.ShowToast(ToastConst::NO_HIGH_LEVEL_PLANE);
   }
 }
 

@@ -49,7 +49,6 @@ class UserDataManager {
 
   static constexpr int ADD_PROFIT_PLANE_NUM = 10;
   static constexpr int BADGE_COUNT = 10;
-  static constexpr const char* NO_HIGH_LEVEL_PLANE = "No Higher-level Planes \n More In Future Versions";
 
   // Builds every state from the board's saves; planes saved on cells the
   // board does not have (or on a cell taken by an earlier plane) are dropped
