@@ -9,6 +9,7 @@
 #include "foundation/SplitText.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/save/CommonDataManager.h"
+#include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "ui/CultureCurrencyFormat.h"
 #include "ui/LanguageConst.h"
@@ -145,8 +146,11 @@ void LanguageStrUtil::SetCurrencyText(engine::Label& textObj, const std::string&
 }
 
 std::string LanguageStrUtil::ConvertCurrency(const std::string& fmoney) {
-  static CSVModelManager tables;
-  return ConvertCurrency(fmoney, tables.CurrencyLocalDic());
+  if (::CSVModelManager* tables = InstanceManager::Instance().CSVModelManager()) {
+    return ConvertCurrency(fmoney, tables->CurrencyLocalDic());
+  }
+  static const CurrencyTable kNoBoardYet;
+  return ConvertCurrency(fmoney, kNoBoardYet);
 }
 
 void LanguageStrUtil::MatchCurrencyRow(const CurrencyTable& table) {

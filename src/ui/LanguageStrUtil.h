@@ -44,8 +44,9 @@ class LanguageStrUtil {
   static void SetLanguageFont(engine::Label& textObj);
   static void SetCurrencyText(engine::Label& textObj, const std::string& fmoney);
   // A dollar price text ("$4.99") in the player's currency, from the
-  // current board's currency table; anything not starting with '$' comes
-  // back as it is.
+  // current board's currency table (in dollars before any board exists);
+  // anything not starting with '$' comes back as it is, and a '$' text that
+  // is no amount too (logged).
   static std::string ConvertCurrency(const std::string& fmoney);
   // The same with the table given.
   static std::string ConvertCurrency(const std::string& fmoney, const CurrencyTable& table);

@@ -15,22 +15,17 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 #include "foundation/save/CommonDataManager.h"
+#include "SystemWindowFixture.h"
 #include "support/SaveStoreFixture.h"
 
 namespace {
 using engine::RecordingAudioBackend;
 
-// The shipped assets folder, taken before the save-store fixture points the
-// root at a folder of its own.
-struct ShippedAssets {
-  std::filesystem::path root = engine::Resources::Root();
-};
-
-class SoundManagerTest : public ShippedAssets, public testing_support::SaveStoreFixture {
+class SoundManagerTest : public system_windows::ShippedAssets, public testing_support::SaveStoreFixture {
  protected:
   SoundManagerTest() {
     const std::filesystem::path fixtureRoot = engine::Resources::Root();
-    engine::Resources::SetRoot(root);
+    engine::Resources::SetRoot(shippedRoot);
     engine::Audio::SetClips(engine::AudioClipTable::Load(AudioClipConfig::ASSET));
     engine::Resources::SetRoot(fixtureRoot);
     engine::Audio::UseBackend(recorder);

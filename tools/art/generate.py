@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import board  # noqa: E402
 import icons  # noqa: E402
+import loading  # noqa: E402
 import planes  # noqa: E402
 import widgets  # noqa: E402
 
@@ -121,6 +122,7 @@ def main():
     icons.write_all(w.put)
     widgets.write_all(w.put, w.texture)
     widgets.write_social(w.put)
+    loading.write_all(w.put)
     w.write_indexes()
     write_materials(args.out)
     count = sum(len(s) for s in w.atlases.values())

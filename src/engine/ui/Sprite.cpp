@@ -33,7 +33,7 @@ void Sprite::ReadProperties(const Json& props) {
   std::string atlas;
   if (props::Read(props, "atlas", atlas)) SetAtlasPath(atlas);
   props::Read(props, "sprite", spriteName_);
-  props::ReadEnum(props, "type", kTypes, type_);
+  props::ReadEnum(props, "spriteType", kTypes, type_);
   float fill = fillAmount_;
   if (props::Read(props, "fillAmount", fill)) SetFillAmount(fill);
   props::ReadEnum(props, "fillDirection", kDirections, fillDirection_);

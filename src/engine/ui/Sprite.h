@@ -45,7 +45,8 @@ class Sprite : public Widget {
   // The sprite's pixel size; the widget's size without a sprite.
   Vec2 NaturalSize() const override;
 
-  // atlas (asset path), sprite, type, fillAmount, fillDirection, invertFill,
+  // atlas (asset path), sprite, spriteType ("type" names the component in a
+  // template), fillAmount, fillDirection, invertFill,
   // flip, snap (take the sprite's size), plus the widget's properties
   void ReadProperties(const Json& props) override;
 

@@ -50,7 +50,7 @@ TEST_F(Sprites, TemplatesSetSpritesAndCopiesKeepThem) {
   tmpl.path = "Prefabs/Icon";
   tmpl.root = engine::Json::parse(R"({ "name": "Icon", "components": [
       { "type": "Sprite", "atlas": "Atlas/Common/TestAtlas", "sprite": "button bg",
-        "depth": 4, "snap": true, "color": "#ff000080" } ] })");
+        "depth": 4, "snap": true, "color": "#ff000080", "spriteType": "Sliced" } ] })");
   GameObject* icon = engine::Instantiate(tmpl);
   ASSERT_TRUE(icon);
   auto* sprite = icon->GetComponent<Sprite>();
@@ -58,6 +58,7 @@ TEST_F(Sprites, TemplatesSetSpritesAndCopiesKeepThem) {
   EXPECT_EQ(sprite->Size(), Vec2(30, 20));
   EXPECT_EQ(sprite->Depth(), 4);
   EXPECT_NEAR(sprite->Alpha(), 128 / 255.0f, 1e-6);
+  EXPECT_EQ(sprite->Type(), engine::SpriteType::Sliced);
 
   GameObject* copy = engine::Instantiate(*icon);
   EXPECT_EQ(copy->GetComponent<Sprite>()->SpriteName(), "button bg");
