@@ -48,14 +48,14 @@ TEST_F(QuitViewTest, StayAndTheCloseButtonJustCloseIt) {
 }
 
 TEST_F(QuitViewTest, QuitClosesEveryWindowFlushesTheSavesAndStops) {
-  GameUIUtils::OnShowWindow(WindowID::WindowID_LoadingView);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_ToastView, std::make_shared<ToastModel>("Bye"));
   engine::Prefs::Instance().SetString("unsaved", "value");
   recorder->Clear();
   TapButton("YesBtn");
   EXPECT_EQ(recorder->OneShots(), std::vector<std::string>{"ButtonPress"});
   EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{QuitView::ANALYTICS_EVENT, "action", "exit"}));
   EXPECT_FALSE(IsOnScreen(WindowID::WindowID_QuitView));
-  EXPECT_FALSE(IsOnScreen(WindowID::WindowID_LoadingView));
+  EXPECT_FALSE(IsOnScreen(WindowID::WindowID_ToastView));
   EXPECT_FALSE(engine::Prefs::Instance().HasUnsavedChanges());
   EXPECT_TRUE(engine::Runtime::Current().QuitRequested() || engine::Runtime::Current().HasQuit());
 }
