@@ -1,5 +1,6 @@
 #include "board/BoardNeighbours.h"
 
+#include "ads/VideoAdsManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/AppsFlyerLogger.h"
 #include "online/Client.h"
@@ -8,6 +9,7 @@
 #include "progression/EquipmentManager.h"
 #include "progression/PropManager.h"
 #include "quests/MSTaskManager.h"
+#include "rewards/FreeUpgradeManager.h"
 #include "store/PurchaseDataManager.h"
 #include "ui/GameUIUtils.h"
 
@@ -74,6 +76,10 @@ void BoardNeighbours::TrackGemsChange(const std::string& event, int count, const
 
 void BoardNeighbours::TrackLevelUp(int userLevel) { QoBehaviorEventHelper::TrackLevelUp(userLevel); }
 
+void BoardNeighbours::TrackSpeedUpGetRewardCoins(int rewardId) {
+  QoBehaviorEventHelper::TrackSpeedUpGetRewardCoins(rewardId);
+}
+
 bool BoardNeighbours::IsVip() const { return PurchaseDataManager::Instance().IsVip(); }
 
 int BoardNeighbours::AdditionPlanePlot() const { return PurchaseDataManager::Instance().VipBonusModel().AdditionPlanePlot; }
@@ -81,6 +87,8 @@ int BoardNeighbours::AdditionPlanePlot() const { return PurchaseDataManager::Ins
 int BoardNeighbours::AdditionRunningPlot() const {
   return PurchaseDataManager::Instance().VipBonusModel().AdditionRunningPlot;
 }
+
+VIPBonusModel BoardNeighbours::VipBonusModel() const { return PurchaseDataManager::Instance().VipBonusModel(); }
 
 float BoardNeighbours::CurOwnedCardEquipDiscount() const {
   const EquipmentManager* equipment = InstanceManager::Instance().EquipmentManager();
@@ -114,8 +122,25 @@ void BoardNeighbours::UploadCurrencyLog(const CurrencyModel& log, std::function<
       [onFail = std::move(onFail)](OrvoNetwork::ErrorState, std::int32_t, const std::string&) { onFail(); });
 }
 
+bool BoardNeighbours::ShouldShowFreeUpgrade(int boughtPlaneLevel) const {
+  const FreeUpgradeManager* offer = InstanceManager::Instance().FreeUpgradeManager();
+  return offer != nullptr && offer->ShouldShowUpgrade(boughtPlaneLevel);
+}
+
+void BoardNeighbours::UpdateFreeUpgradeShowTime() {
+  if (FreeUpgradeManager* offer = InstanceManager::Instance().FreeUpgradeManager()) offer->UpdateLastShowTime();
+}
+
+bool BoardNeighbours::CanShowVideoAd(AdPlaceName place) const {
+  return VideoAdsManager::Instance().CanShowVideoAd(place, true);
+}
+
 bool BoardNeighbours::IsToastShowing() const { return GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_ToastView); }
 
 void BoardNeighbours::CloseToast() { GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_ToastView); }
 
 void BoardNeighbours::ShowToast(const std::string& /*text*/) {}
+
+void BoardNeighbours::ShowWindow(Varkel::WindowID windowID, std::shared_ptr<BaseWindowContextData> contextData) {
+  GameUIUtils::OnShowWindow(windowID, std::move(contextData));
+}

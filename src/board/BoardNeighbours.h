@@ -4,13 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdPlaceName.h"
 #include "online/CurrencyModel.h"
 #include "progression/PropType.h"
+#include "store/VIPBonusModel.h"
+#include "ui/BaseWindowContextData.h"
+#include "ui/WindowID.h"
 
 // What the coin, diamond and experience ledgers, the apron positions and the
 // plane inventory need of the subsystems around the board: quest progress,
 // analytics events, the membership state, the owned equipment and prop cards
-// of the board on screen, and the toast window. The board reaches them only
+// of the board on screen, the free-upgrade offer, rewarded videos and the
+// windows the board opens. The board reaches them only
 // through this one seam, so its rules can be driven and watched headless.
 //
 // The base forwards every call to the game's own services; tests install a
@@ -46,12 +51,15 @@ class BoardNeighbours {
   virtual void TrackMergeTimes(int merges);
   virtual void TrackGemsChange(const std::string& event, int count, const std::string& reason);
   virtual void TrackLevelUp(int userLevel);
+  virtual void TrackSpeedUpGetRewardCoins(int rewardId);
 
   // Membership: the saved VIP flag and the extra apron cells and track slots
   // of a member (read even while not a member).
   virtual bool IsVip() const;
   virtual int AdditionPlanePlot() const;
   virtual int AdditionRunningPlot() const;
+  // The member's bonus factors.
+  virtual ::VIPBonusModel VipBonusModel() const;
 
   // Equipment and prop cards of the board on screen; 0 while the board has
   // none.
@@ -69,8 +77,17 @@ class BoardNeighbours {
   virtual void UploadCurrencyLog(const CurrencyModel& log, std::function<void()> onSuccess,
                                  std::function<void()> onFail);
 
+  // The free-upgrade offer of the board on screen: whether it is due for a
+  // plane just bought at that level, and the stamp of its showing.
+  virtual bool ShouldShowFreeUpgrade(int boughtPlaneLevel) const;
+  virtual void UpdateFreeUpgradeShowTime();
+  // A rewarded video is ready for that place (asking is logged).
+  virtual bool CanShowVideoAd(AdPlaceName place) const;
+
   // The toast window.
   virtual bool IsToastShowing() const;
   virtual void CloseToast();
   virtual void ShowToast(const std::string& text);
+  // Any other window, through the window facade (queued when it is a pop-up).
+  virtual void ShowWindow(Varkel::WindowID windowID, std::shared_ptr<BaseWindowContextData> contextData);
 };

@@ -8,6 +8,7 @@
 #include "board/BoardNeighbours.h"
 #include "board/ExpManager.h"
 #include "board/GameStateManager.h"
+#include "board/MakeUpTimeManager.h"
 #include "board/MoneyManager.h"
 #include "board/PositionManager.h"
 #include "engine/core/Log.h"
@@ -16,8 +17,10 @@
 #include "engine/json/JsonText.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "foundation/tables/CSVModelManager.h"
+#include "progression/BoosterController.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/ToastConst.h"
@@ -28,6 +31,9 @@ namespace {
 // initial price when the price book has no entry for the level.
 constexpr float kTrashRefundOfPrice = 0.01f;
 constexpr float kTrashRefundOfInitialPrice = 0.1f;
+// The HUD's factors of the ten-plane bonus and of the speed-up timer.
+constexpr float kTenPlanesProfitMultiplier = 1.1f;
+constexpr float kSpeedUpSpeedMultiplier = 2.0f;
 
 std::string Key(int number) { return std::to_string(number); }
 
@@ -258,7 +264,7 @@ void UserDataManager::SwapPlanes(int planeLevel1, const PlanePtr& plane1, int pl
   }
 }
 
-void UserDataManager::RaiseMaxPlaneLevel(int planeLevel) {
+void UserDataManager::RaiseMaxPlaneLevel(int planeLevel, bool byMerge) {
   BoardNeighbours& neighbours = BoardNeighbours::Current();
   GameStateManager& state = GameStateManager::Instance();
   const PlanesDataModel& row = PlaneRow(planeLevel);
@@ -287,10 +293,10 @@ void UserDataManager::RaiseMaxPlaneLevel(int planeLevel) {
 
   neighbours.StartLevel(Key(planeLevel));
   NativeDataManager::Instance().SetMaxPlaneLevelEverShow(planeLevel);
-  neighbours.OnMaxPlaneLevelChange(planeLevel);
+  if (byMerge) neighbours.OnMaxPlaneLevelChange(planeLevel);
   if (LevelManager::Instance().IsMainScene()) CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(planeLevel);
   state.OnMaxPlaneLevelChangedAction.Invoke(planeLevel);
-  Send(NotifyConst::CMD_UNLOCK_NEW_PLANE);
+  if (byMerge) Send(NotifyConst::CMD_UNLOCK_NEW_PLANE);
   state.ChangeFreePlaneToInvailid();
 }
 
@@ -435,8 +441,12 @@ void UserDataManager::UpdateMultipilerOnCardLevelUp(PropType propType) {
   } else if (propType == PropType::PlaneDiscount) {
     const float oldDiscount = PlaneDiscount();
     discountCardMultipiler = value;
-    UpdatePlanePrice((1.0f - PlaneDiscount()) * (1.0f / (1.0f - oldDiscount)));
+    RescalePlanePrices(oldDiscount);
   }
+}
+
+void UserDataManager::RescalePlanePrices(float oldDiscount) {
+  UpdatePlanePrice((1.0f - PlaneDiscount()) * (1.0f / (1.0f - oldDiscount)));
 }
 
 void UserDataManager::UpdatePlanePrice(float _discount) {
@@ -476,3 +486,93 @@ const LevelDataModel& UserDataManager::UserLevelRow() const {
 }
 
 int UserDataManager::PlaneLevelCount() const { return static_cast<int>(tables.PlanesDataList().size()); }
+
+void UserDataManager::BuyPlane(int planeLevel, bool isFromShop, bool IsInGuide) {
+  const BoughtPlanePtr* found = boughtPlaneDic.Find(Key(planeLevel));
+  if (found == nullptr) {
+    engine::Log::Error("Plane level " + Key(planeLevel) + " has no price to be bought at");
+    return;
+  }
+  BoughtPlaneModel& model = **found;
+  if (!money.CurrentUserMoney().IsBiggerThan(model.CurrentPrice)) return;
+
+  money.MinusUserMoney(model.CurrentPrice, "BuyPlane", true);
+  model.CurrentPrice.Times(PlaneRow(planeLevel).PriceCoefficient);
+  SaveBoughtPlanes();
+  Send(NotifyConst::CMD_PLANE_PRICE_CHANGED);
+
+  BoardNeighbours& neighbours = BoardNeighbours::Current();
+  if (isFromShop) {
+    if (!neighbours.ShouldShowFreeUpgrade(planeLevel)) {
+      AddPlane(planeLevel, BoxType::BuyPlaneType, true, -1, false);
+    } else if (neighbours.CanShowVideoAd(AdPlaceName::free_upgrade)) {
+      // The free-upgrade window adds the plane, upgraded or not.
+      neighbours.ShowWindow(Varkel::WindowID::WindowID_FreeUpgradeView, nullptr);
+      Send(NotifyConst::CMD_FREE_UPGRADE_PLANE, {planeLevel});
+      neighbours.LogEventByScene("try_show_freeupgrade", "action", "fill");
+      neighbours.UpdateFreeUpgradeShowTime();
+    } else {
+      AddPlane(planeLevel, BoxType::BuyPlaneType, true, -1, false);
+      neighbours.LogEventByScene("try_show_freeupgrade", "action", "nofill");
+    }
+  } else if (IsInGuide) {
+    AddGuidePlane(planeLevel);
+  } else {
+    AddPlane(planeLevel, BoxType::NoBoxType, false, -1, false);
+  }
+}
+
+BigNumber& UserDataManager::GetPlanePrice(int planeLevel) {
+  const BoughtPlanePtr* found = boughtPlaneDic.Find(Key(planeLevel));
+  if (found == nullptr) throw std::out_of_range("Plane level " + Key(planeLevel) + " has no price in the price book");
+  return (*found)->CurrentPrice;
+}
+
+bool UserDataManager::CheckPlaneLevelLegitimate(const std::string& planeLevel) const {
+  return boughtPlaneDic.Contains(planeLevel);
+}
+
+void UserDataManager::UpdatePlaneEquipDiscount(float _discount) {
+  const float oldDiscount = PlaneDiscount();
+  equipMultipiler = _discount;
+  RescalePlanePrices(oldDiscount);
+}
+
+void UserDataManager::UpdateTrackAdd(float multipiler) { equipTrackMultipiler = multipiler; }
+
+float UserDataManager::PlaneProfitMultiplier() const {
+  const float tenPlanes = isAddMaxPlaneProfit ? kTenPlanesProfitMultiplier : 1.0f;
+  const auto rate = static_cast<float>(GameStateManager::Instance().CurrentFreeBonus().Rate);
+  return (equipTrackMultipiler + airlineCardMultipiler + tenPlanes) * rate;
+}
+
+float UserDataManager::PlaneSpeedMultiplier() const {
+  const MakeUpTimeManager* timer = InstanceManager::Instance().MakeUpTimeManager();
+  float multiplier = timer != nullptr && timer->IsSpeedUp() ? kSpeedUpSpeedMultiplier : 1.0f;
+  BoardNeighbours& neighbours = BoardNeighbours::Current();
+  if (neighbours.IsVip()) multiplier *= neighbours.VipBonusModel().PlaneSpeedMultiplier;
+  const auto booster = BoosterController().GetBooster(BoosterController::SPEED_BOOSTER,
+                                                      NativeDataManager::Instance().CurCanBuySpeedBoosterLevel() - 1);
+  if (booster->BoosterId != 0) multiplier *= static_cast<float>(booster->BoosterValue + 1.0);
+  return multiplier;
+}
+
+void UserDataManager::SetPlaneLevel(int level) {
+  if (maxPlaneLevel >= level) return;
+  if (level > PlaneLevelCount()) {
+    engine::Log::Error("Plane level " + Key(level) + " is beyond the plane-level table");
+    return;
+  }
+  for (int next = maxPlaneLevel + 1; next <= level; ++next) RaiseMaxPlaneLevel(next, false);
+  Send(NotifyConst::CMD_UNLOCK_NEW_PLANE);
+}
+
+void UserDataManager::ObtainBadge(const std::string& badgeName) {
+  UserOwnedBadge* badge = userOwnedBadgeDic.Find(badgeName);
+  if (badge == nullptr) {
+    engine::Log::Error("There is no badge named \"" + badgeName + "\"");
+    return;
+  }
+  badge->isCollected = true;
+  SaveBadges();
+}

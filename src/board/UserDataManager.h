@@ -115,6 +115,24 @@ class UserDataManager {
   const engine::OrderedMap<int, int>& CanBuyPlaneLevelDic() const { return canBuyPlaneLevelDic; }
   BadgeDic& UserOwnedBadgeDic() { return userOwnedBadgeDic; }
 
+  // Buys one plane of a level in the price book with coins, when the coins
+  // reach its price (the whole balance may be spent), and raises the level's
+  // price. A plane-shop purchase may open the free-upgrade offer instead,
+  // which adds the plane itself later; a tutorial purchase goes to the cell
+  // the tutorial chose; any other purchase to a random free cell (the caller
+  // makes sure one exists).
+  void BuyPlane(int planeLevel, bool isFromShop, bool IsInGuide);
+  // The level's current price: the stored number itself. A level without an
+  // entry in the price book throws std::out_of_range.
+  BigNumber& GetPlanePrice(int planeLevel);
+  // The price book has that level (given as decimal text).
+  bool CheckPlaneLevelLegitimate(const std::string& planeLevel) const;
+
+  // A new plane-card equipment discount: every stored price is rescaled from
+  // the old plane discount to the new one.
+  void UpdatePlaneEquipDiscount(float _discount);
+  // A new track-equipment income addition (prices stay).
+  void UpdateTrackAdd(float multipiler);
   // The prop-card level-up handler: a new track-profit card changes the
   // income addition, a new plane-discount card rescales every price.
   void UpdateMultipilerOnCardLevelUp(PropType propType);
@@ -128,6 +146,21 @@ class UserDataManager {
   float AirlineCardMultipiler() const { return airlineCardMultipiler; }
   float DiscountCardMultipiler() const { return discountCardMultipiler; }
 
+  // The income factor the HUD shows: equipment, track card and the ten-plane
+  // bonus, times the free bonus.
+  float PlaneProfitMultiplier() const;
+  // The flight speed factor the HUD shows: the speed-up timer, the
+  // membership and the owned speed booster.
+  float PlaneSpeedMultiplier() const;
+
+  // Developer tool: raises the highest plane level to `level` one level at a
+  // time as merges would (without the quests' notice), announcing the new
+  // planes once. A level beyond the plane-level table is refused.
+  void SetPlaneLevel(int level);
+  // Marks the badge ("badge1" .. "badge10") collected and saves the badges;
+  // an unknown name is refused.
+  void ObtainBadge(const std::string& badgeName);
+
   void SavePlanes() const;
   void SaveBoughtPlanes() const;
   void SaveBadges() const;
@@ -137,8 +170,13 @@ class UserDataManager {
   void InitBadges();
   void InitPriceBook();
   void InitCanBuyPlaneLevels();
-  // A merge reached level L for the first time in this board.
-  void RaiseMaxPlaneLevel(int planeLevel);
+  // A merge (or the developer tool, which tells the quests nothing and
+  // announces the new planes itself) reached level L for the first time in
+  // this board.
+  void RaiseMaxPlaneLevel(int planeLevel, bool byMerge = true);
+  // Rescales every stored price from the plane discount `oldDiscount` to
+  // the current one.
+  void RescalePlanePrices(float oldDiscount);
   void SwapPlanes(int planeLevel1, const PlanePtr& plane1, int planeLevel2, const PlanePtr& plane2);
   PlanePtr FindPlane(int position) const;
   const PlanesDataModel& PlaneRow(int planeLevel) const;

@@ -1,6 +1,23 @@
 #include "board/UserOwnedPlane.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/json/JsonRead.h"
+#include "foundation/scene/InstanceManager.h"
+#include "foundation/tables/CSVModelManager.h"
+
+BigNumber UserOwnedPlane::ProfitPerSec() const {
+  CSVModelManager* tables = InstanceManager::Instance().CSVModelManager();
+  if (tables == nullptr) throw std::logic_error("A plane's income needs the board's tables, which are not built");
+  const auto& rows = tables->PlanesDataList();
+  if (OwnedPlaneLevel < 1 || static_cast<std::size_t>(OwnedPlaneLevel) > rows.size()) {
+    throw std::out_of_range("The plane-level table has no row for plane level " + std::to_string(OwnedPlaneLevel));
+  }
+  BigNumber profit;
+  profit.SetNumber(rows[static_cast<std::size_t>(OwnedPlaneLevel - 1)]->ProfitPerSec);
+  return profit.Times(TmpSpeed);
+}
 
 engine::Json UserOwnedPlane::ToJson() const {
   engine::Json json = engine::Json::object();

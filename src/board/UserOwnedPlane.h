@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board/BigNumber.h"
 #include "engine/json/Json.h"
 
 // One plane of the player on the apron: its level, its cell, whether it is
@@ -14,6 +15,11 @@ struct UserOwnedPlane {
   std::int32_t OwnedPlanePos = 0;
   bool IsInPlay = false;
   double TmpSpeed = 1.0;
+
+  // The plane's income per second: its level's row of the plane-level table
+  // of the board on screen, times TmpSpeed. A level without a row throws
+  // std::out_of_range; no board built, std::logic_error.
+  BigNumber ProfitPerSec() const;
 
   // {"OwnedPlaneLevel", "OwnedPlanePos", "IsInPlay", "TmpSpeed"}.
   engine::Json ToJson() const;

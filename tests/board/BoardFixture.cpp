@@ -53,7 +53,9 @@ std::string DescribeParam(const std::any& value) {
   return "?";
 }
 
-void WriteTable(const std::string& name, const std::string& header, const std::vector<std::string>& lines) {
+}  // namespace
+
+void BoardFixture::WriteTable(const std::string& name, const std::string& header, const std::vector<std::string>& lines) {
   const std::filesystem::path file = engine::Resources::Root() / "CsvData" / "Main" / (name + ".csv");
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
@@ -61,14 +63,12 @@ void WriteTable(const std::string& name, const std::string& header, const std::v
   for (const std::string& line : lines) out << line << "\n";
 }
 
-std::string Number(double value) {
+std::string BoardFixture::Number(double value) {
   std::string text = std::to_string(value);
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text;
 }
-
-}  // namespace
 
 std::string Describe(const UserOwnedPlane& plane) {
   return "L" + std::to_string(plane.OwnedPlaneLevel) + "@" + std::to_string(plane.OwnedPlanePos) +
@@ -112,13 +112,17 @@ void BoardFixture::RecordBus() {
 void BoardFixture::WritePlaneLevels(const std::vector<PlaneRow>& rows) {
   std::vector<std::string> lines;
   for (const PlaneRow& row : rows) {
-    lines.push_back(std::to_string(row.level) + ",8,2,0," + std::to_string(row.mergeExp) + "," + Number(row.price) +
+    lines.push_back(std::to_string(row.level) + ",8," + Number(row.profitPerSec) + ",0," + std::to_string(row.mergeExp) + "," + Number(row.price) +
                     ",0," + Number(row.coefficient) + "," + std::to_string(row.canBuyLevel));
   }
   WriteTable("PlaneLevelData",
              "plane_level,per_circle_time,profit_per_sec,profit_per_sec_unit,merge_exp,plane_price,plane_price_unit,"
              "plane_price_coefficient,can_buy_plane_level",
              lines);
+  // The plane-info table has the same levels, as in the shipped tables.
+  std::vector<std::string> infoLines;
+  for (const PlaneRow& row : rows) infoLines.push_back(std::to_string(row.level) + ",Plane,0.1,0.3");
+  WriteTable("PlaneInfo", "plane_level,plane_name,earnings,speed", infoLines);
 }
 
 void BoardFixture::WriteUserLevels(const std::vector<UserLevelRow>& rows) {

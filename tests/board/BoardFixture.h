@@ -28,6 +28,11 @@ class RecordingNeighbours : public BoardNeighbours {
   float trackEquipMulti = 0.0f;
   float trackProfitCard = 0.0f;
   float planeDiscountCard = 0.0f;
+  float offlineTimeCard = 0.0f;
+  VIPBonusModel vipBonus;
+  bool freeUpgradeDue = false;
+  bool videoReady = false;
+  std::shared_ptr<BaseWindowContextData> lastWindowContext;
   bool toastShowing = false;
   CardLevelUpHandler cardLevelUp;
 
@@ -56,15 +61,20 @@ class RecordingNeighbours : public BoardNeighbours {
     Note("TrackGemsChange(" + event + "," + std::to_string(count) + "," + reason + ")");
   }
   void TrackLevelUp(int level) override { Note("TrackLevelUp(" + std::to_string(level) + ")"); }
+  void TrackSpeedUpGetRewardCoins(int rewardId) override {
+    Note("TrackSpeedUpGetRewardCoins(" + std::to_string(rewardId) + ")");
+  }
 
   bool IsVip() const override { return isVip; }
   int AdditionPlanePlot() const override { return additionPlanePlot; }
   int AdditionRunningPlot() const override { return additionRunningPlot; }
+  ::VIPBonusModel VipBonusModel() const override { return vipBonus; }
   float CurOwnedCardEquipDiscount() const override { return cardEquipDiscount; }
   float CurOwnedTrackEquipMulti() const override { return trackEquipMulti; }
   float CurrentCardPropValue(PropType propType) const override {
-    return propType == PropType::TrackProfitUp ? trackProfitCard
+    return propType == PropType::TrackProfitUp   ? trackProfitCard
            : propType == PropType::PlaneDiscount ? planeDiscountCard
+           : propType == PropType::OfflineTimeUp ? offlineTimeCard
                                                  : 0.0f;
   }
   void SubscribePropCardLevelUp(CardLevelUpHandler handler) override { cardLevelUp = std::move(handler); }
@@ -91,9 +101,23 @@ class RecordingNeighbours : public BoardNeighbours {
     toastShowing = true;
     Note("ShowToast(" + text + ")");
   }
+  void ShowWindow(Varkel::WindowID windowID, std::shared_ptr<BaseWindowContextData> contextData) override {
+    lastWindowContext = std::move(contextData);
+    Note("ShowWindow(" + std::to_string(static_cast<int>(windowID)) + ")");
+  }
+
+  bool ShouldShowFreeUpgrade(int level) const override {
+    Note("ShouldShowFreeUpgrade(" + std::to_string(level) + ")");
+    return freeUpgradeDue;
+  }
+  void UpdateFreeUpgradeShowTime() override { Note("UpdateFreeUpgradeShowTime()"); }
+  bool CanShowVideoAd(AdPlaceName place) const override {
+    Note("CanShowVideoAd(" + std::to_string(static_cast<int>(place)) + ")");
+    return videoReady;
+  }
 
  private:
-  void Note(std::string entry) { journal.push_back(std::move(entry)); }
+  void Note(std::string entry) const { journal.push_back(std::move(entry)); }
 
   std::vector<std::string>& journal;
 };
@@ -105,6 +129,7 @@ struct PlaneRow {
   double price;
   double coefficient;
   int canBuyLevel;
+  double profitPerSec = 2.0;
 };
 
 // One row of the user-level table.
@@ -129,6 +154,10 @@ class BoardFixture : public testing_support::SaveStoreFixture {
   // buyable up to level - 2; four user levels with 12 cells and 10 slots).
   void WritePlaneLevels(const std::vector<PlaneRow>& rows);
   void WriteUserLevels(const std::vector<UserLevelRow>& rows);
+  // Any table of the main board: its header, the type line, then the lines.
+  static void WriteTable(const std::string& name, const std::string& header, const std::vector<std::string>& lines);
+  // A number as a table cell: no trailing zeros.
+  static std::string Number(double value);
 
   CSVModelManager& Tables();
   MoneyManager& Money();

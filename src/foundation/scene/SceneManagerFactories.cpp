@@ -1,6 +1,7 @@
 #include "foundation/scene/SceneManagerFactories.h"
 
 #include "board/ExpManager.h"
+#include "board/MakeUpTimeManager.h"
 #include "board/MoneyManager.h"
 #include "board/PositionManager.h"
 #include "board/UserDataManager.h"
@@ -28,6 +29,9 @@ InstanceManager::ManagerFactories SceneManagerFactories::Defaults() {
     return std::make_shared<PositionManager>(*InstanceManager::Instance().CSVModelManager());
   };
   factories.expManager = [] { return std::make_shared<ExpManager>(*InstanceManager::Instance().CSVModelManager()); };
+  factories.makeUpTimeManager = [] {
+    return std::make_shared<MakeUpTimeManager>(*InstanceManager::Instance().CSVModelManager());
+  };
   factories.userDataManager = [] {
     InstanceManager& board = InstanceManager::Instance();
     return std::make_shared<UserDataManager>(*board.CSVModelManager(), *board.PositionManager(),
