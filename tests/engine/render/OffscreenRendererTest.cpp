@@ -6,6 +6,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/resource/Atlas.h"
 #include "engine/resource/Texture.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
@@ -118,6 +119,40 @@ TEST_F(Rendering, ASteadyFrameCreatesNoTextures) {
   renderer.Render(host.runtime());
   renderer.Render(host.runtime());
   EXPECT_EQ(renderer.Scene().CreatedTextures(), afterFirst);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts pixels that differ from the backdrop inside a screen rectangle.
+int InkIn(const engine::Texture& frame, int x0, int y0, int x1, int y1) {
+  const Color backdrop = frame.PixelAt(0, 0);
+  int ink = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) ink += frame.PixelAt(x, y) == backdrop ? 0 : 1;
+  }
+  return ink;
+}
+
+TEST(RenderingText, TheShippedChineseAndJapaneseFontsHaveTheirGlyphs) {
+  engine::HeadlessHost host;
+  engine::OffscreenRenderer renderer;
+  GameObject& root = engine::UIRoot::Ensure();
+  const std::pair<const char*, const char*> cases[] = {{"Font/汉仪超粗圆简", "航线已满"}, {"Font/Japanese", "航路に空き"}};
+  for (const auto& [font, text] : cases) {
+    GameObject* o = GameObject::Create("Text", &root);
+    auto* label = o->AddComponent<engine::Label>();
+    label->SetFontName(font);
+    label->SetFontSize(60);
+    label->SetOverflow(engine::TextOverflow::Resize);
+    label->SetText(text);
+    renderer.Render(host.runtime());
+    // A font without the glyphs draws empty boxes: a thin outline, little ink.
+    // Boxes for missing glyphs leave well under half the ink of the real ones.
+    EXPECT_GT(InkIn(*renderer.Capture(), 0, 800, 1080, 1120), 4500) << font;
+    engine::DestroyImmediate(*o);
+  }
 }
 
 }  // namespace
