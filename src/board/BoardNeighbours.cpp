@@ -12,6 +12,7 @@
 #include "rewards/FreeUpgradeManager.h"
 #include "store/PurchaseDataManager.h"
 #include "ui/GameUIUtils.h"
+#include "ui/ToastModel.h"
 
 namespace {
 
@@ -139,7 +140,9 @@ bool BoardNeighbours::IsToastShowing() const { return GameUIUtils::IsShowWindow(
 
 void BoardNeighbours::CloseToast() { GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_ToastView); }
 
-void BoardNeighbours::ShowToast(const std::string& /*text*/) {}
+void BoardNeighbours::ShowToast(const std::string& text) {
+  GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_ToastView, std::make_shared<ToastModel>(text));
+}
 
 void BoardNeighbours::ShowWindow(Varkel::WindowID windowID, std::shared_ptr<BaseWindowContextData> contextData) {
   GameUIUtils::OnShowWindow(windowID, std::move(contextData));
