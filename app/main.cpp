@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "board/GameScenes.h"
 #include "devtools/DemoScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@ struct Options {
   std::string screenshot;
   double screenshotAt = -1.0;
   std::string dataDir;
+  bool demo = false;
 };
 
 void PrintHelp() {
@@ -34,6 +36,8 @@ void PrintHelp() {
       "  --screenshot FILE   save a frame as PNG (headless: then stop)\n"
       "  --at SECONDS        when to take the screenshot (default: at the end, or 1 s)\n"
       "  --data-dir DIR      where saves live (default: ~/.local/share/skyport-merge)\n"
+      "  --demo              show the UI toolkit's demo scene instead of the game\n"
+      "                      (builds with developer tools only)\n"
       "  --help              show this text");
 }
 
@@ -48,6 +52,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       PrintHelp();
       std::exit(0);
+    } else if (arg == "--demo") {
+      o.demo = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--seconds") {
@@ -78,7 +84,10 @@ std::optional<Options> Parse(int argc, char** argv) {
   return o;
 }
 
-void RegisterScenes(engine::SceneManager& scenes) { devtools::DemoScene::Register(scenes); }
+void RegisterScenes(engine::SceneManager& scenes) {
+  GameScenes::Register(scenes);
+  if (engine::Application::DevToolsEnabled()) devtools::DemoScene::Register(scenes);
+}
 
 }  // namespace
 
@@ -89,6 +98,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options->dataDir.empty()) engine::DataFolder::SetRoot(options->dataDir);
+  if (options->demo && !engine::Application::DevToolsEnabled()) {
+    std::fputs("skyport: --demo needs a build with developer tools\n", stderr);
+    return 2;
+  }
+  const char* startScene = options->demo ? devtools::DemoScene::kName : LevelManager::MAIN_SCENE_NAME;
   if (options->screenshotAt < 0) options->screenshotAt = options->seconds > 0 ? options->seconds : 1.0;
 
   if (!options->headless) {
@@ -100,13 +114,13 @@ int main(int argc, char** argv) {
       return 1;
     }
     RegisterScenes(window.runtime().Scenes());
-    if (!window.Boot(devtools::DemoScene::kName)) return 1;
+    if (!window.Boot(startScene)) return 1;
     return window.Run();
   }
 
   engine::HeadlessHost host;
   RegisterScenes(host.runtime().Scenes());
-  if (!host.Boot(devtools::DemoScene::kName)) return 1;
+  if (!host.Boot(startScene)) return 1;
   int status = 0;
   if (!options->screenshot.empty()) {
     // Headless, the picture is the point of the run: stop once it is taken.

@@ -1,0 +1,57 @@
+#include "board/GameScenes.h"
+
+#include "board/GameControllor.h"
+#include "engine/core/GameObject.h"
+#include "engine/resource/ComponentRegistry.h"
+#include "engine/resource/Atlas.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIRoot.h"
+#include "progression/MainView.h"
+#include "rewards/OfflineMoneyManager.h"
+#include "ui/SoundManager.h"
+#include "ui/UICenterMasterManager.h"
+#include "ui/UIComponentTypes.h"
+
+namespace {
+
+using engine::GameObject;
+
+// What every board's scene holds, in the order the scene makes it.
+void BuildCommonObjects() {
+  // A scene's own root; in an event scene the window manager of the start
+  // scene lives on, and this scene's manager removes itself with this root.
+  GameObject& uiRoot = *GameObject::Create(engine::UIRoot::kObjectName);
+  uiRoot.AddComponent<engine::UIRoot>();
+  GameObject::Create(GameScenes::CAMERA, &uiRoot);
+
+  GameObject* windows = GameObject::Create("UICenterMasterManager");
+  auto* manager = windows->AddComponent<Varkel::UICenterMasterManager>(&uiRoot);
+  manager->SetMaskAtlas(engine::Atlas::Load(GameScenes::MASK_ATLAS));
+
+  GameObject* sound = GameObject::Create("SoundManager");
+  sound->AddComponent<SoundManager>()->volume = GameScenes::SOUND_VOLUME;
+
+  GameObject::Create("OfflineMoneyManager")->AddComponent<OfflineMoneyManager>();
+}
+
+}  // namespace
+
+void GameScenes::RegisterComponentTypes() {
+  RegisterUIComponentTypes();
+  engine::ComponentRegistry::Register<MainView>("MainView");
+}
+
+void GameScenes::Register(engine::SceneManager& scenes) {
+  RegisterComponentTypes();
+  scenes.Register(LevelManager::MAIN_SCENE_NAME, &GameScenes::BuildMainScene);
+  scenes.Register(LevelManager::SPACE_EVENT_SCENE_NAME, &GameScenes::BuildEventScene);
+  scenes.Register(LevelManager::WAR_EVENT_SCENE_NAME, &GameScenes::BuildEventScene);
+  scenes.Register(LevelManager::REVOLUTION_EVENT_SCENE_NAME, &GameScenes::BuildEventScene);
+}
+
+void GameScenes::BuildMainScene() {
+  BuildCommonObjects();
+  GameObject::Create("GameControllor")->AddComponent<Orvo::Tarrow::Execute::GameControllor>();
+}
+
+void GameScenes::BuildEventScene() { BuildCommonObjects(); }

@@ -1,0 +1,35 @@
+#include "progression/MainView.h"
+
+#include "board/BigNumber.h"
+#include "board/MoneyManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureWidget.h"
+#include "foundation/resource/ResourcePool.h"
+#include "foundation/scene/InstanceManager.h"
+#include "ui/NotifyConst.h"
+
+void MainView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
+  if (engine::GameObject* background = GetObject(BACKGROUND)) {
+    if (auto* texture = background->GetComponent<engine::TextureWidget>()) ResourcePool::Instance().SetBgTexture(*texture);
+  }
+  if (engine::GameObject* label = GetObject(MONEY_LABEL)) moneyLabel = label->GetComponent<engine::Label>();
+  RefreshMoney();
+}
+
+std::vector<std::uint32_t>& MainView::AddNotify() {
+  std::vector<std::uint32_t>& ids = WindowBase::AddNotify();
+  ids.push_back(NotifyConst::CMD_MONEY_CHANGED);
+  return ids;
+}
+
+void MainView::HandleNoti(const Varkel::Notification& notification) {
+  if (notification.name == NotifyConst::CMD_MONEY_CHANGED) RefreshMoney();
+}
+
+void MainView::RefreshMoney() {
+  engine::Label* label = moneyLabel.Get();
+  MoneyManager* money = InstanceManager::Instance().MoneyDataManager();
+  if (label == nullptr || money == nullptr) return;
+  BigNumber coins = money->CurrentUserMoney();
+  label->SetText(coins.ToString());
+}

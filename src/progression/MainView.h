@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ui/WindowBase.h"
+
+namespace engine {
+class Label;
+}
+
+// The main window of a board, as far as it goes for now: the board's
+// background picture, the coin balance (refreshed on every coin change) and
+// a button that buys a plane of the highest level the shop sells. Its
+// template is "PlaneMainView"; the board, the track and the HUD join it
+// later.
+class MainView : public WindowBase {
+ public:
+  static constexpr const char* BACKGROUND = "BackGround";
+  static constexpr const char* MONEY_LABEL = "MoneyLabel";
+  static constexpr const char* BUY_BUTTON = "BuyBtn";
+
+ protected:
+  void InitWindow(std::shared_ptr<BaseWindowContextData> contextData) override;
+  void OnDestroyWindow() override {}
+  std::vector<std::uint32_t>& AddNotify() override;
+  void HandleNoti(const Varkel::Notification& notification) override;
+
+ private:
+  void RefreshMoney();
+
+  engine::Ref<engine::Label> moneyLabel;
+};

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "StartupFixture.h"
+#include "board/GameControllor.h"
+#include "board/GameManager.h"
+#include "board/InitState.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/scene/InstanceManager.h"
+#include "platform/crash/CrashReporter.h"
+
+namespace {
+
+using Orvo::Tarrow::Execute::GameControllor;
+using Orvo::Tarrow::Execute::InitState;
+using startup_testing::StartupFixture;
+
+using GameControllorTest = StartupFixture;
+
+TEST_F(GameControllorTest, AttachesTheServicesUnderManagerInTheirStartOrder) {
+  Boot();
+
+  EXPECT_TRUE(InitState::IsInit);
+  EXPECT_EQ(ServiceNames(), (std::vector<std::string>{
+                                "CrashReporterInit", "CrashReporterSession", "ExceptionHandler",
+                                "MainThreadDispatcher", "IronSourceEvents", "LanguageManager", "GameTimeManager",
+                                "GameManager", "LocalNotificationManager", "WeakGuideManager", "DeviceInputManager"}));
+  EXPECT_TRUE(platform::CrashReporter::IsStarted());
+  EXPECT_NE(InstanceManager::Instance().CurrentContainer(), nullptr) << "the game manager built the main board";
+}
+
+TEST_F(GameControllorTest, ServicesAndTheControllerOutliveASceneLoad) {
+  Boot();
+  host.Step();
+
+  engine::SceneManager::Current().LoadScene("SpaceEventScene");
+  host.Step(3);
+
+  ASSERT_EQ(engine::SceneManager::Current().ActiveSceneName(), "SpaceEventScene");
+  EXPECT_EQ(ServiceNames().size(), 11u);
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<GameControllor>().size(), 1u);
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<GameManager>().size(), 1u);
+}
+
+TEST_F(GameControllorTest, TheStartSceneLoadedAgainBuildsNothing) {
+  Boot();
+  host.Step();
+  const auto* board = InstanceManager::Instance().CurrentContainer();
+
+  engine::SceneManager::Current().LoadScene("MainScene");
+  host.Step(3);
+
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<GameControllor>().size(), 1u);
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<GameManager>().size(), 1u);
+  EXPECT_EQ(ServiceNames().size(), 11u);
+  EXPECT_EQ(signIn.userIds.size(), 1u);
+  EXPECT_EQ(InstanceManager::Instance().CurrentContainer(), board);
+}
+
+TEST_F(GameControllorTest, AnExistingManagerRootIsUsed) {
+  engine::GameObject::Create("Manager");
+  Boot();
+
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<GameManager>().size(), 1u);
+  int roots = 0;
+  for (const auto& root : host.runtime().Roots()) roots += root->Name() == "Manager" ? 1 : 0;
+  EXPECT_EQ(roots, 1);
+  EXPECT_EQ(ServiceNames().size(), 11u);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "StartupFixture.h"
+
+#include "board/GameManager.h"
+#include "board/GameScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
+#include "online/EventLogger.h"
+#include "online/QoBehaviorEventHelper.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
+
+namespace startup_testing {
+namespace {
+
+engine::HeadlessOptions WithClock(std::shared_ptr<engine::FakeDeviceClock> clock) {
+  engine::HeadlessOptions options;
+  options.clock = std::move(clock);
+  return options;
+}
+
+}  // namespace
+
+void FakeSignIn::Succeed(const std::string& answer) {
+  OrvoNetwork::LoginAPOutput output;
+  output.output = answer;
+  ASSERT_TRUE(onSuccess) << "no sign-in was asked for";
+  onSuccess(output);
+}
+
+void FakeSignIn::Fail() {
+  ASSERT_TRUE(onFail) << "no sign-in was asked for";
+  onFail(OrvoNetwork::NetworkError{OrvoNetwork::ErrorState::ConnectionTimedOut, 0, "Connection Timed Out!"});
+}
+
+StartupFixture::StartupFixture()
+    : clock(std::make_shared<engine::FakeDeviceClock>()), host(WithClock(clock)) {
+  engine::Prefs::UseMemory();
+  GameScenes::Register(host.runtime().Scenes());
+  GameManager::SetLoginClient([this](const std::string& userId,
+                                     std::function<void(const OrvoNetwork::LoginAPOutput&)> success,
+                                     std::function<void(const OrvoNetwork::NetworkError&)> fail) {
+    signIn.userIds.push_back(userId);
+    signIn.onSuccess = std::move(success);
+    signIn.onFail = std::move(fail);
+    if (signIn.answerAtOnce) signIn.Succeed(*signIn.answerAtOnce);
+  });
+  auto note = [this](const char* name) {
+    return Varkel::NotificationDelegate([this, name](const Varkel::Notification&) { journal.push_back(name); });
+  };
+  auto& bus = Varkel::NotificationController::Instance();
+  bus.RegisterNotify(NotifyConst::CMD_REMOTE_CONFIG_CALLBACK, note("CMD_REMOTE_CONFIG_CALLBACK"));
+  bus.RegisterNotify(NotifyConst::CMD_SIGNUP_FINISH, note("CMD_SIGNUP_FINISH"));
+  bus.RegisterNotify(NotifyConst::CMD_ON_SCENE_DATA_LOADED, note("CMD_ON_SCENE_DATA_LOADED"));
+}
+
+StartupFixture::~StartupFixture() {
+  GameManager::SetLoginClient(nullptr);
+  GameManager::SetAppVersionSource(nullptr);
+}
+
+void StartupFixture::Boot(const std::string& appVersion) {
+  GameManager::SetAppVersionSource([appVersion] { return appVersion; });
+  ASSERT_TRUE(host.Boot("MainScene"));
+}
+
+std::vector<std::string> StartupFixture::ServiceNames() const {
+  std::vector<std::string> names;
+  engine::GameObject* manager = engine::GameObject::Find("Manager");
+  if (manager == nullptr) return names;
+  for (const auto& child : manager->Children()) names.push_back(child->Name());
+  return names;
+}
+
+int StartupFixture::SentCount(const std::string& event) {
+  int count = 0;
+  for (const auto& sent : QoBehaviorEventHelper::Sent()) count += sent.event == event ? 1 : 0;
+  return count;
+}
+
+int StartupFixture::LoggedCount(const std::string& event) {
+  int count = 0;
+  for (const auto& logged : EventLogger::Logged()) count += logged.event == event ? 1 : 0;
+  return count;
+}
+
+}  // namespace startup_testing

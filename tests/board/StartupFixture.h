@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/time/DeviceClock.h"
+#include "online/LoginAPOutput.h"
+#include "online/NetworkError.h"
+
+namespace startup_testing {
+
+// The backend's sign-in as the game manager sees it: every call is kept with
+// its user id, and the test answers the latest one when it likes (or at
+// once, inside the call, with answerAtOnce).
+class FakeSignIn {
+ public:
+  std::vector<std::string> userIds;
+  std::function<void(const OrvoNetwork::LoginAPOutput&)> onSuccess;
+  std::function<void(const OrvoNetwork::NetworkError&)> onFail;
+  std::optional<std::string> answerAtOnce;
+
+  void Succeed(const std::string& answer);
+  void Fail();
+};
+
+// A headless run of the real game: the real assets and scene builders, an
+// in-memory preference store, a fake device clock and a fake sign-in. The
+// test chooses the app version and shapes the save store, then boots the
+// start scene; the journal holds the start-up notifications as they are
+// posted ("CMD_REMOTE_CONFIG_CALLBACK", "CMD_SIGNUP_FINISH",
+// "CMD_ON_SCENE_DATA_LOADED").
+class StartupFixture : public testing::Test {
+ protected:
+  StartupFixture();
+  ~StartupFixture() override;
+
+  // Builds "MainScene" as the app does (its Awakes, so the whole start-up);
+  // no frame runs.
+  void Boot(const std::string& appVersion = "1.12.0");
+
+  // Names of the service root's children, in order.
+  std::vector<std::string> ServiceNames() const;
+  // Behaviour events sent so far with that name.
+  static int SentCount(const std::string& event);
+  static int LoggedCount(const std::string& event);
+
+  std::shared_ptr<engine::FakeDeviceClock> clock;
+  engine::HeadlessHost host;
+  FakeSignIn signIn;
+  std::vector<std::string> journal;
+  engine::LogCapture log;
+};
+
+}  // namespace startup_testing
