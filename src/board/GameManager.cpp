@@ -5,6 +5,7 @@
 #include "ads/InterstitialAdManager.h"
 #include "ads/PlayableAdManager.h"
 #include "ads/VideoAdsManager.h"
+#include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
@@ -204,9 +205,13 @@ void GameManager::OnApplicationPause(bool paused) {
   }
 }
 
-void GameManager::OnApplicationQuit() { OrvoNetwork::NetworkManager::Instance().AbortAll(); }
+void GameManager::OnApplicationQuit() {
+  CurrencyManager::Instance().UploadDiamondRecord();
+  OrvoNetwork::NetworkManager::Instance().AbortAll();
+}
 
 void GameManager::SignUpCallBack(const OrvoNetwork::LoginAPOutput& output) {
+  CurrencyManager::Instance().UploadDiamondRecord();
   ParseRemoteDataHelper::FromJson(output.output);
   QoEventHelper::InitQOTrack(false);
   QoBehaviorEventHelper::TrackAppLaunch(AppLaunchSource::origin);

@@ -8,6 +8,7 @@
 #include "engine/ui/UIRoot.h"
 #include "progression/MainView.h"
 #include "rewards/OfflineMoneyManager.h"
+#include "ui/AppShellComponentTypes.h"
 #include "ui/SoundManager.h"
 #include "ui/UICenterMasterManager.h"
 #include "ui/UIComponentTypes.h"
@@ -38,6 +39,7 @@ void BuildCommonObjects() {
 
 void GameScenes::RegisterComponentTypes() {
   RegisterUIComponentTypes();
+  RegisterAppShellComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

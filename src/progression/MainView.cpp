@@ -2,6 +2,8 @@
 
 #include "board/BigNumber.h"
 #include "board/MoneyManager.h"
+#include "board/UserDataManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureWidget.h"
 #include "foundation/resource/ResourcePool.h"
@@ -13,6 +15,14 @@ void MainView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/
     if (auto* texture = background->GetComponent<engine::TextureWidget>()) ResourcePool::Instance().SetBgTexture(*texture);
   }
   if (engine::GameObject* label = GetObject(MONEY_LABEL)) moneyLabel = label->GetComponent<engine::Label>();
+  if (engine::GameObject* buy = GetObject(BUY_BUTTON)) {
+    if (auto* button = buy->GetComponent<engine::Button>()) {
+      engine::Ref<MainView> self(this);
+      (void)button->OnClicked().Add([self](engine::GameObject&) {
+        if (MainView* view = self.Get()) view->BuyPlane();
+      });
+    }
+  }
   RefreshMoney();
 }
 
@@ -24,6 +34,12 @@ std::vector<std::uint32_t>& MainView::AddNotify() {
 
 void MainView::HandleNoti(const Varkel::Notification& notification) {
   if (notification.name == NotifyConst::CMD_MONEY_CHANGED) RefreshMoney();
+}
+
+void MainView::BuyPlane() {
+  UserDataManager* planes = InstanceManager::Instance().UserDataManager();
+  if (planes == nullptr) return;
+  planes->BuyPlane(planes->MaxCanBuyPlaneLevel(), false, false);
 }
 
 void MainView::RefreshMoney() {

@@ -21,6 +21,9 @@ class MainView : public WindowBase {
   static constexpr const char* MONEY_LABEL = "MoneyLabel";
   static constexpr const char* BUY_BUTTON = "BuyBtn";
 
+  // Buys one plane of the highest level the shop sells, with coins.
+  void BuyPlane();
+
  protected:
   void InitWindow(std::shared_ptr<BaseWindowContextData> contextData) override;
   void OnDestroyWindow() override {}

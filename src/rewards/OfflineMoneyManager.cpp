@@ -9,6 +9,7 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "social/EventManager.h"
+#include "ui/LocalNotificationHelper.h"
 
 void OfflineMoneyManager::SaveUserLeaveTime() {
   NativeDataManager::Instance().SetUserLeaveGameTime(
@@ -16,6 +17,7 @@ void OfflineMoneyManager::SaveUserLeaveTime() {
   // Coins held back by the ledger's throttle are not lost with the process.
   if (MoneyManager* money = InstanceManager::Instance().MoneyDataManager()) money->SavePendingMoney();
   CustomPlayerPrefs::Instance().SaveToDisk(true);
+  LocalNotificationHelper::Instance().UpdateOfflinePush();
 }
 
 void OfflineMoneyManager::OnApplicationPause(bool paused) {

@@ -7,8 +7,8 @@
 // the time away; the payment itself comes with the offline-earnings window.
 class OfflineMoneyManager : public engine::Component {
  public:
-  // Stores the corrected now as the board's leave time and flushes the save
-  // store at once.
+  // Stores the corrected now as the board's leave time, flushes the save
+  // store at once and renews the offline reminders' forecast.
   void SaveUserLeaveTime();
   // The return check; nothing to pay until the offline earnings are built.
   void FormalCheckOffline() {}

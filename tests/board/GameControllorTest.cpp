@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "StartupFixture.h"
+#include "support/StartupFixture.h"
 #include "board/GameControllor.h"
 #include "board/GameManager.h"
 #include "board/InitState.h"
@@ -13,7 +13,7 @@ namespace {
 
 using Orvo::Tarrow::Execute::GameControllor;
 using Orvo::Tarrow::Execute::InitState;
-using startup_testing::StartupFixture;
+using testing_support::StartupFixture;
 
 using GameControllorTest = StartupFixture;
 

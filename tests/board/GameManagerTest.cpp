@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "StartupFixture.h"
+#include "support/StartupFixture.h"
 #include "support/TestNames.h"
 #include "ads/InterstitialAdManager.h"
 #include "ads/VideoAdsManager.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using startup_testing::StartupFixture;
+using testing_support::StartupFixture;
 using Varkel::WindowID;
 
 class GameManagerTest : public StartupFixture {
@@ -187,6 +187,7 @@ TEST_F(GameManagerTest, TheFirstFrameOpensTheMainWindowAndEveryFramePumpsThePopU
   EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_MainView));
 
   host.Step();
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_SplashView));
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_MainView));
 
   GameUIUtils::OnCloseWindow(WindowID::WindowID_MainView);

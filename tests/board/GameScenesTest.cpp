@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "StartupFixture.h"
+#include "support/StartupFixture.h"
 #include "board/GameControllor.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using startup_testing::StartupFixture;
+using testing_support::StartupFixture;
 using Varkel::UICenterMasterManager;
 
 class GameScenesTest : public StartupFixture {

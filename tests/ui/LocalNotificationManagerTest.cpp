@@ -274,4 +274,19 @@ TEST_F(LocalNotificationManagerTest, RemoteTextsAreFilledLiterallyAndCut) {
   EXPECT_EQ(calls[1].size(), std::string("1001@6h %s%n: ").size() + LocalNotificationManager::MAX_TEXT_BYTES);
 }
 
+TEST_F(LocalNotificationManagerTest, TheForecastOfTheMainBoardHasFourPointsAtTheReminderSpacing) {
+  saved.SetOfflineNotifyInternal(6);
+  saved.SetEventSceneOfflineNotification("kept");
+
+  LocalNotificationHelper::Instance().UpdateOfflinePush();
+
+  const auto forecast = OfflineNotificationModel::JsonToRewardDic(saved.MainSceneOfflineNotification());
+  ASSERT_TRUE(forecast.has_value());
+  std::vector<int> hours;
+  for (const auto& [h, coins] : *forecast) hours.push_back(h);
+  EXPECT_EQ(hours, (std::vector<int>{6, 12, 18, 24}));
+  EXPECT_TRUE(LocalNotificationHelper::Instance().OfflineNotificationModel().MainSceneRewardDic.has_value());
+  EXPECT_EQ(saved.EventSceneOfflineNotification(), "kept") << "the other board's forecast stays";
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "StartupFixture.h"
+#include "support/StartupFixture.h"
 
 #include "board/GameManager.h"
 #include "board/GameScenes.h"
@@ -10,7 +10,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
-namespace startup_testing {
+namespace testing_support {
 namespace {
 
 engine::HeadlessOptions WithClock(std::shared_ptr<engine::FakeDeviceClock> clock) {
@@ -84,4 +84,4 @@ int StartupFixture::LoggedCount(const std::string& event) {
   return count;
 }
 
-}  // namespace startup_testing
+}  // namespace testing_support

@@ -13,7 +13,7 @@
 #include "online/LoginAPOutput.h"
 #include "online/NetworkError.h"
 
-namespace startup_testing {
+namespace testing_support {
 
 // The backend's sign-in as the game manager sees it: every call is kept with
 // its user id, and the test answers the latest one when it likes (or at
@@ -57,4 +57,4 @@ class StartupFixture : public testing::Test {
   engine::LogCapture log;
 };
 
-}  // namespace startup_testing
+}  // namespace testing_support

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "board/BigNumber.h"
+#include "board/MoneyManager.h"
+#include "board/UserDataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "foundation/scene/InstanceManager.h"
+#include "support/StartupFixture.h"
+#include "ui/GameUIUtils.h"
+
+namespace {
+
+using testing_support::StartupFixture;
+
+class MainViewTest : public StartupFixture {
+ protected:
+  // Boots the game and waits until the loading screen is gone.
+  void StartGame() {
+    Boot();
+    host.RunFor(3.5);
+    ASSERT_FALSE(GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_SplashView));
+    ASSERT_TRUE(GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_MainView));
+  }
+  static std::string CoinLabel() {
+    engine::GameObject* label = engine::GameObject::Find("MoneyLabel");
+    return label ? label->GetComponent<engine::Label>()->Text() : "";
+  }
+  static std::string Coins() {
+    BigNumber coins = InstanceManager::Instance().MoneyDataManager()->CurrentUserMoney();
+    return coins.ToString();
+  }
+};
+
+TEST_F(MainViewTest, ShowsTheBoardsCoins) {
+  StartGame();
+
+  EXPECT_EQ(CoinLabel(), Coins());
+  EXPECT_EQ(CoinLabel(), "20,000");
+}
+
+TEST_F(MainViewTest, TheBuyButtonBuysAPlaneAndTheCoinLabelFollows) {
+  StartGame();
+  UserDataManager& planes = *InstanceManager::Instance().UserDataManager();
+  const std::size_t before = planes.UserOwnedPlaneDic().Size();
+
+  host.Tap({540.0f, 160.0f});
+
+  EXPECT_EQ(planes.UserOwnedPlaneDic().Size(), before + 1);
+  EXPECT_NE(Coins(), "20,000");
+  EXPECT_EQ(CoinLabel(), Coins());
+}
+
+}  // namespace
