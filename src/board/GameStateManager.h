@@ -19,7 +19,8 @@
 // the coin ledger announce planes created, merged and bought, videos watched
 // and a new top level. Lives for the whole process; the free bonus and the
 // waiting boxes belong to the board on screen and are dropped at every scene
-// switch (ClearDataForScene).
+// switch (ClearDataForScene); the present boxes then read the new board's
+// waiting list from its save.
 //
 // The unlock queries read the highest plane level of the main scene in every
 // scene, so a feature unlocked there stays unlocked inside event scenes.

@@ -2,6 +2,7 @@
 
 #include "board/GameStateManager.h"
 #include "board/MoneyManager.h"
+#include "board/PresentBoxManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
@@ -92,6 +93,9 @@ void LevelManager::BuildScene(LevelId level) {
   GameStateManager& state = GameStateManager::Instance();
   state.ClearDataForScene();
   InstanceManager::Instance().InitGameData(level);
+  // The waiting boxes were dropped with the old board's state; the new
+  // board's own list comes back from its save, so its queued boxes still drop.
+  PresentBoxManager::Instance().OnBoardSelected();
   if (state.UseNewQuestAndUpgradeVersion()) MSTaskManager::Instance().InitTaskManger();
   Instance().OnSceneDataLoaded();
   GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_MainView, nullptr);

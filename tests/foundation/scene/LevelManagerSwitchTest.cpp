@@ -141,7 +141,7 @@ TEST_F(SceneSwitchTest, SwitchRunsFrameByFrameAndBuildsTheBoardOnlyOnceTheSceneI
   EXPECT_EQ(Journal(), (std::vector<std::string>{kOpenSplashSpace, "board built", kOpenMain}));
   EXPECT_TRUE(LevelManager::Instance().IsSpaceEvent());
   EXPECT_NE(InstanceManager::Instance().CurrentContainer(), mainBoard);
-  EXPECT_FALSE(GameStateManager::Instance().WaitToPresentBox().has_value());
+  EXPECT_EQ(GameStateManager::Instance().WaitToPresentBox(), std::vector<int>{}) << "the event board's own list";
   EXPECT_EQ(EnterMapReports(), 1u);
   EXPECT_EQ(GameUIUtils::CurShowWindow(), (std::vector<WindowID>{WindowID::WindowID_SplashView,
                                                                   WindowID::WindowID_MainView}));
@@ -207,6 +207,18 @@ TEST_F(SceneSwitchTest, CoinsHeldBackByTheLedgerAreSavedUnderTheLeavingBoard) {
   Switch(LevelId::level_1);
 
   EXPECT_EQ(NativeDataManager::Instance().CurrentUserMoney(), R"({"number":20015.0,"units":0})");
+}
+
+TEST_F(SceneSwitchTest, QueuedBoxesOfABoardAreWaitingAgainWhenThePlayerReturns) {
+  GameStateManager::Instance().SetWaitToPresentBox(std::vector<int>{3, 4});
+
+  Switch(LevelId::level_2);
+  GameStateManager::Instance().SetWaitToPresentBox(std::vector<int>{6});
+  Switch(LevelId::level_1);
+
+  EXPECT_EQ(GameStateManager::Instance().WaitToPresentBox(), (std::vector<int>{3, 4}));
+  Switch(LevelId::level_2);
+  EXPECT_EQ(GameStateManager::Instance().WaitToPresentBox(), std::vector<int>{6});
 }
 
 TEST_F(SceneSwitchTest, SwitchingToTheBoardOnScreenDoesNothing) {
