@@ -276,7 +276,7 @@ TEST_F(GameManagerTest, APauseForAnAdReportsNothingButStillTellsTheAdSdks) {
   EXPECT_EQ(platform::VungleAgent::Calls(), (std::vector<std::string>{"onResume", "onPause", "onResume"}));
 }
 
-TEST_F(GameManagerTest, PauseAndQuitSaveTheLeaveTimeAndFlushTheStore) {
+TEST_F(GameManagerTest, APauseLeavesTheLeaveTimeOnDisk) {
   Boot();
   host.Step();
 
@@ -284,6 +284,20 @@ TEST_F(GameManagerTest, PauseAndQuitSaveTheLeaveTimeAndFlushTheStore) {
   engine::Prefs::SimulateKillAndRestart();
   CustomPlayerPrefs restarted;
   EXPECT_FALSE(NativeDataManager::Instance().UserLeaveGameTime().empty()) << "the pause flushed the leave time";
+}
+
+TEST_F(GameManagerTest, AQuitIsAPauseFirstAndLeavesTheLeaveTimeOnDisk) {
+  Boot();
+  host.Step();
+
+  host.Quit();
+
+  EXPECT_EQ(SentEvents(), std::vector<std::string>{"game_state_background"});
+  EXPECT_EQ(platform::VungleAgent::Calls(), (std::vector<std::string>{"onResume", "onPause"}));
+  engine::Prefs::SimulateKillAndRestart();
+  CustomPlayerPrefs restarted;
+  EXPECT_FALSE(NativeDataManager::Instance().UserLeaveGameTime().empty());
+  EXPECT_FALSE(saved.MainSceneOfflineNotification().empty()) << "the reminders' forecast was renewed";
 }
 
 }  // namespace
