@@ -116,7 +116,7 @@ TEST_F(SqlitePrefBackendTest, AKillDuringFlushesLeavesTheLastFlushWhole) {
   }
   ::close(pipeFds[1]);
   std::int32_t reported = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (reported < 40 && std::chrono::steady_clock::now() < deadline) {
     std::int32_t generation = 0;
     if (::read(pipeFds[0], &generation, sizeof generation) != sizeof generation) break;
@@ -125,6 +125,11 @@ TEST_F(SqlitePrefBackendTest, AKillDuringFlushesLeavesTheLastFlushWhole) {
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
+  // The child may have run ahead of our reading: the last report in the pipe
+  // is the last flush it finished.
+  for (std::int32_t generation = 0; ::read(pipeFds[0], &generation, sizeof generation) == sizeof generation;) {
+    reported = generation;
+  }
   ::close(pipeFds[0]);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own with " << WEXITSTATUS(status);
   ASSERT_GT(reported, 0) << "the child never flushed";
