@@ -1,5 +1,6 @@
 #include "board/GameScenes.h"
 
+#include "board/BoardComponentTypes.h"
 #include "board/GameControllor.h"
 #include "engine/core/GameObject.h"
 #include "engine/resource/ComponentRegistry.h"
@@ -40,6 +41,7 @@ void BuildCommonObjects() {
 void GameScenes::RegisterComponentTypes() {
   RegisterUIComponentTypes();
   RegisterAppShellComponentTypes();
+  RegisterBoardComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -11,6 +11,7 @@
 #include "board/UserOwnedBadge.h"
 #include "board/UserOwnedPlane.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Vec2.h"
 #include "progression/PropType.h"
 
 class CSVModelManager;
@@ -114,6 +115,10 @@ class UserDataManager {
   PriceBook& BoughtPlaneDic() { return boughtPlaneDic; }
   const engine::OrderedMap<int, int>& CanBuyPlaneLevelDic() const { return canBuyPlaneLevelDic; }
   BadgeDic& UserOwnedBadgeDic() { return userOwnedBadgeDic; }
+
+  // The track every flying plane of this board follows, in the UI's world
+  // space; the track builds it when it is created (empty before).
+  std::vector<engine::Vec2> TrackPath;
 
   // Buys one plane of a level in the price book with coins, when the coins
   // reach its price (the whole balance may be spent), and raises the level's

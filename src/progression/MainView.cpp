@@ -1,6 +1,7 @@
 #include "progression/MainView.h"
 
 #include "board/BigNumber.h"
+#include "board/MakeUpTimeManager.h"
 #include "board/MoneyManager.h"
 #include "board/UserDataManager.h"
 #include "engine/ui/Button.h"
@@ -34,6 +35,10 @@ std::vector<std::uint32_t>& MainView::AddNotify() {
 
 void MainView::HandleNoti(const Varkel::Notification& notification) {
   if (notification.name == NotifyConst::CMD_MONEY_CHANGED) RefreshMoney();
+}
+
+void MainView::WindowUpdate() {
+  if (MakeUpTimeManager* timer = InstanceManager::Instance().MakeUpTimeManager()) timer->UpdateSpeedUpTime();
 }
 
 void MainView::BuyPlane() {

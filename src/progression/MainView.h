@@ -11,15 +11,16 @@ class Label;
 }
 
 // The main window of a board, as far as it goes for now: the board's
-// background picture, the coin balance (refreshed on every coin change) and
-// a button that buys a plane of the highest level the shop sells. Its
-// template is "PlaneMainView"; the board, the track and the HUD join it
-// later.
+// background picture, the apron board with the runway, the track-slot
+// indicators and the trash (all run by their own components), the coin
+// balance (refreshed on every coin change), a button that buys a plane of
+// the highest level the shop sells, and the speed-up timer's countdown. Its
+// template is "PlaneMainView"; the rest of the HUD joins it later.
 class MainView : public WindowBase {
  public:
   static constexpr const char* BACKGROUND = "BackGround";
   static constexpr const char* MONEY_LABEL = "MoneyLabel";
-  static constexpr const char* BUY_BUTTON = "BuyBtn";
+  static constexpr const char* BUY_BUTTON = "BuyPlaneBtn";
 
   // Buys one plane of the highest level the shop sells, with coins.
   void BuyPlane();
@@ -27,6 +28,8 @@ class MainView : public WindowBase {
  protected:
   void InitWindow(std::shared_ptr<BaseWindowContextData> contextData) override;
   void OnDestroyWindow() override {}
+  // Counts the speed-up timer down.
+  void WindowUpdate() override;
   std::vector<std::uint32_t>& AddNotify() override;
   void HandleNoti(const Varkel::Notification& notification) override;
 

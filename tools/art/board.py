@@ -266,6 +266,41 @@ def trash_svg(open_lid=False, hot=False):
     return svg.text()
 
 
+def trash_body_svg():
+    """The can without its lid: the lid is a sprite of its own that swings open."""
+    w, h = 150, 170
+    svg = Svg(w, h)
+    svg.ellipse(w / 2, h - 8, 52, 9, fill="#1d2b3a", opacity=0.25)
+    colour = "#7f8fa3"
+    fill = svg.linear(24, 0, w - 24, 0, [(0, darken(colour, 0.15)), (0.45, lighten(colour, 0.3)),
+                                        (1, darken(colour, 0.25))])
+    svg.path(f"M28,58 L122,58 L112,{h - 12} Q111,{h - 6} 104,{h - 6} L46,{h - 6} Q39,{h - 6} 38,{h - 12} Z",
+             fill=fill, stroke=INK, stroke_width=4, stroke_linejoin="round")
+    for x in (55, 75, 95):
+        svg.rect(x - 4, 74, 8, h - 96, rx=4, fill=darken(colour, 0.3), opacity=0.6)
+    return svg.text()
+
+
+def trash_cap_svg():
+    """The can's lid with its handle, 122 x 34; it turns about its right end."""
+    w, h = 122, 34
+    svg = Svg(w, h)
+    colour = "#7f8fa3"
+    lid = svg.linear(0, 16, 0, 32, [(0, lighten(colour, 0.35)), (1, darken(colour, 0.1))])
+    svg.rect(4, 14, 114, 18, rx=8, fill=lid, stroke=INK, stroke_width=4)
+    svg.rect(46, 2, 30, 14, rx=6, fill=lid, stroke=INK, stroke_width=4)
+    return svg.text()
+
+
+def runway_shade_svg():
+    """The light over the runway while a plane is dragged over it."""
+    svg = Svg(RUNWAY_W, RUNWAY_H)
+    i, r, w = RUNWAY_INSET, RUNWAY_RADIUS, RUNWAY_WIDTH
+    centre = round_rect_path(i, i, RUNWAY_W - 2 * i, RUNWAY_H - 2 * i, r)
+    svg.path(centre, fill="none", stroke="#fff6a8", stroke_width=w + 18, opacity=0.55)
+    return svg.text()
+
+
 def coins_pop_svg():
     """Small stack of coins shown on a cell when coins pop out."""
     from icons import coin_shapes
@@ -374,6 +409,7 @@ def write_all(put, texture):
     for scene in ("Event_Space", "Event_War", "Event_Revolution"):
         texture("backGround", background_svg(scene), scene)
     texture("runway", runway_svg())
+    texture("runway_shade", runway_shade_svg())
     put(AIRPORT, "runway_straight", runway_piece("straight"), border=(0, 20, 0, 20))
     put(AIRPORT, "runway_corner", runway_piece("corner"))
     put(AIRPORT, "TrackEnd", track_end_marker_svg())
@@ -393,6 +429,8 @@ def write_all(put, texture):
     put(AIRPORT, "Trash", trash_svg())
     put(AIRPORT, "Trash_open", trash_svg(open_lid=True))
     put(AIRPORT, "Trash_hot", trash_svg(open_lid=True, hot=True))
+    put(AIRPORT, "TrashBody", trash_body_svg())
+    put(AIRPORT, "TrashCap", trash_cap_svg())
     put(AIRPORT, "BuyPlaneBtn", buy_button_svg(), border=(44, 40, 44, 44))
     for level in range(len(TRACK_COLOURS)):
         put(EQUIP, f"Equipment/arrow{level}_full", arrow_svg(level, True))
