@@ -2,6 +2,7 @@
 
 #include "board/BoardComponentTypes.h"
 #include "board/GameControllor.h"
+#include "board/PresentBoxComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/resource/ComponentRegistry.h"
 #include "engine/resource/Atlas.h"
@@ -10,6 +11,7 @@
 #include "progression/MainView.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "ui/AppShellComponentTypes.h"
+#include "ui/SettingComponentTypes.h"
 #include "ui/SoundManager.h"
 #include "ui/UICenterMasterManager.h"
 #include "ui/UIComponentTypes.h"
@@ -42,6 +44,8 @@ void GameScenes::RegisterComponentTypes() {
   RegisterUIComponentTypes();
   RegisterAppShellComponentTypes();
   RegisterBoardComponentTypes();
+  RegisterSettingComponentTypes();
+  RegisterPresentBoxComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -9,7 +9,10 @@
 #include "engine/ui/TextureWidget.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
+#include "foundation/scene/LevelManager.h"
+#include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
+#include "ui/SoundManager.h"
 
 void MainView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
   if (engine::GameObject* background = GetObject(BACKGROUND)) {
@@ -21,6 +24,14 @@ void MainView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/
       engine::Ref<MainView> self(this);
       (void)button->OnClicked().Add([self](engine::GameObject&) {
         if (MainView* view = self.Get()) view->BuyPlane();
+      });
+    }
+  }
+  if (engine::GameObject* setting = GetObject(SETTING_BUTTON)) {
+    if (auto* button = setting->GetComponent<engine::Button>()) {
+      engine::Ref<MainView> self(this);
+      (void)button->OnClicked().Add([self](engine::GameObject&) {
+        if (MainView* view = self.Get()) view->OnClickSetting();
       });
     }
   }
@@ -45,6 +56,12 @@ void MainView::BuyPlane() {
   UserDataManager* planes = InstanceManager::Instance().UserDataManager();
   if (planes == nullptr) return;
   planes->BuyPlane(planes->MaxCanBuyPlaneLevel(), false, false);
+}
+
+void MainView::OnClickSetting() {
+  SoundManager::Instance().PlayButtonClip();
+  GameUIUtils::OnShowWindow(LevelManager::Instance().IsMainScene() ? Varkel::WindowID::WindowID_MainSettingView
+                                                                   : Varkel::WindowID::WindowID_SettingView);
 }
 
 void MainView::RefreshMoney() {

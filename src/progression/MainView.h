@@ -14,16 +14,20 @@ class Label;
 // background picture, the apron board with the runway, the track-slot
 // indicators and the trash (all run by their own components), the coin
 // balance (refreshed on every coin change), a button that buys a plane of
-// the highest level the shop sells, and the speed-up timer's countdown. Its
-// template is "PlaneMainView"; the rest of the HUD joins it later.
+// the highest level the shop sells, the speed-up timer's countdown, the
+// settings button and the present-box clock. Its template is
+// "PlaneMainView"; the rest of the HUD joins it later.
 class MainView : public WindowBase {
  public:
   static constexpr const char* BACKGROUND = "BackGround";
   static constexpr const char* MONEY_LABEL = "MoneyLabel";
   static constexpr const char* BUY_BUTTON = "BuyPlaneBtn";
+  static constexpr const char* SETTING_BUTTON = "SettingBtn";
 
   // Buys one plane of the highest level the shop sells, with coins.
   void BuyPlane();
+  // The career window in the main scene, the one-page settings in an event.
+  void OnClickSetting();
 
  protected:
   void InitWindow(std::shared_ptr<BaseWindowContextData> contextData) override;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "foundation/scene/InstanceManager.h"
+#include "progression/MainView.h"
 #include "support/StartupFixture.h"
 #include "ui/GameUIUtils.h"
 
@@ -49,6 +50,21 @@ TEST_F(MainViewTest, TheBuyButtonBuysAPlaneAndTheCoinLabelFollows) {
   EXPECT_EQ(planes.UserOwnedPlaneDic().Size(), before + 1);
   EXPECT_NE(Coins(), "20,000");
   EXPECT_EQ(CoinLabel(), Coins());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, TheSettingsButtonOpensTheCareerWindowInTheMainScene) {
+  StartGame();
+  engine::GameObject* button = engine::GameObject::Find(MainView::SETTING_BUTTON);
+  ASSERT_NE(button, nullptr);
+  const engine::Vec2 world = button->transform().WorldPosition();
+
+  host.Tap({540.0f + world.x * 960.0f, 960.0f + world.y * 960.0f});
+
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_MainSettingView));
 }
 
 }  // namespace

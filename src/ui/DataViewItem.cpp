@@ -1,0 +1,188 @@
+#include "ui/DataViewItem.h"
+
+#include <memory>
+
+#include "board/ExpManager.h"
+#include "board/GameStateManager.h"
+#include "board/UserDataManager.h"
+#include "engine/text/NumberFormat.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/scene/InstanceManager.h"
+#include "progression/EquipmentManager.h"
+#include "progression/ShopWindowContextData.h"
+#include "store/PurchaseDataManager.h"
+#include "ui/FunctionColorUtil.h"
+#include "ui/GameUIUtils.h"
+#include "ui/LanguageStrUtil.h"
+#include "ui/NamedObjects.h"
+#include "ui/NotifyConst.h"
+#include "ui/SettingActions.h"
+
+namespace {
+
+using Varkel::WindowID;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+template <typename T>
+void SetActive(const engine::Ref<T>& widget, bool active) {
+  if (widget) widget->gameObject().SetActive(active);
+}
+
+}  // namespace
+
+std::string DataViewItem::EquipPercentText(float equipValue) {
+  return engine::NumberFormat::General7(equipValue * 100.0f) + "%";
+}
+
+void DataViewItem::OnItemStart() {
+  const ObjectNameMap objects = GameUIUtils::GetAllObjects(gameObject());
+  using N = NamedObjects;
+  _UserNameLabel = N::Component<engine::Label>(objects, "UserNameLabel");
+  _UserLevelLabel = N::Component<engine::Label>(objects, "UserLevelLabel");
+  _VipIcon = N::Object(objects, "VipIcon");
+  _DefaultActorIcon = N::Object(objects, "DefaultActorIcon");
+  _CustomActorIcon = N::Component<engine::TextureWidget>(objects, "CustomActorIcon");
+  _ActorBtn = N::Object(objects, "ActorBtn");
+  _ChangeNameBtn = N::Object(objects, "ChangeNameBtn");
+  _ExpNumLabel = N::Component<engine::Label>(objects, "ExpNumLabel");
+  _LevelMaxLabel = N::Component<engine::Label>(objects, "LevelMaxLabel");
+  _EXP = N::Component<engine::ProgressBar>(objects, "EXP");
+  if (_EXP) {
+    if (auto* foreground = N::Component<engine::Widget>(objects, "EXPForeground")) _EXP->SetForeground(foreground);
+  }
+  _EarningsPerSecLabel = N::Component<engine::Label>(objects, "EarningsPerSecLabel");
+  _EarningsTotalLabel = N::Component<engine::Label>(objects, "EarningsTotalLabel");
+  _PlaneEquipSprite = N::Component<engine::Sprite>(objects, "PlaneEquipSprite");
+  _PlaneEquipLabel = N::Component<engine::Label>(objects, "PlaneEquipLabel");
+  _PlaneEquipBtn = N::Object(objects, "PlaneEquipBtn");
+  _TrackEquipBtn = N::Object(objects, "TrackEquipBtn");
+  _TrackEquipSprite = N::Component<engine::Sprite>(objects, "TrackEquipSprite");
+  _PlaneEquipDesLabel = N::Component<engine::Label>(objects, "PlaneEquipDesLabel");
+  _TrackEquipDesLabel = N::Component<engine::Label>(objects, "TrackEquipDesLabel");
+  _TrackEquipLevel = N::Component<engine::Label>(objects, "TrackEquipLevel");
+  _CardEquipLevel = N::Component<engine::Label>(objects, "CardEquipLevel");
+  _PlusTrack = N::Object(objects, "PlusTrack");
+  _PlusCard = N::Object(objects, "PlusCard");
+  _Equip = N::Object(objects, "Equip");
+  _Card = N::Object(objects, "Card");
+
+  N::OnClick(_ActorBtn.Get(), *this, &DataViewItem::OnClickAvator);
+  N::OnClick(_ChangeNameBtn.Get(), *this, &DataViewItem::OnClickChangeNameBtn);
+  N::OnClick(_PlaneEquipBtn.Get(), *this, &DataViewItem::OpenShopView);
+  N::OnClick(_TrackEquipBtn.Get(), *this, &DataViewItem::OpenShopView);
+
+  const bool newUpgrades = GameStateManager::Instance().UseNewQuestAndUpgradeVersion();
+  SetActive(_Equip, !newUpgrades);
+  SetActive(_Card, newUpgrades);
+
+  UpdateView();
+  UpdateMoneyLabel();
+  UpdateEquipmentIcon();
+  UpdateVipIconView();
+}
+
+std::vector<std::uint32_t>& DataViewItem::AddNotify() {
+  for (std::uint32_t id : {NotifyConst::CMD_FACEBOOK_LOGIN_SUCCESS, NotifyConst::CMD_FACEBOOK_LOG_OUT,
+                           NotifyConst::CMD_FACEBOOK_HEAD_SHOW, NotifyConst::CMD_BUY_EQUIPMENT,
+                           NotifyConst::CMD_CHNAGE_USER_NAME}) {
+    notifyList.push_back(id);
+  }
+  return notifyList;
+}
+
+void DataViewItem::HandleNoti(const Varkel::Notification& notification) {
+  switch (notification.name) {
+    case NotifyConst::CMD_FACEBOOK_LOGIN_SUCCESS:
+    case NotifyConst::CMD_FACEBOOK_LOG_OUT:
+      UpdateView();
+      break;
+    case NotifyConst::CMD_FACEBOOK_HEAD_SHOW:
+      if (auto picture = SettingActions::OwnPictureIn(notification)) {
+        SettingActions::ShowAvatar(_DefaultActorIcon.Get(), _CustomActorIcon.Get(), std::move(picture));
+      }
+      break;
+    case NotifyConst::CMD_BUY_EQUIPMENT:
+      UpdateEquipmentIcon();
+      break;
+    case NotifyConst::CMD_CHNAGE_USER_NAME:
+      if (_UserNameLabel) _UserNameLabel->SetText(CommonDataManager::Instance().UserName());
+      break;
+    default:
+      break;
+  }
+}
+
+void DataViewItem::UpdateView() {
+  const ExpManager* exp = InstanceManager::Instance().ExpManager();
+  if (_UserLevelLabel && exp) _UserLevelLabel->SetText(std::to_string(exp->UserLevel()));
+  if (engine::Label* name = _UserNameLabel.Get()) {
+    LanguageStrUtil::SetLanguageFont(*name);
+    name->SetText(CommonDataManager::Instance().UserName());
+  }
+  if (exp) {
+    if (_ExpNumLabel) {
+      _ExpNumLabel->SetText(std::to_string(exp->CurrentUserExp()) + "/" + std::to_string(exp->LevelUpUserExp()));
+    }
+    if (_EXP && exp->LevelUpUserExp() > 0) {
+      _EXP->SetValue(static_cast<float>(exp->CurrentUserExp()) / static_cast<float>(exp->LevelUpUserExp()));
+    }
+    SetActive(_ExpNumLabel, !exp->IsUserLevelMax());
+    SetActive(_EXP, !exp->IsUserLevelMax());
+  }
+  SetActive(_LevelMaxLabel, false);
+  SettingActions::ShowAvatar(_DefaultActorIcon.Get(), _CustomActorIcon.Get(), SettingActions::CachedPicture());
+}
+
+void DataViewItem::UpdateMoneyLabel() {
+  SettingActions::ShowEarnings(_EarningsPerSecLabel.Get(), _EarningsTotalLabel.Get());
+  if (_EarningsPerSecLabel) FunctionColorUtil::SetSettingInfoColor(*_EarningsPerSecLabel);
+  if (_EarningsTotalLabel) FunctionColorUtil::SetSettingInfoColor(*_EarningsTotalLabel);
+}
+
+void DataViewItem::UpdateVipIconView() { SetActive(_VipIcon, PurchaseDataManager::Instance().IsVip()); }
+
+void DataViewItem::UpdateEquipmentIcon() {
+  const EquipmentManager* equipment = InstanceManager::Instance().EquipmentManager();
+  if (equipment == nullptr) return;
+  if (auto card = equipment->CurOwnedCardModel()) ShowCard(card.get());
+  if (auto track = equipment->CurOwnedTrackModel()) ShowTrack(track.get());
+}
+
+void DataViewItem::ShowCard(const EquipmentModel* card) {
+  const std::string level = std::to_string(card->EquipLevel);
+  const std::string percent = EquipPercentText(card->EquipValue);
+  SetActive(_PlusCard, false);
+  if (_PlaneEquipSprite) _PlaneEquipSprite->SetSpriteName("card_" + level);
+  if (_PlaneEquipLabel) LanguageStrUtil::SetText(*_PlaneEquipLabel, percent);
+  if (_PlaneEquipDesLabel) LanguageStrUtil::SetText(*_PlaneEquipDesLabel, percent);
+  if (_CardEquipLevel) _CardEquipLevel->SetText("Lv." + level);
+  SetActive(_PlaneEquipSprite, true);
+  SetActive(_PlaneEquipDesLabel, true);
+}
+
+void DataViewItem::ShowTrack(const EquipmentModel* track) {
+  const std::string level = std::to_string(track->EquipLevel);
+  SetActive(_PlusTrack, false);
+  if (_TrackEquipSprite) _TrackEquipSprite->SetSpriteName("track_" + level);
+  if (_TrackEquipLevel) _TrackEquipLevel->SetText("Lv." + level);
+  if (_TrackEquipDesLabel) LanguageStrUtil::SetText(*_TrackEquipDesLabel, EquipPercentText(track->EquipValue));
+  SetActive(_TrackEquipSprite, true);
+  SetActive(_TrackEquipDesLabel, true);
+}
+
+void DataViewItem::OnClickChangeNameBtn() { GameUIUtils::OnShowWindow(WindowID::WindowID_NameSettingView); }
+
+void DataViewItem::OpenShopView() {
+  const UserDataManager* planes = InstanceManager::Instance().UserDataManager();
+  const int maxPlaneLevel = planes ? planes->MaxPlaneLevel() : 1;
+  GameUIUtils::OnCloseWindow(WindowID::WindowID_MainSettingView);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_PlaneShopView,
+                            std::make_shared<ShopWindowContextData>(maxPlaneLevel < EQUIPMENT_TAB_PLANE_LEVEL
+                                                                        ? CurrentChoosenBar::Plane
+                                                                        : CurrentChoosenBar::Equipment));
+}
+
+void DataViewItem::OnClickAvator() { SettingActions::CountAvatarTap(clickAvatorTimes); }
