@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/AirportItem.h"
+#include "board/PresentBoxCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -18,17 +19,27 @@
 
 namespace board_view_testing {
 
+namespace {
+constexpr std::uint32_t kCountedIds[] = {
+    NotifyConst::CMD_ON_RELEASE_PLANE,   NotifyConst::CMD_ONDRAG_PLANE,       NotifyConst::CMD_REMOVE_PLANE,
+    NotifyConst::CMD_PLANE_ARRIVE_TO_END, NotifyConst::CMD_MERGE_PLANE,       NotifyConst::CMD_MOVE_PLANE,
+    NotifyConst::CMD_NORMAL_BOX_DESTROY, NotifyConst::CMD_MERGE_PLANE_ANIMATION_END, NotifyConst::CMD_PLANE_DRAG_OVER,
+    NotifyConst::CMD_PLANE_DRAG_OUT};
+}  // namespace
+
 BoardViewFixture::BoardViewFixture() {
   auto& bus = Varkel::NotificationController::Instance();
-  for (std::uint32_t id :
-       {NotifyConst::CMD_ON_RELEASE_PLANE, NotifyConst::CMD_ONDRAG_PLANE, NotifyConst::CMD_REMOVE_PLANE,
-        NotifyConst::CMD_PLANE_ARRIVE_TO_END, NotifyConst::CMD_MERGE_PLANE, NotifyConst::CMD_MOVE_PLANE,
-        NotifyConst::CMD_NORMAL_BOX_DESTROY, NotifyConst::CMD_MERGE_PLANE_ANIMATION_END,
-        NotifyConst::CMD_PLANE_DRAG_OVER, NotifyConst::CMD_PLANE_DRAG_OUT}) {
+  for (std::uint32_t id : kCountedIds) {
     bus.RegisterNotify(id, Varkel::NotificationDelegate([this, id](const Varkel::Notification&) {
                          busJournal.push_back(id);
                        }));
   }
+}
+
+// The game still runs (and may post) while the host shuts down after this
+// fixture's members are gone.
+BoardViewFixture::~BoardViewFixture() {
+  for (std::uint32_t id : kCountedIds) Varkel::NotificationController::Instance().RemoveEventListener(id);
 }
 
 void BoardViewFixture::SavePlanes(const std::vector<SavedPlane>& planes) {
@@ -53,6 +64,9 @@ void BoardViewFixture::StartGame(double settle) {
     if (board && !board->AirportDic().empty()) boardStart = engine::Time::ScaledTime();
   }
   ASSERT_GE(boardStart, 0.0) << "the board never started";
+  // Present boxes drop at random times into random free cells; the board's
+  // own tests bring their boxes themselves.
+  if (auto* boxes = engine::GameObject::FindObjectOfType<PresentBoxCounter>()) engine::Destroy(*boxes);
   host.RunFor(settle);
 }
 

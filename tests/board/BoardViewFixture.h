@@ -20,6 +20,7 @@ namespace board_view_testing {
 class BoardViewFixture : public testing_support::StartupFixture {
  protected:
   BoardViewFixture();
+  ~BoardViewFixture() override;
 
   struct SavedPlane {
     int level;
@@ -31,7 +32,8 @@ class BoardViewFixture : public testing_support::StartupFixture {
   void SaveUserLevel(int level);
 
   // Boots the game, waits for the main window and the board's first frame,
-  // then lets `settle` seconds pass (the saved planes appear meanwhile).
+  // then lets `settle` seconds pass (the saved planes appear meanwhile). No
+  // present boxes drop during the test.
   void StartGame(double settle = 3.0);
 
   Airport& Board() const;
