@@ -156,3 +156,53 @@ TEST(RenderingText, TheShippedChineseAndJapaneseFontsHaveTheirGlyphs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
+  engine::HeadlessHost host;
+  engine::OffscreenRenderer renderer;
+  // Left half red, right half blue.
+  std::vector<std::uint8_t> pixels(16 * 8 * 4);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      auto* p = &pixels[static_cast<std::size_t>((y * 16 + x) * 4)];
+      p[0] = x < 8 ? 255 : 0;
+      p[2] = x < 8 ? 0 : 255;
+      p[3] = 255;
+    }
+  }
+  auto atlas = std::make_shared<engine::Atlas>("Halves");
+  engine::SpriteData halves;
+  halves.name = "halves";
+  halves.width = 16;
+  halves.height = 8;
+  halves.texture = std::make_shared<engine::Texture>("halves", 16, 8, std::move(pixels));
+  atlas->Add(halves);
+  GameObject* o = GameObject::Create("Turned", &engine::UIRoot::Ensure());
+  auto* sprite = o->AddComponent<engine::Sprite>();
+  sprite->SetAtlas(atlas);
+  sprite->SetSpriteName("halves");
+  sprite->SetSize({400, 200});
+
+  struct Case {
+    float degrees;
+    Vec2 redAt;
+    Vec2 blueAt;
+  };
+  const Case cases[] = {{0, {-100, 0}, {100, 0}},   {-90, {0, 100}, {0, -100}},  {90, {0, -100}, {0, 100}},
+                        {180, {100, 0}, {-100, 0}}, {45, {-70, -70}, {70, 70}}};
+  for (const Case& c : cases) {
+    o->transform().SetLocalRotation(c.degrees);
+    renderer.Render(host.runtime());
+    auto frame = renderer.Capture();
+    auto at = [&](Vec2 ui) {
+      const Vec2 s = ui + engine::Screen::Size() * 0.5f;
+      return frame->PixelAt(static_cast<int>(s.x), static_cast<int>(engine::Screen::Height() - s.y));
+    };
+    EXPECT_EQ(at(c.redAt), Color(1, 0, 0, 1)) << c.degrees;
+    EXPECT_EQ(at(c.blueAt), Color(0, 0, 1, 1)) << c.degrees;
+  }
+}
+
+}  // namespace
