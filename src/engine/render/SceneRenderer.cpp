@@ -52,18 +52,14 @@ SDL_Color ToSdl(Color c) {
 // Maps local points of one object to the SDL target (origin top-left).
 class Projector {
  public:
-  explicit Projector(const Transform& t)
-      : transform_(t), axisAligned_(std::fabs(std::remainder(t.WorldRotation(), 360.0f)) < 0.01f) {}
+  explicit Projector(const Transform& t) : transform_(t) {}
   SDL_FPoint operator()(Vec2 local) const {
     const Vec2 screen = Screen::WorldToScreen(transform_.TransformPoint(local));
     return {screen.x, Screen::Height() - screen.y};
   }
-  // Unrotated: local rectangles stay rectangles on screen.
-  bool AxisAligned() const { return axisAligned_; }
 
  private:
   const Transform& transform_;
-  bool axisAligned_;
 };
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -74,11 +70,23 @@ class Mesh {
   // Large quads are cut into tiles: the software rasteriser's fixed-point
   // maths goes wrong on triangles of a few hundred pixels and more.
   void Quad(const Projector& p, Rect local, Rect uv, SDL_Color color) {
-    if (p.AxisAligned()) {
-      // A plain copy: much cheaper than triangles in the software renderer.
-      const SDL_FPoint a = p({local.xMin, local.yMin}), b = p({local.xMax, local.yMax});
-      blits_.push_back({{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)},
-                        uv, color, (a.x > b.x) != (uv.xMin > uv.xMax), (a.y < b.y) != (uv.yMin > uv.yMax)});
+    // A quad that stays a rectangle on screen (any rotation, no shear) is a
+    // plain copy: much cheaper than triangles in the software renderer, whose
+    // single-quad shortcut also ignores quarter turns of the texture.
+    const SDL_FPoint bl = p({local.xMin, local.yMin}), br = p({local.xMax, local.yMin});
+    const SDL_FPoint tl = p({local.xMin, local.yMax});
+    const float ex = br.x - bl.x, ey = br.y - bl.y, fx = tl.x - bl.x, fy = tl.y - bl.y;
+    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (w > 0.0f && h > 0.0f && std::fabs(ex * fx + ey * fy) <= 1e-3f * w * h) {
+      // Screen y runs down, so an unmirrored quad turns its edges clockwise.
+      const bool mirrored = ex * fy - ey * fx > 0.0f;
+      const float cx = bl.x + (ex + fx) * 0.5f, cy = bl.y + (ey + fy) * 0.5f;
+      blits_.push_back({{cx - w * 0.5f, cy - h * 0.5f, w, h},
+                        uv,
+                        color,
+                        uv.xMin > uv.xMax,
+                        (uv.yMin > uv.yMax) != mirrored,
+                        std::atan2(ey, ex) * 180.0 / 3.14159265358979});
       return;
     }
     constexpr float kMaxTile = 192.0f;
@@ -152,6 +160,7 @@ class Mesh {
     SDL_Color color;
     bool flipX;
     bool flipY;
+    double angle;  // degrees, clockwise on screen
   };
 
   void DrawBlits(SDL_Renderer* renderer, SDL_Texture* texture) {
@@ -160,8 +169,12 @@ class Mesh {
     for (const Blit& b : blits_) {
       if (b.dest.w <= 0.0f || b.dest.h <= 0.0f) continue;
       if (!texture) {
-        SDL_SetRenderDrawColor(renderer, b.color.r, b.color.g, b.color.b, b.color.a);
-        SDL_RenderFillRectF(renderer, &b.dest);
+        if (std::fabs(b.angle) < 0.01) {
+          SDL_SetRenderDrawColor(renderer, b.color.r, b.color.g, b.color.b, b.color.a);
+          SDL_RenderFillRectF(renderer, &b.dest);
+        } else {
+          FillTurned(renderer, b);
+        }
         continue;
       }
       const float u0 = std::min(b.uv.xMin, b.uv.xMax), u1 = std::max(b.uv.xMin, b.uv.xMax);
@@ -172,13 +185,28 @@ class Mesh {
       SDL_SetTextureColorMod(texture, b.color.r, b.color.g, b.color.b);
       SDL_SetTextureAlphaMod(texture, b.color.a);
       const int flip = (b.flipX ? SDL_FLIP_HORIZONTAL : 0) | (b.flipY ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(renderer, texture, &src, &b.dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(renderer, texture, &src, &b.dest, b.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     if (texture) {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
     }
     blits_.clear();
+  }
+
+  // A plain-coloured turned rectangle, as two triangles.
+  static void FillTurned(SDL_Renderer* renderer, const Blit& b) {
+    const double r = b.angle * 3.14159265358979 / 180.0;
+    const float c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
+    const float cx = b.dest.x + b.dest.w * 0.5f, cy = b.dest.y + b.dest.h * 0.5f;
+    SDL_Vertex v[4];
+    const float hx[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, hy[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+    for (int i = 0; i < 4; ++i) {
+      const float x = hx[i] * b.dest.w, y = hy[i] * b.dest.h;
+      v[i] = {{cx + x * c - y * s, cy + x * s + y * c}, b.color, {0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
   }
 
   std::vector<Blit> blits_;

@@ -183,8 +183,6 @@ TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
   auto* sprite = o->AddComponent<engine::Sprite>();
   sprite->SetAtlas(atlas);
   sprite->SetSpriteName("halves");
-  sprite->SetSize({400, 200});
-
   struct Case {
     float degrees;
     Vec2 redAt;
@@ -192,7 +190,10 @@ TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
   };
   const Case cases[] = {{0, {-100, 0}, {100, 0}},   {-90, {0, 100}, {0, -100}},  {90, {0, -100}, {0, 100}},
                         {180, {100, 0}, {-100, 0}}, {45, {-70, -70}, {70, 70}}};
+  // A small sprite is one quad, a large one is drawn in pieces: both turn.
   for (const Case& c : cases) {
+   for (const float scale : {1.0f, 0.25f}) {
+    sprite->SetSize({400 * scale, 200 * scale});
     o->transform().SetLocalRotation(c.degrees);
     renderer.Render(host.runtime());
     auto frame = renderer.Capture();
@@ -200,8 +201,9 @@ TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
       const Vec2 s = ui + engine::Screen::Size() * 0.5f;
       return frame->PixelAt(static_cast<int>(s.x), static_cast<int>(engine::Screen::Height() - s.y));
     };
-    EXPECT_EQ(at(c.redAt), Color(1, 0, 0, 1)) << c.degrees;
-    EXPECT_EQ(at(c.blueAt), Color(0, 0, 1, 1)) << c.degrees;
+    EXPECT_EQ(at(c.redAt * scale), Color(1, 0, 0, 1)) << c.degrees << " at size " << scale;
+    EXPECT_EQ(at(c.blueAt * scale), Color(0, 0, 1, 1)) << c.degrees << " at size " << scale;
+   }
   }
 }
 
