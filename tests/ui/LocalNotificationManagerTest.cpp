@@ -122,8 +122,8 @@ class LocalNotificationManagerTest : public testing::Test {
   }
 
   std::shared_ptr<engine::FakeDeviceClock> clock;
+  std::vector<std::string> calls;  // outlives the host, whose quit still reaches the platform
   engine::HeadlessHost host;
-  std::vector<std::string> calls;
   RecordingPlatform* platform = nullptr;
   CommonDataManager& saved = CommonDataManager::Instance();
   GameStateManager& state = GameStateManager::Instance();
