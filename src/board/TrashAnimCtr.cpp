@@ -60,10 +60,7 @@ void TrashAnimCtr::HandleNoti(const Varkel::Notification& notification) {
       }
       break;
     case NotifyConst::CMD_REMOVE_PLANE:
-      if (engine::ParticleSystem* particles = _Trashpar.Get()) {
-        TrashTweens::PlayParticles(*particles);
-        StartRoutine(TrashTweens::StopParticlesAfter(_Trashpar, PARTICLE_SECONDS));
-      }
+      TrashTweens::PlayRemovalBurst(*this, _Trashpar, PARTICLE_SECONDS);
       break;
     default:
       break;

@@ -54,7 +54,13 @@ void TrashTweens::StopScale(engine::GameObject& part) { Stop<engine::TweenScale>
 
 void TrashTweens::StopRotation(engine::GameObject& part) { Stop<engine::TweenRotation>(part); }
 
-void TrashTweens::PlayParticles(engine::ParticleSystem& particles) { particles.Play(); }
+void TrashTweens::PlayRemovalBurst(engine::Component& owner, const engine::Ref<engine::ParticleSystem>& particles,
+                                   float seconds) {
+  engine::ParticleSystem* system = particles.Get();
+  if (!system) return;
+  system->Play();
+  owner.StartRoutine(StopParticlesAfter(particles, seconds));
+}
 
 engine::Routine TrashTweens::StopParticlesAfter(engine::Ref<engine::ParticleSystem> particles, float seconds) {
   co_await engine::WaitForSeconds{seconds};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 #include "engine/routine/Routine.h"
@@ -23,8 +24,9 @@ struct TrashTweens {
   // Removes at once any scale (or rotation) tween of the part.
   static void StopScale(engine::GameObject& part);
   static void StopRotation(engine::GameObject& part);
-  // The particles a plane's removal sets off: they play for a while, then
-  // stop (a routine for the can's controller to run).
-  static void PlayParticles(engine::ParticleSystem& particles);
+  // The particles a plane's removal sets off: they play for `seconds`, then
+  // stop, in a routine owned by `owner` (the can's controller).
+  static void PlayRemovalBurst(engine::Component& owner, const engine::Ref<engine::ParticleSystem>& particles,
+                               float seconds);
   static engine::Routine StopParticlesAfter(engine::Ref<engine::ParticleSystem> particles, float seconds);
 };
