@@ -59,8 +59,12 @@ StartupFixture::~StartupFixture() {
   GameManager::SetAppVersionSource(nullptr);
 }
 
-void StartupFixture::Boot(const std::string& appVersion) {
-  GameManager::SetAppVersionSource([appVersion] { return appVersion; });
+void StartupFixture::Boot(const std::optional<std::string>& appVersion) {
+  if (appVersion) {
+    GameManager::SetAppVersionSource([version = *appVersion] { return version; });
+  } else {
+    GameManager::SetAppVersionSource(nullptr);
+  }
   ASSERT_TRUE(host.Boot("MainScene"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ class StartupFixture : public testing::Test {
   ~StartupFixture() override;
 
   // Builds "MainScene" as the app does (its Awakes, so the whole start-up);
-  // no frame runs.
-  void Boot(const std::string& appVersion = "1.12.0");
+  // no frame runs. The game runs as the build's own version unless the test
+  // names another.
+  void Boot(const std::optional<std::string>& appVersion = std::nullopt);
 
   // Names of the service root's children, in order.
   std::vector<std::string> ServiceNames() const;
