@@ -241,6 +241,18 @@ void HttpServer::Serve(int socket) {
       }
     }
     finish(response);
+    if (response.status == 413) {
+      // The client may still be sending the body: read it away before the
+      // close, so that it gets the answer rather than a reset connection.
+      ::shutdown(socket, SHUT_WR);
+      timeval drainTimeout{2, 0};
+      ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &drainTimeout, sizeof drainTimeout);
+      std::size_t drained = 0;
+      ssize_t n = 0;
+      while (drained < 16 * kMaxBody && (n = ::recv(socket, buffer, sizeof buffer, 0)) > 0) {
+        drained += static_cast<std::size_t>(n);
+      }
+    }
   }
   std::lock_guard lock(mutex_);
   openSockets_.erase(std::remove(openSockets_.begin(), openSockets_.end(), socket), openSockets_.end());
