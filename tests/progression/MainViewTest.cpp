@@ -48,15 +48,19 @@ TEST_F(MainViewTest, ShowsTheBoardsCoins) {
   EXPECT_EQ(CoinLabel(), "20,000");
 }
 
-TEST_F(MainViewTest, TheBuyButtonBuysAPlaneAndTheCoinLabelFollows) {
+TEST_F(MainViewTest, TheBuyButtonBuysAPlaneAndTheCoinLabelCountsDownToTheBalance) {
   StartGame();
   UserDataManager& planes = *InstanceManager::Instance().UserDataManager();
   const std::size_t before = planes.UserOwnedPlaneDic().Size();
 
   host.Tap({540.0f, 160.0f});
+  host.Step(10);
 
   EXPECT_EQ(planes.UserOwnedPlaneDic().Size(), before + 1);
   EXPECT_NE(Coins(), "20,000");
+  EXPECT_NE(CoinLabel(), "20,000");
+  EXPECT_NE(CoinLabel(), Coins()) << "still counting";
+  host.RunFor(0.5);
   EXPECT_EQ(CoinLabel(), Coins());
 }
 
