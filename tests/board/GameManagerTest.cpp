@@ -67,6 +67,29 @@ TEST_F(GameManagerTest, AFirstInstallOf1_12_0TakesTheMedalSystemAndTheNewMembers
   EXPECT_FALSE(TaskManager::Instance().Started());
 }
 
+TEST_F(GameManagerTest, TheGameRunsAs1_12_0SoAFreshInstallTakesTheNewGeneration) {
+  EXPECT_EQ(engine::Application::Version(), "1.12.0");
+  Boot();
+
+  EXPECT_EQ(saved.VersionCode(), "1.12.0");
+  EXPECT_TRUE(state.UseNewQuestAndUpgradeVersion());
+  EXPECT_TRUE(saved.UseNewMembershipRule());
+  EXPECT_NE(MSTaskManager::Instance().achieveTaskController, nullptr);
+}
+
+// Stores of the builds before 1.12.0 (whose own version was "0.1.0") stay on
+// the older generation of quests, upgrades and membership.
+TEST_F(GameManagerTest, AStoreFirstInstalledByAnOlderBuildKeepsItsVersionAndGeneration) {
+  saved.SetVersionCode("0.1.0");
+  saved.SetFirstEnter(false);
+  Boot();
+
+  EXPECT_EQ(saved.VersionCode(), "0.1.0");
+  EXPECT_FALSE(state.UseNewQuestAndUpgradeVersion());
+  EXPECT_FALSE(saved.UseNewMembershipRule());
+  EXPECT_EQ(MSTaskManager::Instance().achieveTaskController, nullptr);
+}
+
 TEST_F(GameManagerTest, TheStartUpStepsRunInTheirOrder) {
   Boot();
 

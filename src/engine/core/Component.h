@@ -60,6 +60,8 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
+  // Set by OnEnable, cleared by OnDisable, so the two strictly alternate.
+  bool enableSent_ = false;
   bool started_ = false;
   bool destroyed_ = false;
 };

@@ -86,9 +86,7 @@ void Runtime::Register(Component& component) {
   if (buildDepth_ == 0 && component.gameObject().ActiveInHierarchy()) {
     component.awoken_ = true;
     Guarded("Awake", &component, [&] { component.Awake(); });
-    if (component.enabled_ && !component.destroyed_) {
-      Guarded("OnEnable", &component, [&] { component.OnEnable(); });
-    }
+    if (component.IsActiveAndEnabled()) SendEnable(component);
   }
 }
 
@@ -136,10 +134,10 @@ void Runtime::OnActivationChanged(GameObject& object, bool active) {
           c->awoken_ = true;
           Guarded("Awake", c, [&] { c->Awake(); });
         }
-        if (c->enabled_ && !c->destroyed_) Guarded("OnEnable", c, [&] { c->OnEnable(); });
+        if (c->IsActiveAndEnabled()) SendEnable(*c);
       } else {
         routines_->StopAllOf(*c);
-        if (c->enabled_ && c->awoken_) Guarded("OnDisable", c, [&] { c->OnDisable(); });
+        SendDisable(*c);
       }
     }
   }
@@ -148,10 +146,22 @@ void Runtime::OnActivationChanged(GameObject& object, bool active) {
 void Runtime::OnComponentEnabledChanged(Component& c) {
   if (!c.owner_->ActiveInHierarchy() || !c.awoken_ || c.destroyed_) return;
   if (c.enabled_) {
-    Guarded("OnEnable", &c, [&] { c.OnEnable(); });
+    SendEnable(c);
   } else {
-    Guarded("OnDisable", &c, [&] { c.OnDisable(); });
+    SendDisable(c);
   }
+}
+
+void Runtime::SendEnable(Component& c) {
+  if (c.enableSent_) return;
+  c.enableSent_ = true;
+  Guarded("OnEnable", &c, [&] { c.OnEnable(); });
+}
+
+void Runtime::SendDisable(Component& c) {
+  if (!c.enableSent_) return;
+  c.enableSent_ = false;
+  Guarded("OnDisable", &c, [&] { c.OnDisable(); });
 }
 
 void Runtime::EndBuild(GameObject& root) {
@@ -177,11 +187,10 @@ void Runtime::Destroy(Component& component) {
 
 void Runtime::DestroyImmediate(Component& c) {
   if (c.destroyed_) return;
-  const bool wasActive = c.IsActiveAndEnabled();
   c.destroyed_ = true;
   routines_->StopAllOf(c);
   if (c.awoken_) {
-    if (wasActive) Guarded("OnDisable", &c, [&] { c.OnDisable(); });
+    SendDisable(c);
     Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
   }
   routines_->StopAllOf(c);
@@ -200,8 +209,6 @@ void Runtime::DestroyImmediate(GameObject& object) {
   if (object.destroyed_) return;
   std::vector<GameObject*> order = Subtree(object);
   std::reverse(order.begin(), order.end());  // children first
-  std::vector<bool> wasActive;
-  for (GameObject* o : order) wasActive.push_back(o->ActiveInHierarchy());
   for (GameObject* o : order) o->destroyed_ = true;
   for (std::size_t i = 0; i < order.size(); ++i) {
     GameObject* o = order[i];
@@ -210,7 +217,7 @@ void Runtime::DestroyImmediate(GameObject& object) {
       c->destroyed_ = true;
       routines_->StopAllOf(*c);
       if (!c->awoken_) continue;
-      if (wasActive[i] && c->enabled_) Guarded("OnDisable", c.get(), [&] { c->OnDisable(); });
+      SendDisable(*c);
       Guarded("OnDestroy", c.get(), [&] { c->OnDestroy(); });
     }
   }
@@ -335,7 +342,9 @@ void Runtime::Pause() {
 void Runtime::Resume() {
   if (!paused_ || quit_) return;
   paused_ = false;
-  SendPause(false);
+  // Before the first frame the launch notice is the resume notice: it comes
+  // with the first frame, once.
+  if (launched_) SendPause(false);
 }
 
 void Runtime::Quit() {

@@ -121,6 +121,10 @@ class Runtime {
   void RunFixedSteps();
   void RunDeferredDestroys();
   void SendPause(bool paused);
+  // OnEnable / OnDisable, each only when the other came last (or, for
+  // OnEnable, nothing came yet).
+  void SendEnable(Component& component);
+  void SendDisable(Component& component);
   void AwakeTree(GameObject& root);
 
   static std::vector<GameObject*> Subtree(GameObject& root);

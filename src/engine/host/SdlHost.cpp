@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <csignal>
 #include <fstream>
 #include <vector>
@@ -94,6 +96,7 @@ struct SdlHost::Impl {
   std::unique_ptr<SceneRenderer> scene;
   bool sdlStarted = false;
   int shakeFrames = 0;
+  bool screenshotSaved = false;
 
   // Draws the frame into the target and shows it letterboxed; when `capture`
   // names a file, that frame is also written there as PNG.
@@ -113,16 +116,21 @@ struct SdlHost::Impl {
     SDL_RenderPresent(renderer);
   }
 
-  void SaveTarget(const std::string& file) {
+  bool SaveTarget(const std::string& file) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kTargetWidth) * kTargetHeight * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), kTargetWidth * 4) != 0) {
       Log::Error(std::string("The frame couldn't be read back: ") + SDL_GetError());
-      return;
+      return false;
     }
     const std::string png = Texture("screenshot", kTargetWidth, kTargetHeight, std::move(rgba)).EncodePng();
     std::ofstream out(file, std::ios::binary);
     out.write(png.data(), static_cast<std::streamsize>(png.size()));
-    if (png.empty() || !out) Log::Error("The screenshot couldn't be written to " + file);
+    if (png.empty() || !out) {
+      Log::Error("The screenshot couldn't be written to " + file);
+      return false;
+    }
+    screenshotSaved = true;
+    return true;
   }
 };
 
@@ -149,6 +157,15 @@ bool SdlHost::Open() {
     return false;
   }
   impl_->sdlStarted = true;
+  // Without a display SDL quietly picks a driver that draws into memory: the
+  // game would run where nobody sees it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && IsInvisibleFallback(driver, requested != nullptr ? requested : "")) {
+    Log::Error(std::string("No window can be opened: there is no display (SDL fell back to its '") + driver +
+               "' driver; set SDL_VIDEODRIVER=" + driver + " to run so on purpose)");
+    return false;
+  }
   impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -183,6 +200,21 @@ bool SdlHost::Open() {
 
 bool SdlHost::Boot(const std::string& startScene) { return runtime_->Scenes().LoadSceneNow(startScene); }
 
+bool SdlHost::IsInvisibleFallback(std::string_view driver, std::string_view requested) {
+  auto same = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+  };
+  if (!same(driver, "offscreen") && !same(driver, "dummy")) return false;
+  while (!requested.empty()) {
+    const std::size_t comma = requested.find(',');
+    if (same(requested.substr(0, comma), driver)) return false;
+    requested = comma == std::string_view::npos ? std::string_view() : requested.substr(comma + 1);
+  }
+  return true;
+}
+
 SdlHost::Point SdlHost::WindowToTarget(int windowWidth, int windowHeight, int x, int y) {
   const Letterbox box = Fit(windowWidth, windowHeight);
   const float tx = (static_cast<float>(x) - box.offsetX) / box.scale;
@@ -194,6 +226,7 @@ int SdlHost::Run() {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   bool minimised = false;
+  bool screenshotTaken = false;
   while (!runtime_->HasQuit()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -227,9 +260,9 @@ int SdlHost::Run() {
     runtime_->Frame(delta);
     if (impl_->shakeFrames > 0 && --impl_->shakeFrames == 0) InputSystem::Ensure(*runtime_).SetAcceleration({});
     if (runtime_->HasQuit()) break;
-    const bool capture = !options_.screenshotFile.empty() && Time::ScaledTime() >= options_.screenshotAt;
+    const bool capture = !options_.screenshotFile.empty() && !screenshotTaken && Time::ScaledTime() >= options_.screenshotAt;
     impl_->Present(*runtime_, capture ? options_.screenshotFile : std::string());
-    if (capture) options_.screenshotFile.clear();
+    if (capture) screenshotTaken = true;
 
     if (options_.seconds > 0 && Time::ScaledTime() >= options_.seconds) runtime_->Quit();
     // Without vsync, keep to the target frame rate.
@@ -238,7 +271,9 @@ int SdlHost::Run() {
     const double budget = 1.0 / fps;
     if (frameSeconds < budget) SDL_Delay(static_cast<Uint32>((budget - frameSeconds) * 1000.0));
   }
-  return 0;
+  if (options_.screenshotFile.empty() || impl_->screenshotSaved) return 0;
+  if (!screenshotTaken) Log::Error("The window closed before the screenshot was taken");
+  return 1;
 }
 
 }  // namespace engine

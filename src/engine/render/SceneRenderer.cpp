@@ -67,9 +67,15 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 // Collects triangles for one draw call.
 class Mesh {
  public:
+  // Texture coordinates given from here to the next Draw are of this part of
+  // the texture (a sprite's rectangle on its atlas page).
+  void SetUvFrame(Rect frame) { frame_ = frame; }
+
   // Large quads are cut into tiles: the software rasteriser's fixed-point
   // maths goes wrong on triangles of a few hundred pixels and more.
   void Quad(const Projector& p, Rect local, Rect uv, SDL_Color color) {
+    uv = {Lerp(frame_.xMin, frame_.xMax, uv.xMin), Lerp(frame_.yMin, frame_.yMax, uv.yMin),
+          Lerp(frame_.xMin, frame_.xMax, uv.xMax), Lerp(frame_.yMin, frame_.yMax, uv.yMax)};
     // A quad that stays a rectangle on screen (any rotation, no shear) is a
     // plain copy: much cheaper than triangles in the software renderer, whose
     // single-quad shortcut also ignores quarter turns of the texture.
@@ -123,7 +129,10 @@ class Mesh {
   }
   void Triangle(const Projector& p, std::array<Vec2, 3> local, std::array<Vec2, 3> uv, SDL_Color color) {
     const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 3; ++i) vertices_.push_back({p(local[i]), color, {uv[i].x, 1.0f - uv[i].y}});
+    for (int i = 0; i < 3; ++i) {
+      const float u = Lerp(frame_.xMin, frame_.xMax, uv[i].x), v = Lerp(frame_.yMin, frame_.yMax, uv[i].y);
+      vertices_.push_back({p(local[i]), color, {u, 1.0f - v}});
+    }
     for (int i = 0; i < 3; ++i) indices_.push_back(base + i);
   }
   void GradientQuad(const Projector& p, Rect local, SDL_Color left, SDL_Color right) {
@@ -145,6 +154,7 @@ class Mesh {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
   void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
+    frame_ = {0, 0, 1, 1};
     if (!blits_.empty()) DrawBlits(renderer, texture);
     if (indices_.empty()) return;
     SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
@@ -209,6 +219,7 @@ class Mesh {
     SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
   }
 
+  Rect frame_{0, 0, 1, 1};
   std::vector<Blit> blits_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
@@ -344,6 +355,9 @@ class Painter {
       if (!data) return;
       SDL_Texture* texture = cache_.Get(data->texture);
       if (!texture) return;
+      const float tw = static_cast<float>(data->texture->Width()), th = static_cast<float>(data->texture->Height());
+      mesh_.SetUvFrame({data->x / tw, 1.0f - (data->y + data->height) / th, (data->x + data->width) / tw,
+                        1.0f - data->y / th});
       AddSprite(mesh_, p, *sprite, *data, color);
       DrawMesh(texture, blend);
     } else if (auto* label = dynamic_cast<Label*>(&widget)) {
@@ -491,6 +505,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 SceneRenderer::~SceneRenderer() = default;
 
 std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextures(); }
+
+std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures(); }
 
 void SceneRenderer::Draw(const Runtime& runtime) {
   std::vector<Drawable> drawables;

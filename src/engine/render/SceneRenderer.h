@@ -26,6 +26,8 @@ class SceneRenderer {
   void Draw(const Runtime& runtime);
   // How many GPU textures the caches have made so far.
   std::size_t CreatedTextures() const;
+  // How many pictures (atlas pages, textures) the caches hold now.
+  std::size_t HeldTextures() const;
   // How many things the last Draw drew.
   std::size_t LastDrawCount() const { return lastDrawCount_; }
 

@@ -22,6 +22,20 @@ Queue& TheQueue() {
   static Queue q;
   return q;
 }
+
+void RunItem(Item& item) {
+  try {
+    if (auto* work = std::get_if<std::function<void()>>(&item)) {
+      if (*work) (*work)();
+    } else {
+      MainThreadDispatcher::Instance().StartRoutine(std::move(std::get<Routine>(item)));
+    }
+  } catch (const std::exception& e) {
+    Log::Exception(std::string(e.what()) + " (in posted work)", Log::StackText());
+  } catch (...) {
+    Log::Exception("unknown exception in posted work", Log::StackText());
+  }
+}
 }  // namespace
 
 void MainThread::Post(std::function<void()> work) {
@@ -48,24 +62,30 @@ bool MainThread::IsMainThread() {
 
 void MainThread::Drain() {
   auto& q = TheQueue();
-  for (;;) {
-    Item item;
+  // Round 0 is what was queued when the drain began; each later round is
+  // what the round before it posted. Work that keeps posting itself would
+  // otherwise hold the frame for ever.
+  for (int round = 0; round <= kMaxDrainRounds; ++round) {
+    std::size_t count = 0;
     {
       std::lock_guard lock(q.mutex);
-      if (q.items.empty()) return;
-      item = std::move(q.items.front());
-      q.items.pop_front();
+      count = q.items.size();
     }
-    try {
-      if (auto* work = std::get_if<std::function<void()>>(&item)) {
-        if (*work) (*work)();
-      } else {
-        MainThreadDispatcher::Instance().StartRoutine(std::move(std::get<Routine>(item)));
+    if (count == 0) return;
+    if (round == kMaxDrainRounds) {
+      Log::Warning("Work posted to the main thread kept posting more for " + std::to_string(kMaxDrainRounds) +
+                   " rounds; " + std::to_string(count) + " item(s) wait for the next frame");
+      return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      Item item;
+      {
+        std::lock_guard lock(q.mutex);
+        if (q.items.empty()) return;  // cleared by the work itself
+        item = std::move(q.items.front());
+        q.items.pop_front();
       }
-    } catch (const std::exception& e) {
-      Log::Exception(std::string(e.what()) + " (in posted work)", Log::StackText());
-    } catch (...) {
-      Log::Exception("unknown exception in posted work", Log::StackText());
+      RunItem(item);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/time/DeviceClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -54,6 +55,13 @@ std::int64_t DeviceClock::FromCivil(const CivilTime& c) {
 DeviceClock& DeviceClock::Current() { return *Slot(); }
 void DeviceClock::Install(std::shared_ptr<DeviceClock> clock) { Slot() = std::move(clock); }
 void DeviceClock::ResetToSystem() { Slot() = std::make_shared<SystemDeviceClock>(); }
+
+void FakeDeviceClock::AdvanceSeconds(double seconds) {
+  const double millis = seconds * 1000.0 + fractionMillis_;
+  const double whole = std::floor(millis + 0.5);  // the nearest millisecond of the exact time
+  now_ += static_cast<std::int64_t>(whole);
+  fractionMillis_ = millis - whole;
+}
 
 std::int64_t SystemDeviceClock::UtcMillis() const {
   using namespace std::chrono;

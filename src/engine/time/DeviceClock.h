@@ -59,13 +59,20 @@ class FakeDeviceClock final : public DeviceClock {
   std::int64_t UtcMillis() const override { return now_; }
   std::int64_t ZoneOffsetSecondsAt(std::int64_t) const override { return zone_; }
 
-  void SetUtcMillis(std::int64_t utcMillis) { now_ = utcMillis; }
-  void AdvanceSeconds(double seconds) { now_ += static_cast<std::int64_t>(seconds * 1000.0); }
+  void SetUtcMillis(std::int64_t utcMillis) {
+    now_ = utcMillis;
+    fractionMillis_ = 0.0;
+  }
+  // Keeps the part of a millisecond each step leaves over, so many small
+  // steps (a frame each) add up to their exact sum; the clock reads the
+  // nearest millisecond of it.
+  void AdvanceSeconds(double seconds);
   void SetZoneOffsetSeconds(std::int64_t seconds) { zone_ = seconds; }
 
  private:
   std::int64_t now_;
   std::int64_t zone_;
+  double fractionMillis_ = 0.0;  // exact time minus now_, in [-0.5, 0.5)
 };
 
 }  // namespace engine

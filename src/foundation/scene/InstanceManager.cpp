@@ -1,7 +1,5 @@
 #include "foundation/scene/InstanceManager.h"
 
-#include <stdexcept>
-
 #include "foundation/scene/SceneManagerFactories.h"
 #include "foundation/tables/ConfigTableHooks.h"
 #include "social/EventManager.h"
@@ -23,11 +21,7 @@ InstanceManager::ManagerFactories& InstanceManager::Factories() {
 }
 
 InstanceManager::InstanceManager() {
-  ConfigTableHooks::Install([]() -> ::CSVModelManager& {
-    ::CSVModelManager* tables = InstanceManager::Instance().CSVModelManager();
-    if (tables == nullptr) throw std::logic_error("No board's configuration tables are loaded yet");
-    return *tables;
-  });
+  ConfigTableHooks::Install([]() -> ::CSVModelManager* { return InstanceManager::Instance().CSVModelManager(); });
 }
 
 InstanceManager::BoardKey InstanceManager::BoardOf(LevelManager::LevelId level) {

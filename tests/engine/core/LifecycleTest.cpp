@@ -5,10 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "support/EventRecorder.h"
+#include "support/ScriptedRecorder.h"
 
 using engine::GameObject;
 using testing::ElementsAre;
 using testing_support::EventRecorder;
+using testing_support::HookScripts;
+using testing_support::ScriptedRecorder;
 
 namespace {
 
@@ -159,6 +162,52 @@ TEST_F(Lifecycle, LaunchResumeNoticeComesOnceAfterAwakesAndBeforeStarts) {
   const auto pos = [&](const std::string& e) { return std::find(journal.begin(), journal.end(), e) - journal.begin(); };
   EXPECT_LT(pos("b.Awake"), pos("a.Pause(false)"));
   EXPECT_LT(pos("b.Pause(false)"), pos("a.Start"));
+}
+
+TEST_F(Lifecycle, APauseBeforeTheFirstFrameEndsInOneResumeNotice) {
+  GameObject::Create("A")->AddComponent<EventRecorder>(&journal, "a");
+  host.PauseFor(5.0);
+  host.Step(3);
+  EXPECT_THAT(FramesOf("a.Pause"), ElementsAre("a.Pause(true)", "a.Pause(false)"));
+  // The notice still comes after the Awakes and before the Starts.
+  EXPECT_EQ(FramesOf("a.")[3], "a.Pause(false)");
+  EXPECT_EQ(FramesOf("a.")[4], "a.Start");
+}
+
+TEST_F(Lifecycle, OnEnableAndOnDisableStrictlyAlternate) {
+  // Each case does something to a fresh object "A" holding the recorders
+  // "a" and "b"; the journal of "b" must alternate OnEnable / OnDisable,
+  // beginning with OnEnable.
+  struct Case {
+    const char* name;
+    HookScripts aScripts;
+    HookScripts bScripts;
+    std::vector<std::string> expectedB;
+  };
+  bool toggled = false;
+  const auto toggleOnce = [&toggled](engine::Component& c) {
+    if (toggled) return;
+    toggled = true;
+    c.gameObject().SetActive(false);
+    c.gameObject().SetActive(true);
+  };
+  const Case cases[] = {
+      {"Awake disables its own component", {}, {.awake = [](engine::Component& c) { c.SetEnabled(false); }},
+       {"b.Awake", "b.OnDestroy"}},
+      {"a sibling's OnEnable re-activates the object before b is enabled", {.onEnable = toggleOnce}, {},
+       {"b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"}},
+  };
+  for (const auto& c : cases) {
+    toggled = false;
+    journal.clear();
+    GameObject* object = GameObject::Create("A");
+    object->SetActive(false);
+    object->AddComponent<ScriptedRecorder>(&journal, "a", c.aScripts);
+    object->AddComponent<ScriptedRecorder>(&journal, "b", c.bScripts);
+    object->SetActive(true);
+    engine::DestroyImmediate(*object);
+    EXPECT_EQ(FramesOf("b."), c.expectedB) << c.name;
+  }
 }
 
 TEST_F(Lifecycle, PauseStopsFramesAndScaledAndUnscaledTimeButNotRealtime) {

@@ -25,6 +25,28 @@ TEST(HeadlessHost, FramesAdvanceEveryClockByTheFixedDeltaAndPausesOnlyRealtime) 
   EXPECT_EQ(engine::DeviceClock::Current().UtcMillis(), 1'061'000);
 }
 
+TEST(HeadlessHost, TheFakeDeviceClockKeepsExactTimeOverManyFrames) {
+  struct Case {
+    float frameDelta;
+    int frames;
+    std::int64_t expectedMillis;
+  };
+  // Frame deltas whose milliseconds are not whole lose nothing over a run.
+  const Case cases[] = {
+      {1.0f / 60.0f, 3600, 60'000}, {1.0f / 30.0f, 18'000, 600'000}, {0.02f, 3000, 60'000}, {1.0f / 60.0f, 216'000, 3'600'000}};
+  for (const auto& c : cases) {
+    auto clock = std::make_shared<engine::FakeDeviceClock>(1'000'000);
+    engine::HeadlessHost host({.frameDelta = c.frameDelta, .clock = clock});
+    host.Step(c.frames);
+    EXPECT_EQ(clock->UtcMillis() - 1'000'000, c.expectedMillis) << c.frameDelta << " x " << c.frames;
+    EXPECT_NEAR((clock->UtcMillis() - 1'000'000) / 1000.0, engine::Time::Realtime(), 0.001);
+  }
+  auto clock = std::make_shared<engine::FakeDeviceClock>(1'000'000);
+  engine::HeadlessHost host({.frameDelta = 1.0f / 60.0f, .clock = clock});
+  host.RunFor(60);
+  EXPECT_EQ(clock->UtcMillis(), 1'060'000);
+}
+
 TEST(HeadlessHost, ApplicationQuitStopsAtTheEndOfTheFrame) {
   std::vector<std::string> journal;
   engine::HeadlessHost host;

@@ -212,6 +212,41 @@ TEST(MainThread, WorkPostedDuringTheDrainRunsInTheSameDrain) {
   EXPECT_THAT(order, ElementsAre(1, 2, 3));
 }
 
+// Work that posts its next step again, `steps` times in all.
+void PostChain(int* ran, int steps) {
+  engine::MainThread::Post([ran, steps] {
+    ++*ran;
+    if (steps > 1) PostChain(ran, steps - 1);
+  });
+}
+
+TEST(MainThread, ADrainRunsABoundedNumberOfRoundsOfNewlyPostedWork) {
+  struct Case {
+    int chainSteps;
+    int afterFirstFrame;
+    int warningsAfterFirstFrame;
+    int afterSecondFrame;
+  };
+  const int bound = engine::MainThread::kMaxDrainRounds;
+  const Case cases[] = {
+      {bound, bound, 0, bound},                 // a long real chain finishes in one drain
+      {bound + 1, bound, 1, bound + 1},         // the rest waits one frame
+      {3 * bound, bound, 1, 2 * bound},         // and so on, a bound a frame
+      {1'000'000'000, bound, 1, 2 * bound},     // work that posts itself for ever
+  };
+  for (const auto& c : cases) {
+    engine::HeadlessHost host;
+    engine::LogCapture log;
+    int ran = 0;
+    PostChain(&ran, c.chainSteps);
+    host.Step();
+    EXPECT_EQ(ran, c.afterFirstFrame) << c.chainSteps;
+    EXPECT_EQ(log.Count(engine::LogType::Warning), c.warningsAfterFirstFrame) << c.chainSteps;
+    host.Step();
+    EXPECT_EQ(ran, c.afterSecondFrame) << c.chainSteps;
+  }
+}
+
 TEST(MainThread, PostsFromOtherThreadsAllArriveOnTheMainThread) {
   engine::HeadlessHost host;
   const auto mainId = std::this_thread::get_id();
