@@ -10,6 +10,7 @@
 #include "engine/ui/UIRoot.h"
 #include "progression/HudComponentTypes.h"
 #include "progression/MainView.h"
+#include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
@@ -48,6 +49,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterSettingComponentTypes();
   RegisterPresentBoxComponentTypes();
   RegisterHudComponentTypes();
+  RegisterUpgradeComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 
