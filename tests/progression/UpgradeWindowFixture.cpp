@@ -3,12 +3,15 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "foundation/save/CommonDataManager.h"
 #include "ui/GameUIUtils.h"
 
 namespace progression_testing {
 
-void UpgradeWindowFixture::StartGame(const char* version) {
-  Boot(std::string(version));
+void UpgradeWindowFixture::StartGame(const char* firstInstallVersion) {
+  // The store was made by an earlier install when the version is not the build's own.
+  if (firstInstallVersion) CommonDataManager::Instance().SetVersionCode(firstInstallVersion);
+  Boot();
   host.RunFor(3.5);
   ASSERT_TRUE(GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_MainView));
 }

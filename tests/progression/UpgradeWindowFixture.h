@@ -10,14 +10,15 @@ namespace progression_testing {
 
 // The real game, headless, for the upgrade windows: a store of the older
 // generation (first installed as 1.11.0, which offers boosters, stars and
-// equipment) or a new install, the windows opened through the facade, and
-// their objects read and tapped by name.
+// equipment) or, given no version, a new install; the windows opened through
+// the facade, and their objects read and tapped by name.
 class UpgradeWindowFixture : public testing_support::StartupFixture {
  protected:
   static constexpr const char* kOlderVersion = "1.11.0";
 
-  // Boots and waits until the main window shows.
-  void StartGame(const char* version = kOlderVersion);
+  // Seeds the store's first-install version, boots and waits until the main
+  // window shows.
+  void StartGame(const char* firstInstallVersion = kOlderVersion);
   // Opens the window and lets its opening animation end.
   void Open(Varkel::WindowID window);
   void Close(Varkel::WindowID window);
