@@ -1,6 +1,7 @@
 #include "progression/MainView.h"
 
 #include "board/MakeUpTimeManager.h"
+#include "board/PositionManager.h"
 #include "board/UserDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextureWidget.h"
@@ -9,6 +10,8 @@
 #include "foundation/scene/LevelManager.h"
 #include "ui/GameUIUtils.h"
 #include "ui/SoundManager.h"
+#include "ui/ToastConst.h"
+#include "ui/ToastModel.h"
 
 void MainView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
   if (engine::GameObject* background = GetObject(BACKGROUND)) {
@@ -38,7 +41,15 @@ void MainView::WindowUpdate() {
 
 void MainView::BuyPlane() {
   UserDataManager* planes = InstanceManager::Instance().UserDataManager();
-  if (planes == nullptr) return;
+  PositionManager* positions = InstanceManager::Instance().PositionManager();
+  if (planes == nullptr || positions == nullptr) return;
+  if (!positions->HasEmptyPos()) {
+    if (GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_ToastView)) {
+      GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_ToastView);
+    }
+    GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_ToastView, std::make_shared<ToastModel>(ToastConst::NO_MORE_SPACE));
+    return;
+  }
   planes->BuyPlane(planes->MaxCanBuyPlaneLevel(), false, false);
 }
 

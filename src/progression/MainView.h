@@ -20,7 +20,8 @@ class MainView : public WindowBase {
   static constexpr const char* BUY_BUTTON = "BuyPlaneBtn";
   static constexpr const char* SETTING_BUTTON = "SettingBtn";
 
-  // Buys one plane of the highest level the shop sells, with coins.
+  // Buys one plane of the highest level the shop sells, with coins; on a
+  // full apron it only says so (toast "No More Parking Apron").
   void BuyPlane();
   // The career window in the main scene, the one-page settings in an event.
   void OnClickSetting();
