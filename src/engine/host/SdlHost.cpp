@@ -15,6 +15,8 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/HostMessages.h"
+#include "engine/host/MessageOverlay.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/Texture.h"
@@ -94,6 +96,7 @@ struct SdlHost::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;
   std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<MessageOverlay> messages;
   bool sdlStarted = false;
   int shakeFrames = 0;
   bool screenshotSaved = false;
@@ -113,6 +116,7 @@ struct SdlHost::Impl {
     const Letterbox box = Fit(w, h);
     const SDL_FRect dest{box.offsetX, box.offsetY, kTargetWidth * box.scale, kTargetHeight * box.scale};
     SDL_RenderCopyF(renderer, target, nullptr, &dest);
+    if (messages) messages->Draw();
     SDL_RenderPresent(renderer);
   }
 
@@ -144,6 +148,8 @@ SdlHost::~SdlHost() {
   runtime_->Quit();
   runtime_.reset();
   MainThread::Clear();
+  if (impl_->messages) HostMessages::SetPresenter(nullptr);
+  impl_->messages.reset();
   impl_->scene.reset();
   if (impl_->target) SDL_DestroyTexture(impl_->target);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
@@ -187,6 +193,11 @@ bool SdlHost::Open() {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->scene = std::make_unique<SceneRenderer>(impl_->renderer);
+  impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
+  HostMessages::SetPresenter([messages = impl_->messages.get()](const HostMessage& message,
+                                                               HostMessages::Closed onClosed) {
+    messages->Push(message, std::move(onClosed));
+  });
   SDL_StartTextInput();
   // Without a sound device the game runs silent on the recording backend.
   if (auto mixer = std::make_shared<MixerAudioBackend>(); mixer->Open()) Audio::UseBackend(mixer);
@@ -244,7 +255,7 @@ int SdlHost::Run() {
           last = now;
           runtime_->Resume();
         }
-      } else {
+      } else if (!impl_->messages->HandleEvent(event)) {
         Deliver(event, impl_->window, InputSystem::Ensure(*runtime_), impl_->shakeFrames);
       }
     }
@@ -271,6 +282,7 @@ int SdlHost::Run() {
     const double budget = 1.0 / fps;
     if (frameSeconds < budget) SDL_Delay(static_cast<Uint32>((budget - frameSeconds) * 1000.0));
   }
+  if (Application::ExitStatus() != 0) return Application::ExitStatus();
   if (options_.screenshotFile.empty() || impl_->screenshotSaved) return 0;
   if (!screenshotTaken) Log::Error("The window closed before the screenshot was taken");
   return 1;
