@@ -562,8 +562,8 @@ float UserDataManager::PlaneSpeedMultiplier() const {
   float multiplier = timer != nullptr && timer->IsSpeedUp() ? kSpeedUpSpeedMultiplier : 1.0f;
   BoardNeighbours& neighbours = BoardNeighbours::Current();
   if (neighbours.IsVip()) multiplier *= neighbours.VipBonusModel().PlaneSpeedMultiplier;
-  const auto booster = BoosterController().GetBooster(BoosterController::SPEED_BOOSTER,
-                                                      NativeDataManager::Instance().CurCanBuySpeedBoosterLevel() - 1);
+  const auto booster = BoosterController::GetBooster(BoosterController::BOOSTER_TYPE_SPEED,
+                                                     NativeDataManager::Instance().CurCanBuySpeedBoosterLevel() - 1);
   if (booster->BoosterId != 0) multiplier *= static_cast<float>(booster->BoosterValue + 1.0);
   return multiplier;
 }
