@@ -8,6 +8,7 @@
 #include "engine/resource/Atlas.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"
+#include "progression/HudComponentTypes.h"
 #include "progression/MainView.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "ui/AppShellComponentTypes.h"
@@ -46,6 +47,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterBoardComponentTypes();
   RegisterSettingComponentTypes();
   RegisterPresentBoxComponentTypes();
+  RegisterHudComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

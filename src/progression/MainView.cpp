@@ -1,24 +1,22 @@
 #include "progression/MainView.h"
 
-#include "board/BigNumber.h"
 #include "board/MakeUpTimeManager.h"
-#include "board/MoneyManager.h"
+#include "board/PositionManager.h"
 #include "board/UserDataManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/TextureWidget.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/ToastConst.h"
+#include "ui/ToastModel.h"
 
 void MainView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
   if (engine::GameObject* background = GetObject(BACKGROUND)) {
     if (auto* texture = background->GetComponent<engine::TextureWidget>()) ResourcePool::Instance().SetBgTexture(*texture);
   }
-  if (engine::GameObject* label = GetObject(MONEY_LABEL)) moneyLabel = label->GetComponent<engine::Label>();
   if (engine::GameObject* buy = GetObject(BUY_BUTTON)) {
     if (auto* button = buy->GetComponent<engine::Button>()) {
       engine::Ref<MainView> self(this);
@@ -35,17 +33,6 @@ void MainView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/
       });
     }
   }
-  RefreshMoney();
-}
-
-std::vector<std::uint32_t>& MainView::AddNotify() {
-  std::vector<std::uint32_t>& ids = WindowBase::AddNotify();
-  ids.push_back(NotifyConst::CMD_MONEY_CHANGED);
-  return ids;
-}
-
-void MainView::HandleNoti(const Varkel::Notification& notification) {
-  if (notification.name == NotifyConst::CMD_MONEY_CHANGED) RefreshMoney();
 }
 
 void MainView::WindowUpdate() {
@@ -54,7 +41,15 @@ void MainView::WindowUpdate() {
 
 void MainView::BuyPlane() {
   UserDataManager* planes = InstanceManager::Instance().UserDataManager();
-  if (planes == nullptr) return;
+  PositionManager* positions = InstanceManager::Instance().PositionManager();
+  if (planes == nullptr || positions == nullptr) return;
+  if (!positions->HasEmptyPos()) {
+    if (GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_ToastView)) {
+      GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_ToastView);
+    }
+    GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_ToastView, std::make_shared<ToastModel>(ToastConst::NO_MORE_SPACE));
+    return;
+  }
   planes->BuyPlane(planes->MaxCanBuyPlaneLevel(), false, false);
 }
 
@@ -62,12 +57,4 @@ void MainView::OnClickSetting() {
   SoundManager::Instance().PlayButtonClip();
   GameUIUtils::OnShowWindow(LevelManager::Instance().IsMainScene() ? Varkel::WindowID::WindowID_MainSettingView
                                                                    : Varkel::WindowID::WindowID_SettingView);
-}
-
-void MainView::RefreshMoney() {
-  engine::Label* label = moneyLabel.Get();
-  MoneyManager* money = InstanceManager::Instance().MoneyDataManager();
-  if (label == nullptr || money == nullptr) return;
-  BigNumber coins = money->CurrentUserMoney();
-  label->SetText(coins.ToString());
 }

@@ -6,25 +6,22 @@
 
 #include "ui/WindowBase.h"
 
-namespace engine {
-class Label;
-}
-
 // The main window of a board, as far as it goes for now: the board's
 // background picture, the apron board with the runway, the track-slot
-// indicators and the trash (all run by their own components), the coin
-// balance (refreshed on every coin change), a button that buys a plane of
-// the highest level the shop sells, the speed-up timer's countdown, the
-// settings button and the present-box clock. Its template is
+// indicators and the trash (all run by their own components), the coin and
+// diamond counters (MoneyLabel, MoneyScale, DiamondBtn, also components of
+// their own), a button that buys a plane of the highest level the shop
+// sells, the speed-up timer's countdown, the settings button and the
+// present-box clock. Its template is
 // "PlaneMainView"; the rest of the HUD joins it later.
 class MainView : public WindowBase {
  public:
   static constexpr const char* BACKGROUND = "BackGround";
-  static constexpr const char* MONEY_LABEL = "MoneyLabel";
   static constexpr const char* BUY_BUTTON = "BuyPlaneBtn";
   static constexpr const char* SETTING_BUTTON = "SettingBtn";
 
-  // Buys one plane of the highest level the shop sells, with coins.
+  // Buys one plane of the highest level the shop sells, with coins; on a
+  // full apron it only says so (toast "No More Parking Apron").
   void BuyPlane();
   // The career window in the main scene, the one-page settings in an event.
   void OnClickSetting();
@@ -34,11 +31,4 @@ class MainView : public WindowBase {
   void OnDestroyWindow() override {}
   // Counts the speed-up timer down.
   void WindowUpdate() override;
-  std::vector<std::uint32_t>& AddNotify() override;
-  void HandleNoti(const Varkel::Notification& notification) override;
-
- private:
-  void RefreshMoney();
-
-  engine::Ref<engine::Label> moneyLabel;
 };

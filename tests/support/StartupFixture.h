@@ -12,7 +12,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/time/DeviceClock.h"
 #include "online/LoginAPOutput.h"
-#include "online/NetworkError.h"
+#include "online/RequestCallbacks.h"
 
 namespace testing_support {
 
@@ -23,7 +23,7 @@ class FakeSignIn {
  public:
   std::vector<std::string> userIds;
   std::function<void(const OrvoNetwork::LoginAPOutput&)> onSuccess;
-  std::function<void(const OrvoNetwork::NetworkError&)> onFail;
+  OrvoNetwork::RequestFail onFail;
   std::optional<std::string> answerAtOnce;
 
   void Succeed(const std::string& answer);

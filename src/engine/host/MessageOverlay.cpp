@@ -100,6 +100,10 @@ bool MessageOverlay::Prepare() {
 void MessageOverlay::Draw() {
   if (queue_.empty()) return;
   if (!Prepare()) return;
+  // In window pixels, whatever the game's drawing left set.
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Fill(renderer_, 0, 0, preparedWidth_, preparedHeight_, 0, 0, 0, 170);
   const Layout& l = layout_;

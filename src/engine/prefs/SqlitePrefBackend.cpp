@@ -153,10 +153,25 @@ bool SqlitePrefBackend::Write(const PrefChanges& changes) {
     statement.Step();
     ok = statement.Done();
   }
-  if (ok && db_->Exec("COMMIT")) return true;
+  if (ok && db_->Exec("COMMIT")) {
+    Checkpoint();
+    return true;
+  }
   Log::Error("Preference store " + file_.string() + ": the flush failed (" + db_->LastError() + ")");
   db_->Exec("ROLLBACK");
   return false;
+}
+
+// The committed flush is safe in the log already; copying it into the main
+// file and emptying the log means a log file that is later damaged or lost
+// takes nothing with it. A checkpoint that cannot finish leaves the flush
+// in the log, where SQLite still reads it.
+void SqlitePrefBackend::Checkpoint() {
+  auto checkpoint = db_->Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+  const bool ran = checkpoint.Valid() && checkpoint.Step();
+  if (ran && checkpoint.Int(0) == 0) return;
+  Log::Error("Preference store " + file_.string() + ": the flush is saved, but its log could not be copied into the file (" +
+             (ran ? std::string("the file is busy") : db_->LastError()) + ")");
 }
 
 std::optional<std::filesystem::path> SqlitePrefBackend::KeepCopy(const std::string& tag) {

@@ -14,7 +14,9 @@ class SqliteDatabase;
 
 // The preference store's file: one SQLite database (WAL journal, full sync),
 // one row per key. A flush is one transaction, so a crash at any moment
-// leaves the last committed flush readable. A file that is corrupt or cannot
+// leaves the last committed flush readable; after each flush the log is
+// copied into the main file and emptied, so a damaged or missing log file
+// loses nothing that was flushed. A file that is corrupt or cannot
 // be read is reported with its name, moved aside (never overwritten) and
 // replaced by a fresh, empty database.
 class SqlitePrefBackend : public PrefBackend {
@@ -39,6 +41,7 @@ class SqlitePrefBackend : public PrefBackend {
  private:
   bool OpenAndRead(std::unordered_map<std::string, PrefValue>& values, std::string& error);
   void MoveAside(const std::string& reason);
+  void Checkpoint();
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteDatabase> db_;

@@ -1,5 +1,6 @@
 #include "foundation/tables/CSVModelManager.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -328,9 +329,20 @@ const CSVModelManager::RowList<EquipmentModel>& CSVModelManager::EquipInfoModel(
 
 const engine::OrderedMap<std::int32_t, std::shared_ptr<const PropModel>>& CSVModelManager::PropCardModels() {
   if (Begin(_PropCardModels)) {
-    LoadTable(GetMedalSystemCsvPath("CardInfo", true), [this](const CSVTable& table, const CSVRecord& record) {
+    // A kind with two rows of one level, or with a row of level 0 (a built-in
+    // level), would leave the level-up rule without one price per level.
+    std::set<std::pair<std::int32_t, std::int32_t>> kindLevels;
+    LoadTable(GetMedalSystemCsvPath("CardInfo", true), [&](const CSVTable& table, const CSVRecord& record) {
       auto row = Share(FeatureTableRows::Prop(table, record));
-      AddUnique(*_PropCardModels, row->PropId, row, "ID " + std::to_string(row->PropId));
+      const std::string name = "ID " + std::to_string(row->PropId);
+      if (row->PropType >= 1 && row->PropType <= 3) {
+        if (row->PropLevel == 0) throw ConfigTableError(name + " has card level 0, which no table row may have");
+        if (!kindLevels.emplace(row->PropType, row->PropLevel).second) {
+          throw ConfigTableError(name + " repeats level " + std::to_string(row->PropLevel) + " of card type " +
+                                 std::to_string(row->PropType));
+        }
+      }
+      AddUnique(*_PropCardModels, row->PropId, row, name);
     });
   }
   return *_PropCardModels;
