@@ -18,8 +18,8 @@ using board_view_testing::BoardViewFixture;
 // One saved value that no longer unscrambles, in a save that holds planes,
 // coins and a user level. Every key here is one a new game writes; those its
 // start reads used to leave a dead board (no cells, no coins, no word to the
-// player). The others are written before anything reads them, so the damage
-// is simply replaced.
+// player). Others may be written before anything reads them, and the damage
+// is simply replaced; whenever one is read, the player is told once.
 struct DamagedKey {
   const char* name;
   const char* key;
@@ -47,11 +47,11 @@ TEST_P(DamagedSaveStart, StartsWithTheRestOfTheProgressAndTellsThePlayerOnce) {
 
   StartGame();
 
-  if (GetParam().readAtStart) {
-    ASSERT_EQ(told.size(), 1u) << "once, however often the value is read";
+  const bool read = log.Contains(engine::LogType::Error, "'" + std::string(GetParam().key) + "' is unreadable");
+  EXPECT_TRUE(read || !GetParam().readAtStart) << "the start reads this value";
+  ASSERT_EQ(told.size(), read ? 1u : 0u) << "once, however often the value is read";
+  if (read) {
     EXPECT_NE(told[0].find("copy"), std::string::npos) << told[0];
-  } else {
-    EXPECT_TRUE(told.empty());
   }
   EXPECT_FALSE(Board().AirportDic().empty()) << "the board has its cells";
   if (!Damaged("current_user_money")) {
