@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"
 #include "progression/HudComponentTypes.h"
+#include "progression/ProgressComponentTypes.h"
 #include "progression/MainView.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "ui/AppShellComponentTypes.h"
@@ -48,6 +49,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterSettingComponentTypes();
   RegisterPresentBoxComponentTypes();
   RegisterHudComponentTypes();
+  RegisterProgressComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -17,6 +17,11 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   void MSDoAchieveGetPlaneTask(int /*planeLevel*/) {}
   void OnMaxPlaneLevelChange(int /*level*/) {}
   void MSDoDailyCostDimaondTask(int /*diamondsSpent*/) {}
+  // The profit per second changed: the achievement re-checks itself, when
+  // the achievements have started.
+  void MSDoAchieveTotalProfitPerSecTask() {
+    if (achieveTaskController) achieveTaskController->TotalProfitPerSecChange();
+  }
 
   // Absent until the task system has started.
   std::shared_ptr<MSAchieveTaskController> achieveTaskController;
