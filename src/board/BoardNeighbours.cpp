@@ -102,7 +102,7 @@ float BoardNeighbours::CurOwnedTrackEquipMulti() const {
 }
 
 float BoardNeighbours::CurrentCardPropValue(PropType propType) const {
-  const PropManager* cards = InstanceManager::Instance().PropManager();
+  PropManager* cards = InstanceManager::Instance().PropManager();
   if (!cards) return 0.0f;
   const auto model = cards->GetCurrentCardModelByType(propType);
   return model ? model->PropValue : 0.0f;

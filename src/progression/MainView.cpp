@@ -41,6 +41,8 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/ToastConst.h"
+#include "ui/ToastModel.h"
 
 namespace {
 
@@ -435,7 +437,15 @@ void MainView::OnApplicationPause(bool paused) {
 
 void MainView::BuyPlane() {
   UserDataManager* planes = InstanceManager::Instance().UserDataManager();
-  if (planes == nullptr) return;
+  PositionManager* positions = InstanceManager::Instance().PositionManager();
+  if (planes == nullptr || positions == nullptr) return;
+  if (!positions->HasEmptyPos()) {
+    if (GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_ToastView)) {
+      GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_ToastView);
+    }
+    GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_ToastView, std::make_shared<ToastModel>(ToastConst::NO_MORE_SPACE));
+    return;
+  }
   planes->BuyPlane(planes->MaxCanBuyPlaneLevel(), false, false);
 }
 

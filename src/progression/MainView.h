@@ -59,8 +59,8 @@ class MainView : public WindowBase {
   static constexpr const char* RETURN_BUTTON = "ReturnButton";
   static constexpr const char* RETURN_LABEL = "Returnlabel";
 
-  // Buys one plane of the highest level the shop sells, with coins (the
-  // quick-buy button until the HUD's own buy button replaces it).
+  // Buys one plane of the highest level the shop sells, with coins; on a
+  // full apron it only says so (toast "No More Parking Apron").
   void BuyPlane();
   // The player name: the career window in the main scene, the one-page
   // settings in an event.

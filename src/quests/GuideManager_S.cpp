@@ -12,3 +12,8 @@ bool GuideManager_S::CheckGuideEnter(int sequenceId, bool mainSceneOnly) {
 }
 
 void GuideManager_S::GuideNext(int guideId) { enterRequests.push_back("GuideNext(" + std::to_string(guideId) + ")"); }
+
+void GuideManager_S::CheckGuideStepsEnd(int guideId, bool pauseOnEnd, bool immediately) {
+  stepEndRequests.push_back("CheckGuideStepsEnd(" + std::to_string(guideId) + "," + (pauseOnEnd ? "true" : "false") +
+                            "," + (immediately ? "true" : "false") + ")");
+}

@@ -12,7 +12,8 @@
 // tutorial had been completed: no step ever takes the player's input, no
 // sequence starts, and both the opening tutorial and the whole tutorial
 // count as shown. Sequence starts and resumes asked for are kept in
-// EnterRequests, in order, as the sequencer will receive them.
+// EnterRequests, step ends in StepEndRequests, in order, as the sequencer
+// will receive them.
 class GuideManager_S : public MonoSingleton<GuideManager_S> {
  public:
   void GuideInit() {}
@@ -23,16 +24,23 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   bool CheckGuideEnter(int sequenceId, bool mainSceneOnly);
   // Resumes a paused sequence when `guideId` is its current step.
   void GuideNext(int guideId);
+  // Ends the running step when it is `guideId` (or its group), then moves
+  // on unless `pauseOnEnd`; ignored otherwise.
+  void CheckGuideStepsEnd(int guideId, bool pauseOnEnd, bool immediately);
   bool HadShowGuideView() const { return hadShowGuideView; }
   bool HadShowInitGuideView() const { return true; }
 
   // "CheckGuideEnter(23,true)" and "GuideNext(18)" for each request.
   const std::vector<std::string>& EnterRequests() const { return enterRequests; }
+  // "CheckGuideStepsEnd(28,false,false)" for each request.
+  const std::vector<std::string>& StepEndRequests() const { return stepEndRequests; }
+
 
   // Tests: plays as if the scripted tutorial were still running.
   void SetHadShowGuideViewForTesting(bool done) { hadShowGuideView = done; }
 
  private:
   std::vector<std::string> enterRequests;
+  std::vector<std::string> stepEndRequests;
   bool hadShowGuideView = true;
 };

@@ -26,32 +26,44 @@ std::filesystem::path ReferenceFile(const std::string& name) {
   return testing_support::FixturesRoot() / "screens" / (name + ".png");
 }
 
-// Per channel, a pixel may differ by a little (filtering at sprite edges);
-// only a handful of pixels may differ by more.
-void ExpectLooksLike(const engine::Texture& frame, const std::string& name) {
-  const auto file = ReferenceFile(name);
-  if (const char* record = std::getenv("SKYPORT_RECORD_SCREENS"); record && *record == '1') {
-    std::filesystem::create_directories(file.parent_path());
-    const std::string png = frame.EncodePng();
-    std::ofstream(file, std::ios::binary).write(png.data(), static_cast<std::streamsize>(png.size()));
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << "no reference picture " << file;
+std::shared_ptr<const engine::Texture> Reference(const std::string& name) {
+  std::ifstream in(ReferenceFile(name), std::ios::binary);
   const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto reference = engine::Texture::Decode(png, name);
-  ASSERT_NE(reference, nullptr);
-  ASSERT_EQ(frame.Width(), reference->Width());
-  ASSERT_EQ(frame.Height(), reference->Height());
-  constexpr int kTolerance = 12;  // of 255, per channel
-  constexpr double kAllowedShare = 0.002;
+  return engine::Texture::Decode(png, name);
+}
+
+// The picture at half size, each pixel the mean of four.
+engine::Texture HalfSize(const engine::Texture& full) {
+  const int w = full.Width() / 2, h = full.Height() / 2;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+  const auto& p = full.Pixels();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        auto at = [&](int dx, int dy) {
+          return int(p[(static_cast<std::size_t>(2 * y + dy) * full.Width() + 2 * x + dx) * 4 + c]);
+        };
+        rgba[(static_cast<std::size_t>(y) * w + x) * 4 + c] =
+            static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+      }
+    }
+  }
+  return engine::Texture("half", w, h, std::move(rgba));
+}
+
+// Per channel, a pixel may differ by `tolerance` (filtering at sprite
+// edges); only `allowedShare` of the pixels may differ by more.
+void ExpectClose(const engine::Texture& frame, const engine::Texture& reference, const std::string& name,
+                 int tolerance, double allowedShare) {
+  ASSERT_EQ(frame.Width(), reference.Width());
+  ASSERT_EQ(frame.Height(), reference.Height());
   const auto& a = frame.Pixels();
-  const auto& b = reference->Pixels();
+  const auto& b = reference.Pixels();
   std::size_t off = 0;
   int firstX = -1, firstY = -1;
   for (std::size_t i = 0; i < a.size(); i += 4) {
     for (std::size_t c = 0; c < 3; ++c) {
-      if (std::abs(int(a[i + c]) - int(b[i + c])) > kTolerance) {
+      if (std::abs(int(a[i + c]) - int(b[i + c])) > tolerance) {
         if (off++ == 0) {
           firstX = static_cast<int>((i / 4) % static_cast<std::size_t>(frame.Width()));
           firstY = static_cast<int>((i / 4) / static_cast<std::size_t>(frame.Width()));
@@ -61,8 +73,22 @@ void ExpectLooksLike(const engine::Texture& frame, const std::string& name) {
     }
   }
   const double share = static_cast<double>(off) / static_cast<double>(a.size() / 4);
-  EXPECT_LE(share, kAllowedShare) << name << ": " << off << " pixels differ, the first at (" << firstX << ", "
-                                  << firstY << ") from the top left";
+  EXPECT_LE(share, allowedShare) << name << ": " << off << " pixels differ, the first at (" << firstX << ", "
+                                 << firstY << ") from the top left";
+}
+
+void ExpectLooksLike(const engine::Texture& frame, const std::string& name) {
+  const auto file = ReferenceFile(name);
+  if (const char* record = std::getenv("SKYPORT_RECORD_SCREENS"); record && *record == '1') {
+    std::filesystem::create_directories(file.parent_path());
+    const std::string png = frame.EncodePng();
+    std::ofstream(file, std::ios::binary).write(png.data(), static_cast<std::streamsize>(png.size()));
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(file)) << "no reference picture " << file;
+  const auto reference = Reference(name);
+  ASSERT_NE(reference, nullptr);
+  ExpectClose(frame, *reference, name, 12, 0.002);
 }
 
 class ScreensLookTheSame : public BoardViewFixture {
@@ -86,6 +112,19 @@ TEST_F(ScreensLookTheSame, MainSceneWithAFullBoard) {
   ASSERT_TRUE(renderer.IsReady());
   StartFullBoard();
   ExpectLooksLike(*Frame(), "main_full_board");
+}
+
+// The window draws at its own size: what it shows is the full-size picture
+// made smaller (sprite edges and text sampled at the smaller size differ a
+// little more).
+TEST_F(ScreensLookTheSame, MainSceneInAHalfSizeWindow) {
+  StartFullBoard();
+  engine::OffscreenRenderer window(540, 960);
+  ASSERT_TRUE(window.IsReady());
+  window.Render(host.runtime());
+  const auto reference = Reference("main_full_board");
+  ASSERT_NE(reference, nullptr);
+  ExpectClose(*window.Capture(), HalfSize(*reference), "main_full_board at 540x960", 48, 0.06);
 }
 
 TEST_F(ScreensLookTheSame, SettingsWindowOverTheBoard) {

@@ -2,6 +2,7 @@
 
 #include "board/BigNumber.h"
 #include "board/MoneyManager.h"
+#include "board/PositionManager.h"
 #include "board/UserDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,8 @@
 #include "progression/MainView.h"
 #include "support/StartupFixture.h"
 #include "ui/GameUIUtils.h"
+#include "ui/ToastView.h"
+#include "ui/UICenterMasterManager.h"
 
 namespace {
 
@@ -26,6 +29,11 @@ class MainViewTest : public StartupFixture {
   static std::string CoinLabel() {
     engine::GameObject* label = engine::GameObject::Find("MoneyLabel");
     return label ? label->GetComponent<engine::Label>()->Text() : "";
+  }
+  static std::string ToastText() {
+    auto* toast = dynamic_cast<ToastView*>(
+        Varkel::UICenterMasterManager::Instance()->GetGameWindow(Varkel::WindowID::WindowID_ToastView));
+    return toast && toast->NoMoreLabel() ? toast->NoMoreLabel()->Text() : "<no toast>";
   }
   static std::string Coins() {
     BigNumber coins = InstanceManager::Instance().MoneyDataManager()->CurrentUserMoney();
@@ -54,6 +62,26 @@ TEST_F(MainViewTest, TheBuyButtonBuysAPlaneAndTheCoinLabelCountsDownToTheBalance
   EXPECT_NE(CoinLabel(), Coins()) << "still counting";
   host.RunFor(0.5);
   EXPECT_EQ(CoinLabel(), Coins());
+}
+
+TEST_F(MainViewTest, OnAFullApronTheBuyButtonSaysSoAndSpendsNothing) {
+  StartGame();
+  UserDataManager& planes = *InstanceManager::Instance().UserDataManager();
+  PositionManager& positions = *InstanceManager::Instance().PositionManager();
+  for (int tap = 0; tap < 40 && positions.HasEmptyPos(); ++tap) host.Tap({540.0f, 160.0f});
+  ASSERT_FALSE(positions.HasEmptyPos()) << "the taps filled the apron";
+  host.RunFor(3.0);  // any earlier toast has closed
+  const std::string coins = Coins();
+  const double price = planes.GetPlanePrice(planes.MaxCanBuyPlaneLevel()).number;
+  const std::size_t owned = planes.UserOwnedPlaneDic().Size();
+
+  host.Tap({540.0f, 160.0f});
+
+  EXPECT_EQ(ToastText(), "No More Parking Apron");
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(CoinLabel(), coins);
+  EXPECT_EQ(planes.GetPlanePrice(planes.MaxCanBuyPlaneLevel()).number, price);
+  EXPECT_EQ(planes.UserOwnedPlaneDic().Size(), owned);
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ TEST_F(ProgressPopupsTest, ANewPlaneLevelAndAUserLevelShowUnlockThenStarThenLeve
   TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");
   Run(0.3);
   Shot("05_after_level_up");
-  EXPECT_THAT(shown, ElementsAre(WindowID::WindowID_UnlcockView, WindowID::WindowID_LevelUpView));
+  EXPECT_THAT(shown, ElementsAre(WindowID::WindowID_UnlcockView, WindowID::WindowID_LevelUpView,
+                                 WindowID::WindowID_CoinsAnimaView))
+      << "closing the level-up window plays the coin shower";
   EXPECT_THAT(progress, ElementsAre(NotifyConst::CMD_UNLOCK_NEW_PLANE, NotifyConst::CMD_LEVEL_UP,
                                     NotifyConst::CMD_CLOSE_UNLOCK_VIEW, NotifyConst::CMD_EXP_CHANGED,
                                     NotifyConst::CMD_SHOW_LEVEL_UP_VIEW_AFTER_EXPANIM,

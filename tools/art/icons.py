@@ -325,6 +325,58 @@ def light_rays_svg(size, rays=12, colour="#fff3b0"):
         svg.polygon([(c, c), (c + c * math.cos(a0), c + c * math.sin(a0)), (c + c * math.cos(a1), c + c * math.sin(a1))],
                     fill=glow, opacity=0.8)
     svg.circle(c, c, c * 0.35, fill=glow)
+
+
+def exchange_shapes(svg, cx, cy, r):
+    """The exchange booster: a coin turning into a star, arrows between them."""
+    coin_shapes(svg, cx - r * 0.45, cy + r * 0.3, r * 0.5)
+    star_shapes(svg, cx + r * 0.42, cy - r * 0.3, r * 0.55)
+    svg.path("M %s %s Q %s %s %s %s" % (fmt(cx - r * 0.6), fmt(cy - r * 0.35), fmt(cx - r * 0.35), fmt(cy - r * 0.9),
+                                       fmt(cx + r * 0.05), fmt(cy - r * 0.72)),
+             fill="none", stroke="#ffffff", stroke_width=r * 0.12, stroke_linecap="round")
+    svg.polygon([(cx + r * 0.12, cy - r * 0.72), (cx - r * 0.06, cy - r * 0.88), (cx - r * 0.04, cy - r * 0.56)],
+                fill="#ffffff")
+
+
+def offline_shapes(svg, cx, cy, r):
+    """The offline booster: a moon over a clock."""
+    clock_shapes(svg, cx, cy + r * 0.1, r * 0.85, 2)
+    svg.circle(cx + r * 0.55, cy - r * 0.62, r * 0.32, fill="#ffe27a", stroke=INK, stroke_width=r * 0.06)
+    svg.circle(cx + r * 0.68, cy - r * 0.72, r * 0.26, fill="#2a4a6e")
+
+
+def red_dot_svg(size=40):
+    svg = Svg(size, size)
+    c = size / 2
+    svg.circle(c, c, c * 0.9, fill="#ff3b30", stroke="#ffffff", stroke_width=size * 0.1)
+    return svg.text()
+
+
+def arrow_svg(width=64, height=48):
+    svg = Svg(width, height)
+    svg.polygon([(4, height * 0.32), (width * 0.58, height * 0.32), (width * 0.58, 4), (width - 4, height / 2),
+                 (width * 0.58, height - 4), (width * 0.58, height * 0.68), (4, height * 0.68)],
+                fill="#7fe07a", stroke=INK, stroke_width=3, stroke_linejoin="round")
+    return svg.text()
+
+
+def discount_svg(width=150, height=64):
+    """The ribbon behind the star window's discount percentage."""
+    svg = Svg(width, height)
+    fill = svg.linear(0, 0, 0, height, [(0, "#ff6a55"), (1, "#d8322a")])
+    svg.polygon([(0, 4), (width, 4), (width - 18, height / 2), (width, height - 4), (0, height - 4), (18, height / 2)],
+                fill=fill, stroke=INK, stroke_width=3, stroke_linejoin="round")
+    return svg.text()
+
+
+def sign_svg(plus, size=96):
+    svg = Svg(size, size)
+    c = size / 2
+    fill = svg.linear(0, 0, 0, size, [(0, "#6fd3ff"), (1, "#2e8fd8")])
+    svg.circle(c, c, c * 0.92, fill=fill, stroke=INK, stroke_width=size * 0.06)
+    svg.rect(c - size * 0.26, c - size * 0.07, size * 0.52, size * 0.14, rx=size * 0.05, fill="#ffffff")
+    if plus:
+        svg.rect(c - size * 0.07, c - size * 0.26, size * 0.14, size * 0.52, rx=size * 0.05, fill="#ffffff")
     return svg.text()
 
 
@@ -374,6 +426,22 @@ def write_all(put):
         put(COMMON, f"medal_{i}", icon_svg(medal_shapes, 96, colour))
     for i in range(1, 6):
         put(COMMON, f"diamond_{i}", icon_svg(diamond_pile_shapes, 120, i))
+
+    # The booster window and the star window.
+    boosters = "Common/BoosterAtlas"
+    put(boosters, "booster_offline", icon_svg(offline_shapes, 150))
+    put(boosters, "booster_speed", icon_svg(speed_shapes, 150))
+    put(boosters, "booster_exchange", icon_svg(exchange_shapes, 150))
+    put(boosters, "RedDot", red_dot_svg())
+    put(boosters, "Arrow", arrow_svg())
+    stars = "Common/StarAtlas"
+    put(stars, "Star_Big", icon_svg(star_shapes, 248))
+    put(stars, "Star_Little", icon_svg(star_shapes, 96))
+    put(stars, "StarItem", icon_svg(star_shapes, 46, "#fff2a8"))
+    put(stars, "Badge", icon_svg(medal_shapes, 220))
+    put(stars, "Discount", discount_svg())
+    put(stars, "Plus", sign_svg(True))
+    put(stars, "Minus", sign_svg(False))
 
     # Reward window pictures.
     obtain = "Common/ObtainAtlas"

@@ -33,7 +33,7 @@ class AtlasPacker {
     std::string error;
   };
 
-  explicit AtlasPacker(int maxPageSize = 2048, int padding = 2) : maxPageSize_(maxPageSize), padding_(padding) {}
+  explicit AtlasPacker(int maxPageSize = 1024, int padding = 2) : maxPageSize_(maxPageSize), padding_(padding) {}
 
   Result Pack(const std::vector<Item>& items) const;
   int Padding() const { return padding_; }

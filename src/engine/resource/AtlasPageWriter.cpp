@@ -76,7 +76,7 @@ bool AtlasPageWriter::WriteAtlas(const fs::path& sourceFolder, const fs::path& o
         {source.name, at.page, at.x, at.y, pictures[i].width, pictures[i].height, source.border, source.pivot});
   }
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    if (!PictureFile::WritePng(outFolder / index.pages[p].file, pages[p], error)) return false;
+    if (!PictureFile::WriteStoredPng(outFolder / index.pages[p].file, pages[p], error)) return false;
   }
   RemoveStalePages(outFolder, pages.size());
   // Written last: its time says how new the pages are.
@@ -97,7 +97,7 @@ bool AtlasPageWriter::WritePictures(const fs::path& sourceFolder, const fs::path
     fs::path out = outFolder / fs::relative(it->path(), sourceFolder, ec);
     out.replace_extension(".png");
     fs::create_directories(out.parent_path(), ec);
-    if (!PictureFile::WritePng(out, *picture, error)) return false;
+    if (!PictureFile::WriteStoredPng(out, *picture, error)) return false;
   }
   if (ec) {
     error = "can't list " + sourceFolder.string() + ": " + ec.message();

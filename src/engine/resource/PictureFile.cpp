@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +77,42 @@ std::optional<float> SvgLength(const std::string& root, const std::string& attri
     return number;
   }
   return std::nullopt;
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xff] ^ (crc >> 8);
+  return ~crc;
+}
+
+void PutBigEndian(std::string& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+  PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+  const std::string typed = std::string(type, 4) + data;
+  out += typed;
+  PutBigEndian(out, Crc32(reinterpret_cast<const std::uint8_t*>(typed.data()), typed.size()));
+}
+
+bool WriteBytes(const fs::path& file, const std::string& bytes, std::string& error) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    error = "can't be written to " + file.string();
+    return false;
+  }
+  return true;
 }
 
 std::optional<PictureSize> ReadSvgSize(std::ifstream& in) {
@@ -152,16 +189,47 @@ std::string PictureFile::EncodePng(const Picture& picture, std::string& error) {
   return out;
 }
 
+bool PictureFile::WriteStoredPng(const fs::path& file, const Picture& picture, std::string& error) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  std::string header;
+  PutBigEndian(header, static_cast<std::uint32_t>(picture.width));
+  PutBigEndian(header, static_cast<std::uint32_t>(picture.height));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
+  PutChunk(png, "IHDR", header);
+  // Rows behind a "no filter" byte, in deflate's stored blocks.
+  std::string rows;
+  const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+  rows.reserve((rowBytes + 1) * static_cast<std::size_t>(picture.height));
+  for (int y = 0; y < picture.height; ++y) {
+    rows.push_back('\0');
+    rows.append(reinterpret_cast<const char*>(picture.rgba.data()) + rowBytes * static_cast<std::size_t>(y), rowBytes);
+  }
+  std::string zlib("\x78\x01", 2);
+  constexpr std::size_t kBlock = 65535;
+  for (std::size_t at = 0; at < rows.size() || at == 0; at += kBlock) {
+    const std::size_t size = std::min(kBlock, rows.size() - at);
+    zlib.push_back(at + size >= rows.size() ? '\x01' : '\x00');
+    zlib.push_back(static_cast<char>(size & 0xff));
+    zlib.push_back(static_cast<char>(size >> 8));
+    zlib.push_back(static_cast<char>(~size & 0xff));
+    zlib.push_back(static_cast<char>((~size >> 8) & 0xff));
+    zlib.append(rows, at, size);
+    if (rows.empty()) break;
+  }
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : rows) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBigEndian(zlib, (b << 16) | a);
+  PutChunk(png, "IDAT", zlib);
+  PutChunk(png, "IEND", "");
+  return WriteBytes(file, png, error);
+}
+
 bool PictureFile::WritePng(const fs::path& file, const Picture& picture, std::string& error) {
   const std::string png = EncodePng(picture, error);
-  if (png.empty()) return false;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  if (!out) {
-    error = "can't be written to " + file.string();
-    return false;
-  }
-  return true;
+  return !png.empty() && WriteBytes(file, png, error);
 }
 
 }  // namespace engine

@@ -33,6 +33,9 @@ class PictureFile {
   static std::optional<Picture> Decode(const std::string& bytes, std::string& error);
   static std::string EncodePng(const Picture& picture, std::string& error);
   static bool WritePng(const std::filesystem::path& file, const Picture& picture, std::string& error);
+  // A PNG whose pixel rows are stored, not compressed: several times larger
+  // on disk, several times quicker to decode (the build's atlas pages).
+  static bool WriteStoredPng(const std::filesystem::path& file, const Picture& picture, std::string& error);
 };
 
 }  // namespace engine

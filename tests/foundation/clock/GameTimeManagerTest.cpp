@@ -47,12 +47,15 @@ class GameTimeManagerTest : public testing_support::SaveStoreFixture {
            "[backend]\nformal_server_address = https://backend.test\n";
     engine::DeviceClock::Install(clock);
     engine::HttpClient::UseTransport(transport);
-    // The cases need a board's free-diamond offer, not its planes, whose
-    // tables this asset folder does not hold.
+    // The cases need a board's free-diamond offer, not its planes and
+    // upgrades, whose tables this asset folder does not hold.
     InstanceManager::ManagerFactories& make = InstanceManager::Factories();
     make.positionManager = nullptr;
     make.expManager = nullptr;
     make.userDataManager = nullptr;
+    make.equipmentManager = nullptr;
+    make.propManager = nullptr;
+    make.exchangeStarManager = nullptr;
     Varkel::NotificationController::Instance().RegisterNotify(
         NotifyConst::CMD_TIME_CORRECT_FROM_SERVER,
         Varkel::NotificationDelegate([this](const Varkel::Notification&) { ++corrections; }));

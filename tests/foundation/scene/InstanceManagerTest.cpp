@@ -55,8 +55,8 @@ class InstanceManagerTest : public testing::Test {
     auto& make = InstanceManager::Factories();
     make.csvModelManager = Recording<CSVModelManager>("CSVModelManager");
     make.freeUpgradeManager = Recording<FreeUpgradeManager>("FreeUpgradeManager");
-    make.equipmentManager = Recording<EquipmentManager>("EquipmentManager");
-    make.propManager = Recording<PropManager>("PropManager");
+    make.equipmentManager = RecordingEmpty<EquipmentManager>("EquipmentManager");
+    make.propManager = RecordingEmpty<PropManager>("PropManager");
     make.exchangeStarManager = Recording<ExchangeStarManager>("ExchangeStarManager");
     make.spinDataManager = Recording<SpinDataManager>("SpinDataManager");
     make.freeDiamondManager = Recording<FreeDiamondManager>("FreeDiamondManager");
