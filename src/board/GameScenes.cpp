@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"
 #include "progression/HudComponentTypes.h"
+#include "progression/ProgressComponentTypes.h"
 #include "progression/MainView.h"
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
@@ -56,6 +57,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterSettingComponentTypes();
   RegisterPresentBoxComponentTypes();
   RegisterHudComponentTypes();
+  RegisterProgressComponentTypes();
   RegisterUpgradeComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }

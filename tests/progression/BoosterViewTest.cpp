@@ -5,6 +5,7 @@
 #include "UpgradeWindowFixture.h"
 #include "board/UserDataManager.h"
 #include "engine/ui/Label.h"
+#include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/EventLogger.h"
@@ -52,8 +53,14 @@ TEST_F(BoosterViewTest, AFreshBoardShowsTheFirstLevelsAndTheUndiscoveredCostPlan
 
 TEST_F(BoosterViewTest, TheBuyButtonBuysTheSpeedBoosterWithThePlanesOfItsCostLevel) {
   StartGame();
+  // Level 8 is a new plane level: its unlock window comes and is closed
+  // here, and the leaderboard tip it would bring was seen before.
+  CommonDataManager::Instance().SetHasShowRankTip(true);
   Planes().AddDiamondPlane(8);
   Planes().SetPlaneLevel(8);
+  host.RunFor(0.5);
+  GameUIUtils::OnCloseWindow(WindowID::WindowID_UnlcockView);
+  host.RunFor(0.3);
   Open(WindowID::WindowID_BoosterView);
   ASSERT_EQ(SpriteName("_SpeedButton"), "btnGreen2");
   EXPECT_TRUE(IsActive("_SpeedMsg"));
