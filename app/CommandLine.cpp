@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/net/LoopbackUrl.h"
+
 namespace app {
 namespace {
 
@@ -64,6 +66,19 @@ const std::vector<OptionSpec>& Specs() {
        [](AppOptions& o, const std::string& v) { return ReadSeconds("--at", v, o.screenshotAt); }},
       {"--data-dir", "DIR", "where saves live (default: ~/.local/share/skyport-merge)",
        [](AppOptions& o, const std::string& v) { return ReadPath("--data-dir", "a folder", v, o.dataDir); }},
+      {"--backend", "URL", "play against a backend on this machine (loopback only: 127.0.0.0/8, ::1, localhost)",
+       [](AppOptions& o, const std::string& v) {
+         const auto address = engine::LoopbackUrl::Normalised(v);
+         if (!address)
+           return BadValue("--backend", "an http(s) address on this machine such as http://127.0.0.1:8010", v);
+         o.backend = *address;
+         return std::string();
+       }},
+      {"--offline", "", "play without the network: no backend, analytics or picture request leaves the machine",
+       [](AppOptions& o, const std::string&) {
+         o.offline = true;
+         return std::string();
+       }},
       {"--demo", "", "the UI toolkit's demo scene instead of the game (builds with developer tools)",
        [](AppOptions& o, const std::string&) {
          o.demo = true;
@@ -93,6 +108,8 @@ std::string SecondsText(double seconds) {
 
 // Rules between options, once every argument has been read.
 std::string CheckCombination(const AppOptions& o) {
+  if (o.offline && !o.backend.empty())
+    return "--offline: a run without the network has no backend; leave out --backend '" + o.backend + "'";
   if (o.headless && !o.seconds && o.screenshot.empty())
     return "--headless needs --seconds N or --screenshot FILE (which stops the run at --at) to know when to stop";
   if (o.screenshotAt && o.seconds && *o.seconds > 0 && *o.screenshotAt > *o.seconds)
@@ -155,6 +172,11 @@ std::string UsageText() {
     head.resize(std::max<std::size_t>(head.size() + 1, 22), ' ');
     text += head + std::string(spec.help) + "\n";
   }
+  text +=
+      "Backend: scripts/play starts the stub backend (tools/stub-backend) and passes --backend with its address;\n"
+      "scripts/play --offline starts none. Without either option the configured production address is used: when\n"
+      "sign-in fails there, play goes on offline. The stub by hand:\n"
+      "  skyport-stub-backend --port 8010 --fixtures tools/stub-backend/fixtures --app-config assets/Config/app_config.ini\n";
   text += "Exit status: 0 done, 1 the run failed (no display, the board or a frame), 2 a wrong command line.\n";
   return text;
 }

@@ -26,6 +26,11 @@ struct AppOptions {
   std::string dataDir;
   bool demo = false;
   bool help = false;
+  // A backend on this machine for the run (already checked to be
+  // loopback, without a trailing '/'); empty uses the configured addresses.
+  std::string backend;
+  // No network request at all: every one fails as a transport error.
+  bool offline = false;
 
   // When the screenshot is taken: --at, else the end of a timed run, else 1 s.
   double ScreenshotTime() const;

@@ -11,9 +11,13 @@
 #include "engine/host/Application.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/SdlHost.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/NetworkReachability.h"
+#include "engine/net/OfflineHttpTransport.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "online/BackendSettings.h"
 
 namespace {
 
@@ -57,7 +61,8 @@ int RunHeadless(const app::AppOptions& options, const char* startScene) {
   const app::RunSummary summary = app::ReadRunSummary();
   host.Quit();
   std::puts(app::FormatRunSummary(summary).c_str());
-  return status;
+  // A game that could not go on has said why and asked for its own status.
+  return engine::Application::ExitStatus() != 0 ? engine::Application::ExitStatus() : status;
 }
 
 }  // namespace
@@ -75,6 +80,15 @@ int main(int argc, char** argv) {
   // Checked before either host starts, so both fail alike and at once.
   if (const std::string problem = app::CheckPaths(options); !problem.empty()) return UsageError(problem);
   if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
+  if (!options.backend.empty()) {
+    // A peer on this machine stands in for every service host of the run.
+    BackendSettings::UseLocalPeer(options.backend);
+    engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
+  }
+  if (options.offline) {
+    engine::HttpClient::UseTransport(std::make_shared<engine::OfflineHttpTransport>());
+    engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  }
 
   const char* startScene = options.demo ? devtools::DemoScene::kName : LevelManager::MAIN_SCENE_NAME;
   return options.headless ? RunHeadless(options, startScene) : RunWindow(options, startScene);

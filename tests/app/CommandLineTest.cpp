@@ -23,6 +23,19 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(line.options.demo);
 }
 
+TEST(CommandLine, ABackendOnThisMachineOrNoNetworkAtAll) {
+  for (const char* address : {"http://127.0.0.1:8010/", "http://localhost:9", "http://[::1]:8010", "https://127.3.4.5"}) {
+    const auto line = ParseCommandLine({"--backend", address});
+    ASSERT_TRUE(line.Ok()) << line.error;
+    EXPECT_FALSE(line.options.backend.empty());
+    EXPECT_FALSE(line.options.backend.ends_with("/")) << line.options.backend;
+  }
+  const auto offline = ParseCommandLine({"--offline"});
+  ASSERT_TRUE(offline.Ok());
+  EXPECT_TRUE(offline.options.offline);
+  EXPECT_TRUE(offline.options.backend.empty());
+}
+
 TEST(CommandLine, NoArgumentsOpenTheWindowUntilItCloses) {
   const auto line = ParseCommandLine({});
   ASSERT_TRUE(line.Ok());
@@ -72,7 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ScreenshotEmpty", {"--screenshot", ""}, {"--screenshot", "''"}},
         BadLine{"UnknownOption", {"--no-such-option"}, {"unknown option", "'--no-such-option'"}},
         BadLine{"StrayArgument", {"extra"}, {"unexpected argument", "'extra'"}},
-        BadLine{"ScreenshotAfterTheEnd", {"--seconds", "2", "--screenshot", "x.png", "--at", "3"}, {"--at", "'3'", "--seconds 2"}}),
+        BadLine{"ScreenshotAfterTheEnd", {"--seconds", "2", "--screenshot", "x.png", "--at", "3"}, {"--at", "'3'", "--seconds 2"}},
+        BadLine{"BackendOnAnotherMachine", {"--backend", "http://api.example.com"},
+                {"--backend", "'http://api.example.com'"}},
+        BadLine{"BackendLookingLikeLoopback", {"--backend", "http://127.0.0.1.example.com:8010"},
+                {"--backend", "'http://127.0.0.1.example.com:8010'"}},
+        BadLine{"BackendWithoutScheme", {"--backend", "127.0.0.1:8010"}, {"--backend", "'127.0.0.1:8010'"}},
+        BadLine{"BackendWithoutValue", {"--backend"}, {"--backend", "needs a value"}},
+        BadLine{"OfflineWithABackend", {"--offline", "--backend", "http://127.0.0.1:8010"},
+                {"--offline", "--backend", "'http://127.0.0.1:8010'"}}),
     [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(CommandLine, ScreenshotTimeDefaultsToTheEndOfTheRunElseOneSecond) {

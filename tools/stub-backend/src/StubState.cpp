@@ -98,6 +98,8 @@ StubState::StubState(const std::string& file, std::vector<std::string>& warnings
       throw std::runtime_error("cannot open the stub database " + location + ": " + why);
     }
     sqlite3_busy_timeout(db_, 2000);
+    // A stand-in need not survive a power cut; it must answer fast.
+    sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", nullptr, nullptr, nullptr);
   };
   open();
   int version = -1;
