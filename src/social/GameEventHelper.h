@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/Singleton.h"
+#include "social/GameEventConfig.h"
 #include "social/RankType.h"
 
 // The event rules the rest of the game asks about.
@@ -12,7 +15,13 @@ class GameEventHelper : public Singleton<GameEventHelper> {
   // events are not entered from here.
   bool IsShouldEnterEvent(RankType type) const;
 
+  // The remote event configuration of the last sign-in; none before one.
+  const std::optional<::GameEventConfig>& GameEventConfig() const { return gameEventConfig; }
+  void SetGameEventConfig(::GameEventConfig config) { gameEventConfig = std::move(config); }
+
  private:
   friend class foundation::BasicSingleton<GameEventHelper, foundation::GameSingletonFamily>;
   GameEventHelper() = default;
+
+  std::optional<::GameEventConfig> gameEventConfig;
 };
