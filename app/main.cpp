@@ -61,7 +61,8 @@ int RunHeadless(const app::AppOptions& options, const char* startScene) {
   const app::RunSummary summary = app::ReadRunSummary();
   host.Quit();
   std::puts(app::FormatRunSummary(summary).c_str());
-  return status;
+  // A game that could not go on has said why and asked for its own status.
+  return engine::Application::ExitStatus() != 0 ? engine::Application::ExitStatus() : status;
 }
 
 }  // namespace

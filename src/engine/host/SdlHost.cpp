@@ -15,6 +15,8 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/HostMessages.h"
+#include "engine/host/MessageOverlay.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/Texture.h"
@@ -82,6 +84,7 @@ struct SdlHost::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<MessageOverlay> messages;
   bool sdlStarted = false;
   int shakeFrames = 0;
   bool screenshotSaved = false;
@@ -94,12 +97,15 @@ struct SdlHost::Impl {
   // frame is also drawn at the full target size and written there as PNG.
   void Present(Runtime& runtime, const std::string& capture) {
     if (!capture.empty()) Capture(runtime, capture);
-    if (!scene->NeedsDraw(runtime) && !redraw) return;
+    // A message on show is drawn every frame (it is rare and small).
+    const bool message = messages && messages->Showing();
+    if (!scene->NeedsDraw(runtime) && !redraw && !message) return;
     redraw = false;
     SDL_SetRenderTarget(renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     scene->DrawLetterboxed(runtime, w, h);
+    if (message) messages->Draw();
     SDL_RenderPresent(renderer);
   }
 
@@ -148,6 +154,8 @@ SdlHost::~SdlHost() {
   runtime_->Quit();
   runtime_.reset();
   MainThread::Clear();
+  if (impl_->messages) HostMessages::SetPresenter(nullptr);
+  impl_->messages.reset();
   impl_->scene.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -184,6 +192,11 @@ bool SdlHost::Open() {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->scene = std::make_unique<SceneRenderer>(impl_->renderer);
+  impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
+  HostMessages::SetPresenter([messages = impl_->messages.get()](const HostMessage& message,
+                                                               HostMessages::Closed onClosed) {
+    messages->Push(message, std::move(onClosed));
+  });
   SDL_StartTextInput();
   // Without a sound device the game runs silent on the recording backend.
   if (auto mixer = std::make_shared<MixerAudioBackend>(); mixer->Open()) Audio::UseBackend(mixer);
@@ -246,6 +259,8 @@ int SdlHost::Run() {
           last = now;
           runtime_->Resume();
         }
+      } else if (impl_->messages->HandleEvent(event)) {
+        impl_->redraw = true;  // a closed message leaves the game to show
       } else {
         Deliver(event, impl_->window, InputSystem::Ensure(*runtime_), impl_->shakeFrames);
       }
@@ -279,6 +294,7 @@ int SdlHost::Run() {
       SDL_Delay(static_cast<Uint32>((nextFrameAt - after) * 1000.0));
     }
   }
+  if (Application::ExitStatus() != 0) return Application::ExitStatus();
   if (options_.screenshotFile.empty() || impl_->screenshotSaved) return 0;
   if (!screenshotTaken) Log::Error("The window closed before the screenshot was taken");
   return 1;

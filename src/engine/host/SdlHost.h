@@ -36,8 +36,10 @@ class SdlHost {
   bool Open();
   Runtime& runtime() { return *runtime_; }
   bool Boot(const std::string& startScene);
-  // Runs frames until quit; returns the process exit code: 1 when a
-  // screenshot was asked for and not written, else 0.
+  // Runs frames until quit; returns the process exit code: the one the game
+  // asked for (Application::SetExitStatus), else 1 when a screenshot was
+  // asked for and not written, else 0. Host messages show over the game
+  // while it runs.
   int Run();
 
   // True when SDL's video driver `driver` shows nothing on screen (its

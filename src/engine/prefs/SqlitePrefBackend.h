@@ -30,7 +30,11 @@ class SqlitePrefBackend : public PrefBackend {
 
   const std::filesystem::path& File() const { return file_; }
   // Where an unreadable file was moved when Load found one.
-  const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+  std::optional<std::filesystem::path> MovedAside() const override { return movedAside_; }
+  bool CanWrite() const override { return db_ != nullptr; }
+  // A consistent copy of the committed database (its write-ahead log
+  // included) in one file.
+  std::optional<std::filesystem::path> KeepCopy(const std::string& tag) override;
   // The open connection (null when the file could not be opened at all).
   SqliteDatabase* Database() const { return db_.get(); }
 

@@ -1,6 +1,8 @@
 #include "foundation/scene/InstanceManager.h"
 
+#include "foundation/scene/BoardBuildFailure.h"
 #include "foundation/scene/SceneManagerFactories.h"
+#include "foundation/tables/ConfigTableError.h"
 #include "foundation/tables/ConfigTableHooks.h"
 #include "social/EventManager.h"
 
@@ -41,6 +43,12 @@ void InstanceManager::InitGameData(LevelManager::LevelId level) {
   ManagerContainer* previous = _curManagerContainer;
   try {
     _managerMap.emplace(key, Build());
+  } catch (const ConfigTableError& error) {
+    // A shipped table that fails to load leaves the board dead: the game
+    // cannot go on, and the player hears why.
+    _curManagerContainer = previous;
+    BoardBuildFailure::Tell(error);
+    throw;
   } catch (...) {
     // A manager that fails to build leaves no half-built board current.
     _curManagerContainer = previous;
