@@ -93,6 +93,7 @@ std::vector<std::uint32_t>& PlaneFlyItem::AddNotify() {
   notifyList.push_back(NotifyConst::CMD_SPEED_UP_START);
   notifyList.push_back(NotifyConst::CMD_SPEED_UP_STOP);
   notifyList.push_back(NotifyConst::CMD_VIP_STATUS_CHANGE);
+  notifyList.push_back(NotifyConst::CMD_BUY_BOOSTER);
   return notifyList;
 }
 
@@ -226,6 +227,8 @@ void PlaneFlyItem::HandleNoti(const Varkel::Notification& notification) {
       }
       break;
     case NotifyConst::CMD_VIP_STATUS_CHANGE:
+    case NotifyConst::CMD_BUY_BOOSTER:
+      // A bought speed booster takes effect on the planes already flying.
       UpdateSpeed();
       break;
     default:

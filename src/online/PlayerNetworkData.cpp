@@ -1,5 +1,7 @@
 #include "online/PlayerNetworkData.h"
 
+#include <stdexcept>
+
 #include "board/CalculateMoneyUtil.h"
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
@@ -17,7 +19,12 @@ PlayerNetworkData PlayerNetworkData::OfThisPlayer() {
   const NativeDataManager& scene = NativeDataManager::Instance();
   PlayerNetworkData data;
   data.career.merge_count = scene.MaxMergeTime();
-  data.career.profit_per_sec = CalculateMoneyUtil::GetTotalProfitPerSec().ToString();
+  try {
+    data.career.profit_per_sec = CalculateMoneyUtil::GetTotalProfitPerSec().ToString();
+  } catch (const std::logic_error&) {
+    // No board is built yet (only before the first scene): nothing earns.
+    data.career.profit_per_sec = "0";
+  }
   const std::string name = common.UserName();
   data.player_info.name = name.empty() ? ConvertUtil::UserId2CaptainId(common.UserID()) : name;
   data.player_info.isVip = PurchaseDataManager::Instance().IsVip();

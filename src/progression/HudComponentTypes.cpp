@@ -6,11 +6,13 @@
 #include "progression/CoinDownView.h"
 #include "progression/CoinsAnimaView.h"
 #include "progression/CoinsTopParticleView.h"
+#include "progression/ContragulationView.h"
 #include "progression/DiamondAnimaView.h"
 #include "progression/DiamondBtn.h"
 #include "progression/MoneyLabel.h"
 #include "progression/MoneyScale.h"
 #include "progression/ParticlePath.h"
+#include "progression/UnlockedTipView.h"
 #include "ui/GameUIUtils.h"
 
 void RegisterHudComponentTypes() {
@@ -23,6 +25,8 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<DiamondAnimaView>("DiamondAnimaView");
   ComponentRegistry::Register<CoinsTopParticleView>("CoinsTopParticleView");
   ComponentRegistry::Register<CoinDownView>("CoinDownView");
+  ComponentRegistry::Register<UnlockedTipView>("UnlockedTipView");
+  ComponentRegistry::Register<ContragulationView>("ContragulationView");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {

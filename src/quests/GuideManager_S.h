@@ -27,7 +27,7 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // Ends the running step when it is `guideId` (or its group), then moves
   // on unless `pauseOnEnd`; ignored otherwise.
   void CheckGuideStepsEnd(int guideId, bool pauseOnEnd, bool immediately);
-  bool HadShowGuideView() const { return true; }
+  bool HadShowGuideView() const { return hadShowGuideView; }
   bool HadShowInitGuideView() const { return true; }
 
   // "CheckGuideEnter(23,true)" and "GuideNext(18)" for each request.
@@ -35,7 +35,12 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // "CheckGuideStepsEnd(28,false,false)" for each request.
   const std::vector<std::string>& StepEndRequests() const { return stepEndRequests; }
 
+
+  // Tests: plays as if the scripted tutorial were still running.
+  void SetHadShowGuideViewForTesting(bool done) { hadShowGuideView = done; }
+
  private:
   std::vector<std::string> enterRequests;
   std::vector<std::string> stepEndRequests;
+  bool hadShowGuideView = true;
 };

@@ -23,6 +23,11 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   void MSDoAchieveGetPlaneTask(int /*planeLevel*/) {}
   void OnMaxPlaneLevelChange(int /*level*/) {}
   void MSDoDailyCostDimaondTask(int /*diamondsSpent*/) {}
+  // The profit per second changed: the achievement re-checks itself, when
+  // the achievements have started.
+  void MSDoAchieveTotalProfitPerSecTask() {
+    if (achieveTaskController) achieveTaskController->TotalProfitPerSecChange();
+  }
   // Cards collected (a positive number).
   void MSDoDailyGetCardTask(std::int32_t number);
   // One card level-up.

@@ -16,8 +16,9 @@ fail() {
   exit 1
 }
 
-# Six seconds of game time: sign-in waits at most five for the advertising id.
-"$root/scripts/launch" "$build" --headless --seconds 6 --data-dir "$work/saves" >"$work/out.txt" 2>&1
+# Ten seconds of game time: sign-in waits at most five for the advertising id,
+# and the rest leaves the answer time to come.
+"$root/scripts/launch" "$build" --headless --seconds 10 --data-dir "$work/saves" >"$work/out.txt" 2>&1
 status=$?
 [[ $status -eq 0 ]] || fail "the launcher exited $status: $(cat "$work/out.txt")"
 log="$work/saves/stub-backend.log"

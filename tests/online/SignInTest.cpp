@@ -176,3 +176,24 @@ TEST_F(PhoneSignInTest, ALateAnswerIsStillSavedButTheSignInIsNotSentAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device that refuses the advertising id, by the app configuration.
+class RefusingDeviceSignInTest : public testing_support::BackendClientFixture {
+ protected:
+  RefusingDeviceSignInTest() : BackendClientFixture("[device]\nadvertising_id = refuse\n") {
+    OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(std::make_shared<OrvoNetwork::DeviceCommonInfoAndroid>());
+  }
+  ~RefusingDeviceSignInTest() override {
+    platform::AdvertisingIdRequest::SetBehaviour(platform::AdvertisingIdRequest::Behaviour::Answer);
+  }
+};
+
+TEST_F(RefusingDeviceSignInTest, TheSettingMakesThePlatformRefuseAndSignInGoesOutAtOnce) {
+  OrvoNetwork::Client::Login("", nullptr, nullptr);
+  EXPECT_EQ(platform::AdvertisingIdRequest::CurrentBehaviour(), platform::AdvertisingIdRequest::Behaviour::Refuse);
+  EXPECT_EQ(transport->Requests().size(), 1u);
+}
+
+}  // namespace

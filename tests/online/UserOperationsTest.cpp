@@ -153,3 +153,28 @@ TEST_F(UserOperationsTest, GetPlayerDataAsksForTheGivenIdWithoutABody) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerUploadTest : public testing_support::BackendClientFixture {};
+
+TEST_F(PlayerUploadTest, APlayerWithoutANameWhoseIdDoesNotSplitUploadsAnEmptyName) {
+  struct Case {
+    const char* userId;
+    const char* name;
+  };
+  for (const Case c : {Case{"nounderscore", ""}, Case{"skyport_1001", "Captain_1001"}, Case{"a_b_c", ""}}) {
+    CommonDataManager::Instance().SetUserID(c.userId);
+    Client::UploadPlayerData(nullptr, nullptr);
+    EXPECT_EQ(LastRequest().url.substr(0, LastRequest().url.find('?')),
+              std::string(kBase) + "/kpx/user/upload_user_data/" + c.userId);
+    const engine::Json body = LastBody();
+    EXPECT_EQ(body["action"], "upload_user_data");
+    EXPECT_EQ(body["data"]["user_id"], c.userId);
+    EXPECT_EQ(body["data"]["player_info"]["name"], c.name) << c.userId;
+    EXPECT_TRUE(body["data"]["player_info"]["icon_url"].is_null());
+    EXPECT_EQ(body["data"]["player_record"]["rank"], 4);
+  }
+}
+
+}  // namespace

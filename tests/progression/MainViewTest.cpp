@@ -88,9 +88,9 @@ TEST_F(MainViewTest, OnAFullApronTheBuyButtonSaysSoAndSpendsNothing) {
 
 namespace {
 
-TEST_F(MainViewTest, TheSettingsButtonOpensTheCareerWindowInTheMainScene) {
+TEST_F(MainViewTest, ThePlayerNameOpensTheCareerWindowInTheMainScene) {
   StartGame();
-  engine::GameObject* button = engine::GameObject::Find(MainView::SETTING_BUTTON);
+  engine::GameObject* button = engine::GameObject::Find(MainView::USER_ID);
   ASSERT_NE(button, nullptr);
   const engine::Vec2 world = button->transform().WorldPosition();
 

@@ -141,6 +141,21 @@ TEST_F(ClientAgainstStubTest, TheAccountOperationsReachTheStub) {
   ASSERT_TRUE(feed && feed->bonus_feeds);
   EXPECT_EQ(feed->bonus_feeds->size(), 3u);
   EXPECT_EQ((*feed->bonus_feeds)[0].reward.reward_type, "diamond");
+
+  // The diamond log arrived as sent.
+  std::optional<engine::Json> logs;
+  engine::HttpClient::Instance().Send(engine::HttpRequest::Get(stub->Address() + "/stub/logs"),
+                                      [&logs](const engine::HttpResult& result) {
+                                        logs = engine::JsonText::Parse(result.body)["logs"];
+                                      });
+  for (int i = 0; i < 500 && !logs; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Host().Step();
+  }
+  ASSERT_TRUE(logs && logs->size() == 1u);
+  EXPECT_EQ((*logs)[0]["log_type"], "review_diamond");
+  EXPECT_EQ((*logs)[0]["data"]["record_list"][0]["reason"], "BuyPlane");
+  EXPECT_EQ((*logs)[0]["data"]["user_id"], CommonDataManager::Instance().UserID());
 }
 
 TEST_F(ClientAgainstStubTest, AWrongSaltIsRefusedAndReachesTheFailure) {

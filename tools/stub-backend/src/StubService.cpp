@@ -1,5 +1,6 @@
 #include "StubService.h"
 
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -29,7 +30,8 @@ std::string AccesskeyOf(const std::string& body, const std::string& salt) {
 std::string Decode(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
+    if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
       out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
       i += 2;
     } else {
