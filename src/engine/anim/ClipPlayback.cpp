@@ -56,7 +56,7 @@ void SendEvent(GameObject& object, const AnimationEvent& event) {
     } catch (const std::exception& e) {
       handled = true;
       Log::Exception(std::string(e.what()) + " (in animation event '" + event.function + "' of " + object.Name() + ")",
-                     Log::StackText(2));
+                     Log::ThrownStackText());
     }
   }
   if (!handled) Log::Warning("Animation event '" + event.function + "' on '" + object.Name() + "' has no receiver");

@@ -26,7 +26,7 @@ void Notify(GameObject& receiverSide, GameObject& other) {
     try {
       receiver->OnParticleCollision(*otherRef);
     } catch (const std::exception& e) {
-      Log::Exception(std::string(e.what()) + " (in particle hit of " + receiverSide.Name() + ")", Log::StackText(2));
+      Log::Exception(std::string(e.what()) + " (in particle hit of " + receiverSide.Name() + ")", Log::ThrownStackText());
     }
   }
 }

@@ -20,9 +20,9 @@ void Guarded(const char* what, const Component* c, F&& f) {
     f();
   } catch (const std::exception& e) {
     std::string where = c ? std::string(what) + " of " + c->gameObject().Name() : std::string(what);
-    Log::Exception(std::string(e.what()) + " (in " + where + ")", Log::StackText(2));
+    Log::Exception(std::string(e.what()) + " (in " + where + ")", Log::ThrownStackText());
   } catch (...) {
-    Log::Exception(std::string("unknown exception in ") + what, Log::StackText(2));
+    Log::Exception(std::string("unknown exception in ") + what, Log::ThrownStackText());
   }
 }
 }  // namespace

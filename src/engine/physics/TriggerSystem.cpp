@@ -49,7 +49,7 @@ void TriggerSystem::Deliver(Collider& receiverSide, Collider& other, bool enter)
       }
     } catch (const std::exception& e) {
       Log::Exception(std::string(e.what()) + " (in trigger contact of " + c->gameObject().Name() + ")",
-                     Log::StackText(2));
+                     Log::ThrownStackText());
     }
   }
 }

@@ -46,9 +46,9 @@ void LogRoutineException(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Log::Exception(std::string("Routine ended by exception: ") + e.what(), Log::StackText());
+    Log::Exception(std::string("Routine ended by exception: ") + e.what(), Log::ThrownStackText());
   } catch (...) {
-    Log::Exception("Routine ended by an unknown exception", Log::StackText());
+    Log::Exception("Routine ended by an unknown exception", Log::ThrownStackText());
   }
 }
 }  // namespace
@@ -166,7 +166,7 @@ void RoutineScheduler::ResumeFramePhase(std::uint64_t frame, double scaledTime, 
         default: break;
       }
     } catch (const std::exception& e) {
-      Log::Exception(std::string("Routine wait predicate threw: ") + e.what(), Log::StackText());
+      Log::Exception(std::string("Routine wait predicate threw: ") + e.what(), Log::ThrownStackText());
       Stop({id});
       continue;
     }

@@ -44,7 +44,7 @@ void SceneManager::Swap(const std::string& name) {
   try {
     builders_.at(name)();
   } catch (const std::exception& e) {
-    Log::Exception("Building scene '" + name + "' failed: " + e.what(), Log::StackText());
+    Log::Exception("Building scene '" + name + "' failed: " + e.what(), Log::ThrownStackText());
   }
   sceneLoaded_.Invoke(name);
 }
