@@ -23,6 +23,7 @@ void Notify(GameObject& receiverSide, GameObject& other) {
   for (auto& ref : components) {
     auto* receiver = dynamic_cast<ParticleCollisionReceiver*>(ref.Get());
     if (!receiver || !ref->IsActiveAndEnabled() || !otherRef) continue;
+    CallbackScope running(ref.Get());
     try {
       receiver->OnParticleCollision(*otherRef);
     } catch (const std::exception& e) {

@@ -114,7 +114,12 @@ void RoutineScheduler::Resume(std::uint64_t id) {
   it->second.running = true;
   h.promise().wait = {};
   runningStack_.push_back(id);
-  h.resume();
+  {
+    // The body is its owner's code: destroying the owner from inside it
+    // waits for the end of the frame.
+    CallbackScope running(it->second.owner.Get());
+    h.resume();
+  }
   runningStack_.pop_back();
   it = entries_.find(id);
   if (it == entries_.end()) return;

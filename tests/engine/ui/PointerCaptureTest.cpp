@@ -102,7 +102,7 @@ TEST_F(PointerCapture, WhileDraggingTheObjectsUnderTheDraggedOneGetOverOutAndDro
                                                "Dragged.dragend", "Dragged.release", "Cell2.drop:Dragged"}));
 }
 
-TEST_F(PointerCapture, APauseCancelsTheDragWithoutReleaseDropOrClick) {
+TEST_F(PointerCapture, APauseCancelsTheDragWithoutReleaseDropOrClickAndTheCellUnderItGetsItsDragOut) {
   AddButton("Dragged", {0, 0}, 9);
   AddButton("Cell", {200, 0});
   host.PointerDown(At(0, 0));
@@ -114,7 +114,7 @@ TEST_F(PointerCapture, APauseCancelsTheDragWithoutReleaseDropOrClick) {
   host.Step();
   host.Step();
   EXPECT_EQ(journal, (std::vector<std::string>{"Dragged.press", "Dragged.dragstart", "Cell.over:Dragged",
-                                               "Dragged.cancelled"}));
+                                               "Cell.out:Dragged", "Dragged.cancelled"}));
 }
 
 TEST_F(PointerCapture, ALongPressFiresOnceAfterHalfASecond) {
