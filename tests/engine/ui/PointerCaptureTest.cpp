@@ -154,4 +154,22 @@ TEST_F(PointerCapture, ADestroyedPressedObjectEndsThePressQuietly) {
   EXPECT_EQ(journal, (std::vector<std::string>{"A.press"}));
 }
 
+TEST_F(PointerCapture, AClickHandlerMayDestroyItsOwnButtonAtOnce) {
+  // The handler's own code is running: the button goes at the frame's end.
+  Recorder* a = AddButton("A", {0, 0});
+  GameObject* button = &a->gameObject();
+  const engine::Ref<GameObject> ref(button);
+  bool stillThere = false;
+  (void)engine::EventListener::Get(*button).onClick.Add([&](GameObject& self) {
+    engine::DestroyImmediate(self);
+    stillThere = ref && self.Name() == "A";
+  });
+  host.Tap(At(0, 0));
+  EXPECT_TRUE(stillThere);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.press", "A.release", "A.click"}));
+  host.Tap(At(0, 0));
+  EXPECT_EQ(journal.size(), 3u);
+}
+
 }  // namespace
