@@ -295,11 +295,15 @@ void Airport::RemovePlaneItem(int position) {
   if (engine::GameObject* item = PlaneItemObjectAt(position)) item->SetActive(false);
 }
 
+ExpAnimaBehaviour* Airport::LastMergeExpAnim() const {
+  engine::GameObject* item = _ExpAnimObj.Get();
+  if (item == nullptr || !item->ActiveInHierarchy()) return nullptr;
+  engine::GameObject* group = BoardObjects::Child(*item, "Plane");
+  return group != nullptr ? group->GetComponent<ExpAnimaBehaviour>() : nullptr;
+}
+
 void Airport::CloseUnlockView() {
-  if (engine::GameObject* item = _ExpAnimObj.Get()) {
-    engine::GameObject* group = BoardObjects::Child(*item, "Plane");
-    if (auto* star = group ? group->GetComponent<ExpAnimaBehaviour>() : nullptr) star->StartExpAnim();
-  }
+  if (ExpAnimaBehaviour* star = LastMergeExpAnim()) star->StartExpAnim();
   UpdateAirportNum(false);
 }
 

@@ -18,6 +18,7 @@ class GameObject;
 struct ObjectTemplate;
 }  // namespace engine
 class PlaneItem;
+class ExpAnimaBehaviour;
 
 // The apron board view: the parking cells and the planes parked on them,
 // kept in step with the plane inventory. It decides nothing about planes:
@@ -59,6 +60,11 @@ class Airport : public ItemViewBase {
   void OnItemDestroy() override {}
   std::vector<std::uint32_t>& AddNotify() override;
   void HandleNoti(const Varkel::Notification& notification) override;
+
+ public:
+  // The experience star of the last merge target, while that item shows a
+  // plane; null before any merge.
+  ExpAnimaBehaviour* LastMergeExpAnim() const;
 
  private:
   using PlanePtr = std::shared_ptr<UserOwnedPlane>;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "engine/text/NumberFormat.h"
 
@@ -28,6 +29,21 @@ std::int32_t IntegerPart(double value) {
 
 // Unit counts wrap like the 32-bit arithmetic they were written for.
 std::int32_t WrapUnits(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+
+// The largest mantissa whose saved text (15 significant digits) still reads
+// back as a finite number: the largest double itself would be written rounded
+// up, beyond the range of doubles.
+constexpr double kLargestSavedMantissa = 1.79769313486231e308;
+
+// A mantissa fit for the save: an infinity becomes the largest finite
+// mantissa of its sign and NaN becomes 0, so every saved amount reads back.
+double SavedMantissa(double number) {
+  if (std::isfinite(number)) return number;
+  const double saved = std::isnan(number) ? 0.0 : std::copysign(kLargestSavedMantissa, number);
+  engine::Log::Error(std::string("An amount whose mantissa is ") + (std::isnan(number) ? "not a number" : "infinite") +
+                     " is saved with the mantissa " + engine::NumberFormat::JsonNumber(saved));
+  return saved;
+}
 
 BigNumber::UnitSuffixSource& SuffixSource() {
   static BigNumber::UnitSuffixSource source;
@@ -132,6 +148,13 @@ double BigNumber::Divide(BigNumber& divideNum) {
 
 double BigNumber::FixNumber() {
   while (number < kUnitFactor && units >= 1) {
+    // A mantissa of 0 or an infinite one stays as it is under the factor, so
+    // the loop would only count the units down one by one (billions of turns
+    // for a corrupt saved amount): they go at once.
+    if (number == 0.0 || std::isinf(number)) {
+      units = 0;
+      break;
+    }
     number *= kUnitFactor;
     --units;
   }
@@ -168,7 +191,7 @@ std::string BigNumber::ToString() {
 
 engine::Json BigNumber::ToJson() const {
   engine::Json json = engine::Json::object();
-  json["number"] = number;
+  json["number"] = SavedMantissa(number);
   json["units"] = units;
   return json;
 }

@@ -74,7 +74,9 @@ class BigNumber {
   std::string ToString();
 
   // The saved form: {"number": <real>, "units": <integer>}; JSON text writes
-  // the mantissa with 15 significant digits ("20000.0").
+  // the mantissa with 15 significant digits ("20000.0"). A mantissa that is
+  // not finite is never saved as such (logged): an infinity is written as the
+  // largest finite mantissa of its sign, NaN as 0.
   engine::Json ToJson() const;
   // Both fields exactly as stored, without normalising. Throws
   // engine::JsonError when a field is missing or of another type.

@@ -102,7 +102,7 @@ float BoardNeighbours::CurOwnedTrackEquipMulti() const {
 }
 
 float BoardNeighbours::CurrentCardPropValue(PropType propType) const {
-  const PropManager* cards = InstanceManager::Instance().PropManager();
+  PropManager* cards = InstanceManager::Instance().PropManager();
   if (!cards) return 0.0f;
   const auto model = cards->GetCurrentCardModelByType(propType);
   return model ? model->PropValue : 0.0f;
@@ -118,8 +118,10 @@ void BoardNeighbours::SubscribePropCardLevelUp(CardLevelUpHandler handler) {
 
 void BoardNeighbours::UploadCurrencyLog(const CurrencyModel& log, std::function<void()> onSuccess,
                                         std::function<void()> onFail) {
+  // The upload stamps its own copy; the ledger keeps its package as it is.
+  CurrencyModel sent = log;
   OrvoNetwork::Client::UploadCurrencyLog(
-      log, [onSuccess = std::move(onSuccess)](const OrvoNetwork::APIOutput&) { onSuccess(); },
+      sent, [onSuccess = std::move(onSuccess)](const OrvoNetwork::APIOutput&) { onSuccess(); },
       [onFail = std::move(onFail)](OrvoNetwork::ErrorState, std::int32_t, const std::string&) { onFail(); });
 }
 

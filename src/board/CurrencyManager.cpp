@@ -8,6 +8,7 @@
 #include "foundation/CheckUserIDUtil.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/save/CommonDataManager.h"
+#include "online/AnalyticsUserId.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
@@ -30,6 +31,19 @@ std::optional<CurrencyModel> ReadLog(const std::string& text, const char* what) 
   }
 }
 
+// The event goes to outside services, so it names the player by the hashed
+// form of the id only; without the salt setting it is not sent at all.
+void ReportNegativeBalance(const std::string& userId) {
+  std::string player;
+  try {
+    player = AnalyticsUserId::Of(userId);
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("The negative diamond balance is not reported: ") + error.what());
+    return;
+  }
+  BoardNeighbours::Current().LogEventTotal("key_diamond_negative", "action", player);
+}
+
 }  // namespace
 
 CurrencyManager::CurrencyManager() {
@@ -48,7 +62,7 @@ int CurrencyManager::DiamondCount() const { return CommonDataManager::Instance()
 void CurrencyManager::SetDiamondCount(int count) {
   CommonDataManager& common = CommonDataManager::Instance();
   common.SetDiamondCurrentCount(count);
-  if (count < 0) BoardNeighbours::Current().LogEventTotal("key_diamond_negative", "action", common.UserID());
+  if (count < 0) ReportNegativeBalance(common.UserID());
 }
 
 void CurrencyManager::AddUserDiamond(const std::string& reason, int diamond, const std::string& reason_qo_track) {

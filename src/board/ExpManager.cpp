@@ -7,6 +7,7 @@
 #include "foundation/ConvertUtil.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/tables/CSVModelManager.h"
+#include "progression/LevelUpController.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
@@ -16,6 +17,13 @@ ExpManager::ExpManager(CSVModelManager& tableSource) : tables(tableSource) {
   isLevelMax = userLevel >= LevelCount();
   const std::string exp = saves.CurrentUserExp();
   currentUserExp = exp.empty() ? 0 : ConvertUtil::Str2Long(exp);
+}
+
+// The level's rewards are granted and saved with the level before anyone
+// hears of it, so a kill at any later moment loses none of them.
+void ExpManager::GrantLevelUp() {
+  LevelUpController(tables, userLevel).AddLevelUpReward();
+  Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_LEVEL_UP);
 }
 
 int ExpManager::LevelCount() const { return static_cast<int>(tables.UserLevelDataList().size()); }
@@ -32,7 +40,8 @@ void ExpManager::AddUserExp(int exp) {
     if (userLevel < LevelCount()) {
       ++userLevel;
       saves.SetUserLevel(userLevel);
-      Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_LEVEL_UP);
+      isLevelMax = userLevel >= LevelCount();
+      GrantLevelUp();
     }
     isLevelMax = userLevel >= LevelCount();
     return;
@@ -42,10 +51,13 @@ void ExpManager::AddUserExp(int exp) {
   currentUserExp += exp;
   if (currentUserExp >= need && userLevel < LevelCount()) {
     ++userLevel;
-    saves.SetUserLevel(userLevel);
-    Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_LEVEL_UP);
     currentUserExp -= need;
+    saves.SetUserLevel(userLevel);
+    saves.SetCurrentUserExp(std::to_string(currentUserExp));
+    if (userLevel >= LevelCount()) isLevelMax = true;
+    GrantLevelUp();
     BoardNeighbours::Current().TrackLevelUp(userLevel);
+    return;
   }
   if (userLevel >= LevelCount()) isLevelMax = true;
   saves.SetCurrentUserExp(std::to_string(currentUserExp));

@@ -7,8 +7,9 @@ class CSVModelManager;
 // The user level and experience of one board. The per-scene container makes
 // one per board, after the board's tables, and keeps it for the process.
 // Row n of the user-level table holds level n + 1 with the experience needed
-// to leave it; the level count is the table's row count. A level-up is saved,
-// then announced with CMD_LEVEL_UP.
+// to leave it; the level count is the table's row count. A level-up is saved
+// with its rewards (coins, apron cell, track slot, diamonds; see
+// LevelUpController), then announced with CMD_LEVEL_UP.
 class ExpManager {
  public:
   explicit ExpManager(CSVModelManager& tables);
@@ -28,6 +29,7 @@ class ExpManager {
 
  private:
   int LevelCount() const;
+  void GrantLevelUp();
 
   CSVModelManager& tables;
   std::int64_t currentUserExp = 0;

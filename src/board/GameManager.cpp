@@ -164,8 +164,8 @@ void GameManager::SignIn() {
   auto onSuccess = [self](const OrvoNetwork::LoginAPOutput& output) {
     if (GameManager* manager = self.Get()) manager->SignUpCallBack(output);
   };
-  auto onFail = [self](const OrvoNetwork::NetworkError& error) {
-    if (GameManager* manager = self.Get()) manager->SignUpCallBackError(error);
+  auto onFail = [self](OrvoNetwork::ErrorState state, std::int32_t code, const std::string& message) {
+    if (GameManager* manager = self.Get()) manager->SignUpCallBackError(state, code, message);
   };
   const std::string userId = CommonDataManager::Instance().UserID();
   if (LoginClientInUse()) {
@@ -224,7 +224,8 @@ void GameManager::SignUpCallBack(const OrvoNetwork::LoginAPOutput& output) {
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_SIGNUP_FINISH);
 }
 
-void GameManager::SignUpCallBackError(const OrvoNetwork::NetworkError& /*error*/) {
+void GameManager::SignUpCallBackError(OrvoNetwork::ErrorState /*state*/, std::int32_t /*code*/,
+                                      const std::string& /*message*/) {
   VideoAdsManager::Instance().StartVideo(std::nullopt);
   PurchaseDataManager::Instance().InitPurchase();
 }

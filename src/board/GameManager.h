@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 #include "online/LoginAPOutput.h"
-#include "online/NetworkError.h"
+#include "online/RequestCallbacks.h"
 
 class AppsFlyerPlugin;
 
@@ -29,7 +29,7 @@ class GameManager : public engine::Component {
  public:
   using LoginClient = std::function<void(const std::string& userId,
                                          std::function<void(const OrvoNetwork::LoginAPOutput&)> onSuccess,
-                                         std::function<void(const OrvoNetwork::NetworkError&)> onFail)>;
+                                         OrvoNetwork::RequestFail onFail)>;
 
   GameManager();
   ~GameManager() override;
@@ -44,7 +44,7 @@ class GameManager : public engine::Component {
   void InitUserData();
   void InitTaskSystem();
   void SignUpCallBack(const OrvoNetwork::LoginAPOutput& output);
-  void SignUpCallBackError(const OrvoNetwork::NetworkError& error);
+  void SignUpCallBackError(OrvoNetwork::ErrorState state, std::int32_t code, const std::string& message);
   engine::Routine TrackArponStatus();
 
   // The running app's version text (the build's version unless replaced).

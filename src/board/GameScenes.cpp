@@ -5,10 +5,15 @@
 #include "board/PresentBoxComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/resource/ComponentRegistry.h"
+#include "engine/resource/Instantiate.h"
+#include "engine/resource/Resources.h"
 #include "engine/resource/Atlas.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"
+#include "progression/HudComponentTypes.h"
+#include "progression/ProgressComponentTypes.h"
 #include "progression/MainView.h"
+#include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
@@ -27,6 +32,11 @@ void BuildCommonObjects() {
   GameObject& uiRoot = *GameObject::Create(engine::UIRoot::kObjectName);
   uiRoot.AddComponent<engine::UIRoot>();
   GameObject::Create(GameScenes::CAMERA, &uiRoot);
+  // The scene's own layout data under the UI root (the star window's badge path).
+  const std::string scene = engine::SceneManager::Current().ActiveSceneName();
+  if (auto starPath = engine::Resources::LoadTemplate("Prefabs/Scene/" + scene + "/StarPath")) {
+    engine::Instantiate(starPath, &uiRoot)->SetName("StarPath");
+  }
 
   GameObject* windows = GameObject::Create("UICenterMasterManager");
   auto* manager = windows->AddComponent<Varkel::UICenterMasterManager>(&uiRoot);
@@ -46,6 +56,9 @@ void GameScenes::RegisterComponentTypes() {
   RegisterBoardComponentTypes();
   RegisterSettingComponentTypes();
   RegisterPresentBoxComponentTypes();
+  RegisterHudComponentTypes();
+  RegisterProgressComponentTypes();
+  RegisterUpgradeComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -8,7 +8,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonText.h"
 #include "engine/time/Time.h"
+#include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/scene/LevelManager.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
@@ -33,7 +35,11 @@ void Send(std::uint32_t id) { Varkel::NotificationController::Instance().SendNot
 
 }  // namespace
 
-MoneyManager::MoneyManager() { InitUserMoney(); }
+MoneyManager::MoneyManager() : board(InstanceManager::BoardOf(LevelManager::Instance().GetCurrentLevel())) {
+  InitUserMoney();
+  engine::Delegate<void()>& flushes = CustomPlayerPrefs::Instance().BeforeFlush();
+  beforeFlush = engine::ScopedSubscription<void()>(flushes, flushes.Add([this] { SavePendingMoneyBeforeFlush(); }));
+}
 
 void MoneyManager::InitUserMoney() {
   NativeDataManager& saves = NativeDataManager::Instance();
@@ -81,6 +87,12 @@ void MoneyManager::MinusUserMoney(const BigNumber& minusMoney, const std::string
 
 void MoneyManager::SavePendingMoney() {
   if (hasUnsavedGain) WriteCurrentMoney();
+}
+
+void MoneyManager::SavePendingMoneyBeforeFlush() {
+  if (hasUnsavedGain && InstanceManager::BoardOf(LevelManager::Instance().GetCurrentLevel()) == board) {
+    WriteCurrentMoney();
+  }
 }
 
 void MoneyManager::SaveCurrentMoney() {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "board/BigNumber.h"
+#include "engine/core/Delegate.h"
+#include "foundation/scene/InstanceManager.h"
 
 // The coin ledger of one board: the coins owned and the coins earned over the
 // board's lifetime. The per-scene container makes one per board and keeps it
@@ -13,8 +15,9 @@
 // the lifetime total). Coins arrive on every lap of every flying plane, so a
 // gain is written at most once a second of game time: a gain within a second
 // of the previous write stays in memory until the next write (a later gain,
-// a spend, or SavePendingMoney). Spends and the lifetime total are written at
-// once.
+// a spend, SavePendingMoney, or the start of any flush of the save store
+// while this board is on screen). Spends and the lifetime total are written
+// at once.
 class MoneyManager {
  public:
   static constexpr float SAVE_TIME_INTERVAL = 1.0f;
@@ -22,6 +25,8 @@ class MoneyManager {
 
   // Reads the board's coins; a new board starts with 20,000 coins.
   MoneyManager();
+  MoneyManager(const MoneyManager&) = delete;
+  MoneyManager& operator=(const MoneyManager&) = delete;
 
   // The live balance: a caller that changes it copies it first.
   BigNumber& CurrentUserMoney() { return currentUserMoney; }
@@ -46,8 +51,16 @@ class MoneyManager {
   void WriteCurrentMoney();
   void AddTotalMoney(const BigNumber& addMoney);
 
+  // The held-back gain goes to disk with every flush, but only under this
+  // board's own keys: a flush made while another board is on screen leaves
+  // it waiting.
+  void SavePendingMoneyBeforeFlush();
+
   BigNumber currentUserMoney;
   BigNumber totalUserMoney;
   float saveTime = 0.0f;
   bool hasUnsavedGain = false;
+  // The board whose keys this ledger reads and writes.
+  InstanceManager::BoardKey board;
+  engine::ScopedSubscription<void()> beforeFlush;
 };

@@ -25,7 +25,6 @@
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "progression/BoosterController.h"
 #include "store/PurchaseDataManager.h"
@@ -39,6 +38,8 @@ constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kTrailTimePerLevel = 0.005f;
 constexpr float kShortestTrailTime = 0.1f;
 constexpr int kTrailSortingOrder = 3;
+// A tap doubles the flight and the income factor for PLANE_SPEED_UP_TIME.
+constexpr double kTapBoostFactor = 2.0;
 constexpr float kScoreRiseFrom = 40.0f;
 constexpr float kScoreRiseTo = 90.0f;
 const engine::Color kDraggedOverTint = engine::Color::FromBytes(205, 205, 205, 255);
@@ -92,6 +93,7 @@ std::vector<std::uint32_t>& PlaneFlyItem::AddNotify() {
   notifyList.push_back(NotifyConst::CMD_SPEED_UP_START);
   notifyList.push_back(NotifyConst::CMD_SPEED_UP_STOP);
   notifyList.push_back(NotifyConst::CMD_VIP_STATUS_CHANGE);
+  notifyList.push_back(NotifyConst::CMD_BUY_BOOSTER);
   return notifyList;
 }
 
@@ -225,6 +227,8 @@ void PlaneFlyItem::HandleNoti(const Varkel::Notification& notification) {
       }
       break;
     case NotifyConst::CMD_VIP_STATUS_CHANGE:
+    case NotifyConst::CMD_BUY_BOOSTER:
+      // A bought speed booster takes effect on the planes already flying.
       UpdateSpeed();
       break;
     default:
@@ -249,12 +253,11 @@ engine::Routine PlaneFlyItem::SpeedUpRoutine() {
   PlayGas(false);
   isSpeedUp = true;
   if (doPath) doPath->SetSpeed(doPath->Speed() * 2.0f);
-  boosted->TmpSpeed *= 2.0;
-  // A boost cut short (a shake-sort saves the doubled factor and then
-  // destroys every plane item) must not leave the saved plane doubled.
+  boosted->StartBoost(kTapBoostFactor);
+  // A boost cut short (a shake-sort destroys every plane item) must not leave
+  // the plane doubled for the rest of the process.
   UndoUnlessFinished undo([boosted, self = engine::Ref<PlaneFlyItem>(this)] {
-    boosted->TmpSpeed *= 0.5;
-    if (UserDataManager* inventory = InstanceManager::Instance().UserDataManager()) inventory->SavePlanes();
+    boosted->EndBoost(kTapBoostFactor);
     if (PlaneFlyItem* flight = self.Get()) {
       flight->isSpeedUp = false;
       if (flight->doPath) flight->doPath->SetSpeed(flight->doPath->Speed() * 0.5f);
@@ -266,7 +269,7 @@ engine::Routine PlaneFlyItem::SpeedUpRoutine() {
 
   undo.Finished();
   if (doPath) doPath->SetSpeed(doPath->Speed() * 0.5f);
-  boosted->TmpSpeed *= 0.5;
+  boosted->EndBoost(kTapBoostFactor);
   if (!isInAdSpeedUp) {
     ShowTrail(false);
     if (IsFlying()) PlayGas(true);

@@ -5,7 +5,7 @@
 PlayerOwnPlane::PlayerOwnPlane(const UserOwnedPlane& plane)
     : OwnedPlaneLevel(plane.OwnedPlaneLevel), OwnedPlanePos(plane.OwnedPlanePos), IsInPlay(plane.IsInPlay) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.2f", plane.TmpSpeed);
+  std::snprintf(text, sizeof text, "%.2f", plane.SavedSpeed());
   TmpSpeed = text;
 }
 

@@ -19,4 +19,8 @@ class RewardMoneyModel : public BaseWindowContextData {
 
   std::string rewardSource;
   BigNumber rewardCount;
+  // Set when the coins were credited (the coin-flight window pays once per
+  // model, whether at the first arrival, at its end or when its request is
+  // dropped from the queue).
+  bool isGranted = false;
 };

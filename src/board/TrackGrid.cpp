@@ -79,7 +79,7 @@ void TrackGrid::SetAtlases() {
 
 void TrackGrid::UpdateTrackLevel() {
   if (GameStateManager::Instance().UseNewQuestAndUpgradeVersion()) {
-    const PropManager* props = InstanceManager::Instance().PropManager();
+    PropManager* props = InstanceManager::Instance().PropManager();
     const int cardLevel = props ? props->GetCurrentMaxCardLevel(static_cast<std::int32_t>(PropType::TrackProfitUp)) : 0;
     trackEquipLevel = TrackLevelOfCardLevel(cardLevel);
   } else if (const EquipmentManager* equipment = InstanceManager::Instance().EquipmentManager()) {

@@ -17,6 +17,7 @@
 #include "engine/json/JsonText.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/save/SaveFlushHold.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "foundation/tables/CSVModelManager.h"
@@ -494,8 +495,18 @@ void UserDataManager::BuyPlane(int planeLevel, bool isFromShop, bool IsInGuide) 
     return;
   }
   BoughtPlaneModel& model = **found;
+  // Every way of delivering the plane (now, through the free-upgrade offer,
+  // on the tutorial's cell) needs a free cell; paying first would lose the
+  // coins and the price rise for nothing.
+  if (!positions.HasEmptyPos()) {
+    engine::Log::Warning("A plane of level " + Key(planeLevel) + " was not bought: the apron has no free cell");
+    return;
+  }
   if (!money.CurrentUserMoney().IsBiggerThan(model.CurrentPrice)) return;
 
+  // The payment, the new price and the plane reach the disk together: a kill
+  // in between must neither keep the coins nor lose the plane.
+  SaveFlushHold hold;
   money.MinusUserMoney(model.CurrentPrice, "BuyPlane", true);
   model.CurrentPrice.Times(PlaneRow(planeLevel).PriceCoefficient);
   SaveBoughtPlanes();
@@ -551,8 +562,8 @@ float UserDataManager::PlaneSpeedMultiplier() const {
   float multiplier = timer != nullptr && timer->IsSpeedUp() ? kSpeedUpSpeedMultiplier : 1.0f;
   BoardNeighbours& neighbours = BoardNeighbours::Current();
   if (neighbours.IsVip()) multiplier *= neighbours.VipBonusModel().PlaneSpeedMultiplier;
-  const auto booster = BoosterController().GetBooster(BoosterController::SPEED_BOOSTER,
-                                                      NativeDataManager::Instance().CurCanBuySpeedBoosterLevel() - 1);
+  const auto booster = BoosterController::GetBooster(BoosterController::BOOSTER_TYPE_SPEED,
+                                                     NativeDataManager::Instance().CurCanBuySpeedBoosterLevel() - 1);
   if (booster->BoosterId != 0) multiplier *= static_cast<float>(booster->BoosterValue + 1.0);
   return multiplier;
 }

@@ -124,8 +124,9 @@ class UserDataManager {
   // reach its price (the whole balance may be spent), and raises the level's
   // price. A plane-shop purchase may open the free-upgrade offer instead,
   // which adds the plane itself later; a tutorial purchase goes to the cell
-  // the tutorial chose; any other purchase to a random free cell (the caller
-  // makes sure one exists).
+  // the tutorial chose; any other purchase to a random free cell. Refused,
+  // logged, before anything is paid when the apron has no free cell. The
+  // payment, the price and the plane reach the disk in one flush.
   void BuyPlane(int planeLevel, bool isFromShop, bool IsInGuide);
   // The level's current price: the stored number itself. A level without an
   // entry in the price book throws std::out_of_range.

@@ -19,12 +19,22 @@ BigNumber UserOwnedPlane::ProfitPerSec() const {
   return profit.Times(TmpSpeed);
 }
 
+void UserOwnedPlane::StartBoost(double factor) {
+  TmpSpeed *= factor;
+  BoostFactor *= factor;
+}
+
+void UserOwnedPlane::EndBoost(double factor) {
+  TmpSpeed /= factor;
+  BoostFactor /= factor;
+}
+
 engine::Json UserOwnedPlane::ToJson() const {
   engine::Json json = engine::Json::object();
   json["OwnedPlaneLevel"] = OwnedPlaneLevel;
   json["OwnedPlanePos"] = OwnedPlanePos;
   json["IsInPlay"] = IsInPlay;
-  json["TmpSpeed"] = TmpSpeed;
+  json["TmpSpeed"] = SavedSpeed();
   return json;
 }
 
@@ -34,6 +44,7 @@ UserOwnedPlane UserOwnedPlane::FromJson(const engine::Json& json) {
   plane.OwnedPlaneLevel = JsonRead::FieldOr<int>(json, "OwnedPlaneLevel", plane.OwnedPlaneLevel);
   plane.OwnedPlanePos = JsonRead::FieldOr<int>(json, "OwnedPlanePos", plane.OwnedPlanePos);
   plane.IsInPlay = JsonRead::FieldOr<bool>(json, "IsInPlay", plane.IsInPlay);
-  plane.TmpSpeed = JsonRead::FieldOr<double>(json, "TmpSpeed", plane.TmpSpeed);
+  // Read for its type only; the factor itself starts afresh.
+  (void)JsonRead::FieldOr<double>(json, "TmpSpeed", plane.TmpSpeed);
   return plane;
 }

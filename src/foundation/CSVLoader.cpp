@@ -52,8 +52,9 @@ CSVTable CSVLoader::Parse(std::string_view text, std::string_view sourceName) {
     const std::vector<std::string_view> cells = foundation::SplitText(lines[i], ',');
     if (cells.size() < table.Headers().size()) {
       throw CSVLoadError("Table '" + std::string(sourceName) + "' line " + std::to_string(i + 1) + " has " +
-                         std::to_string(cells.size()) + " cells for " + std::to_string(table.Headers().size()) +
-                         " headers");
+                             std::to_string(cells.size()) + " cells for " + std::to_string(table.Headers().size()) +
+                             " headers",
+                         i + 1);
     }
     table.AddRecord(CreateRecord(table.Headers(), cells));
   }

@@ -6,13 +6,17 @@
 
 template <typename Entry, typename Value>
 Value RandomUtil::DrawByWeight(const std::vector<Entry>& list, Value Entry::*value) {
+  // The total is checked before the pool is built: weights that add up to
+  // nothing or beyond 32 bits would otherwise first fill gigabytes of copies.
   std::int64_t total = 0;
+  for (const Entry& entry : list) total += entry.weight;
+  if (total <= 0) throw std::out_of_range("A weighted draw needs a positive total weight");
+  if (total > std::numeric_limits<int>::max()) throw std::length_error("The weights of a draw add up beyond 32 bits");
   std::vector<Value> pool;
+  pool.reserve(static_cast<std::size_t>(total));
   for (const Entry& entry : list) {
-    total += entry.weight;
     for (int i = 0; i < entry.weight; ++i) pool.push_back(entry.*value);
   }
-  if (total > std::numeric_limits<int>::max()) throw std::length_error("The weights of a draw add up beyond 32 bits");
   pool = RandomSort(pool);
   const int index = engine::Random::Range(0, static_cast<int>(total));
   if (index >= static_cast<int>(pool.size())) {

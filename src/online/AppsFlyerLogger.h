@@ -1,10 +1,20 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
+#include "online/LoggedEvent.h"
+
 // The attribution events. Until the attribution service is wired in they go
-// nowhere.
+// nowhere; the named events are kept (the oldest dropped first) so that tests
+// can read what was tracked.
 class AppsFlyerLogger {
  public:
   static void TrackLevelEvent(int level);
   static void TrackLaunchEvent();
   static void TrackRevenueEvent();
+  // A named event with one parameter ("unlock_leaderboard", "action", "1").
+  static void TrackEvent(const std::string& eventName, const std::string& key, const std::string& value);
+
+  static const std::deque<LoggedEvent>& Tracked();
 };

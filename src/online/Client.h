@@ -1,34 +1,59 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "online/CurrencyModel.h"
-#include "online/ErrorState.h"
 #include "online/LoginAPOutput.h"
-#include "online/NetworkError.h"
+#include "online/RequestCallbacks.h"
 #include "online/SyncTimeOutput.h"
+#include "online/UserOperationOutputs.h"
 
 namespace OrvoNetwork {
 
-// The game's backend operations. Each needs the stored user id: without one
-// it returns at once and calls neither callback. Otherwise exactly one
-// callback runs later, on the main thread; a missing callback is skipped.
+// The game's backend operations, one static method per operation of the
+// catalogue (ApiCatalogue). An operation whose precondition fails (most need
+// the stored user id) sends nothing and calls neither callback; otherwise
+// exactly one callback runs later, on the main thread, and a missing one is
+// skipped. Every call is one attempt: nothing retries or waits for later.
+// Each input is made when the operation is called, with the values of that
+// moment.
 class Client {
  public:
-  using RequestFail = std::function<void(ErrorState state, std::int32_t code, const std::string& message)>;
+  using RequestFail = OrvoNetwork::RequestFail;
 
-  // GET "/kpx/sync_time/" + the user id (percent-encoded).
-  static void SyncTime(std::function<void(const SyncTimeOutput&)> onSuccess, RequestFail onFail);
+  // Signs in: first the device facts (the advertising id is waited for at
+  // most kAdvertisingIdWaitSeconds of realtime; a later answer is still
+  // saved), then the "sign_in" POST, sent once. The first failed sign-up of
+  // an installation is remembered and reported at the next success.
+  static constexpr float kAdvertisingIdWaitSeconds = 5.0f;
+  static void Login(const std::string& userId, RequestSuccess<LoginAPOutput> onSuccess, RequestFail onFail);
+  static void LoginAfterFetchDeviceInfo(const std::string& userId, RequestSuccess<LoginAPOutput> onSuccess,
+                                        RequestFail onFail);
 
-  // Sign-in is not offered by this backend client yet: it always fails, on a
-  // later frame.
-  static void Login(const std::string& userId, std::function<void(const LoginAPOutput&)> onSuccess,
-                    std::function<void(const NetworkError&)> onFail);
-  // The diamond change log: not uploaded yet; fails on a later frame.
-  static void UploadCurrencyLog(CurrencyModel model, std::function<void(const APIOutput&)> onSuccess,
+  static void ChangeName(RequestSuccess<ChangeNameOutput> onSuccess, RequestFail onFail);
+  static void UpdateUserLevel(RequestSuccess<UpdateLevelOutput> onSuccess, RequestFail onFail);
+  static void UpdateUserVipStatus(std::int32_t vipLevel, RequestSuccess<UpdateVIPOutput> onSuccess,
+                                  RequestFail onFail);
+  // A bind of a social account that belongs to another player fails with 611.
+  static void PostBindSNS(const std::string& platformName, const std::string& token,
+                          RequestSuccess<BindSnsOutput> onSuccess, RequestFail onFail);
+  static void PostUnbindSns(RequestSuccess<UnBindSnsOutput> onSuccess, RequestFail onFail);
+  static void UploadPlayerData(RequestSuccess<PlayerDataUploadOutput> onSuccess, RequestFail onFail);
+  // No precondition: an empty id still asks "/kpx/user/user_data/".
+  static void GetPlayerData(const std::string& userid, RequestSuccess<PlayerDataDownloadOutput> onSuccess,
+                            RequestFail onFail);
+  static void UploadExceptionLog(const std::string& catchLogType, const std::string& logString,
+                                 const std::string& stackTrace, RequestSuccess<BossLogOutput> onSuccess,
+                                 RequestFail onFail);
+  // Sets the model's "log_type" to "review_diamond" and its
+  // "app_origin_version_code" to the first-install version, in the caller's
+  // object, then posts it.
+  static void UploadCurrencyLog(CurrencyModel& currencyModel, RequestSuccess<CurrencyLogOutput> onSuccess,
                                 RequestFail onFail);
+  static void VIPCheckIn(RequestSuccess<CheckInOutput> onSuccess, RequestFail onFail);
+  // GET "/kpx/sync_time/" + the user id.
+  static void SyncTime(RequestSuccess<SyncTimeOutput> onSuccess, RequestFail onFail);
 };
 
 }  // namespace OrvoNetwork

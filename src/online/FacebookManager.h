@@ -1,17 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/Singleton.h"
 #include "online/LoginFrom.h"
 
 // The social log-in. Until the social SDK is wired in the player is never
-// logged in and a log-in attempt does nothing.
+// logged in: a log-in attempt is answered with CMD_FACEBOOK_LOGIN_FAIL on a
+// later frame, as the SDK answers a refused log-in, so that whoever waits
+// for the answer (a loading window) is released. The attempts are kept, in
+// order, for tests.
 class FacebookManager : public Singleton<FacebookManager> {
  public:
   void ActivateFBApp() {}
   bool IsFacebookLoggedIn() const { return false; }
-  void Login(LoginFrom /*from*/) {}
+  void Login(LoginFrom from);
+
+  const std::vector<LoginFrom>& LoginAttempts() const { return loginAttempts; }
 
  private:
   friend class foundation::BasicSingleton<FacebookManager, foundation::GameSingletonFamily>;
   FacebookManager() = default;
+
+  std::vector<LoginFrom> loginAttempts;
 };

@@ -13,6 +13,9 @@ struct NetworkError {
   ErrorState state = ErrorState::Unknown;
   std::int32_t code = 0;
   std::string message;
+
+  // "Req State:<state name>, Code:<code>, msg:<message>".
+  std::string ToString() const;
 };
 
 }  // namespace OrvoNetwork

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "foundation/save/CommonDataManager.h"
+#include "online/GraphPicture.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
@@ -28,6 +29,17 @@ void ParseRemoteDataHelper::FromJson(const std::string& answer) {
     if (saved.UserID().empty() && !userId.empty()) saved.SetUserID(userId);
     const std::string userName = TextField(*user, "user_name");
     if (!userName.empty()) saved.SetUserName(userName);
+    // The bound social profile travels as JSON text; its id names the
+    // player's own picture.
+    if (const std::string profile = TextField(*user, "sns_profile"); !profile.empty()) {
+      const auto parsed = engine::JsonText::TryParse(profile);
+      const std::string socialId = parsed && parsed->is_object() ? TextField(*parsed, "id") : std::string();
+      if (!socialId.empty()) {
+        saved.SetFBHeadUrl(OrvoNetwork::GraphPicture::LargeUrl(socialId));
+      } else {
+        engine::Log::Warning("The sign-in answer's social profile has no id; the picture stays as it was");
+      }
+    }
   }
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_REMOTE_CONFIG_CALLBACK);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/text/NumberFormat.h"
 #include "online/EventJournal.h"
 
 namespace {
@@ -44,5 +45,20 @@ void QoBehaviorEventHelper::TrackGemsChange(const std::string& eventName, int ge
 void QoBehaviorEventHelper::TrackLevelUp(int expLevel) { Send({"level_up", "exp_level", std::to_string(expLevel)}); }
 void QoBehaviorEventHelper::TrackEnterMap() { Send({"enter_map", "from", "event_pop"}); }
 void QoBehaviorEventHelper::TrackOpenViews(const std::string& name) { Send({name, "", ""}); }
+
+void QoBehaviorEventHelper::TrackExchangeBooster(int level, const std::string& kind) {
+  Send({"exchange_booster", "exchange_booster_type", kind, "exchange_booster_level", std::to_string(level)});
+}
+void QoBehaviorEventHelper::TrackExchangeMedal(double amount, int unit) {
+  Send({"exchange_medal", "exchange_medal_amount", engine::NumberFormat::General15(amount), "exchange_medal_unit",
+        std::to_string(unit)});
+}
+void QoBehaviorEventHelper::TrackBuyEquip(const std::string& eventName, int level) {
+  const char* field = eventName == "buy_equipment_airline" ? "airline_level" : "discount_level";
+  Send({eventName, field, std::to_string(level)});
+}
+void QoBehaviorEventHelper::TrackUpgradeCard(int level, const std::string& eventName) {
+  Send({eventName, "card_level", std::to_string(level)});
+}
 
 const std::deque<LoggedEvent>& QoBehaviorEventHelper::Sent() { return Kept().Entries(); }

@@ -24,6 +24,14 @@ class QoBehaviorEventHelper {
   // "enter_map" with "from" = "event_pop".
   static void TrackEnterMap();
   static void TrackOpenViews(const std::string& name);
+  // "exchange_booster": exchange_booster_type (kind text), exchange_booster_level.
+  static void TrackExchangeBooster(int level, const std::string& kind);
+  // "exchange_medal": exchange_medal_amount and exchange_medal_unit of the stars exchanged.
+  static void TrackExchangeMedal(double amount, int unit);
+  // "buy_equipment_airline" (airline_level) or "buy_equipment_discount" (discount_level).
+  static void TrackBuyEquip(const std::string& eventName, int level);
+  // One of the three card upgrade events, with card_level.
+  static void TrackUpgradeCard(int level, const std::string& eventName);
 
   static const std::deque<LoggedEvent>& Sent();
 

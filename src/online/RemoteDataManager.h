@@ -13,6 +13,12 @@ class RemoteDataManager : public Singleton<RemoteDataManager> {
   std::string InterstitialAdsConfig;
   // "shake_sort_close": the shake does not sort the board.
   bool IsShakeSortClose = true;
+  // "is_money_user": the player is offered the rate-us window.
+  bool IsMoneyUser = false;
+  // "rate_us_close": the rate-us window is switched off.
+  bool IsRateUsClose = true;
+  // The privacy switch text (JSON) the consent gate is made from.
+  std::string PrivacyConfig;
 
  private:
   friend class foundation::BasicSingleton<RemoteDataManager, foundation::GameSingletonFamily>;

@@ -5,4 +5,15 @@ bool GuideManager_S::CheckGuideLogic(engine::Ref<engine::Object> /*sender*/, Sou
   return false;
 }
 
-bool GuideManager_S::CheckGuideEnter(int /*sequenceId*/, bool /*mainSceneOnly*/) { return false; }
+bool GuideManager_S::CheckGuideEnter(int sequenceId, bool mainSceneOnly) {
+  enterRequests.push_back("CheckGuideEnter(" + std::to_string(sequenceId) + "," + (mainSceneOnly ? "true" : "false") +
+                          ")");
+  return false;
+}
+
+void GuideManager_S::GuideNext(int guideId) { enterRequests.push_back("GuideNext(" + std::to_string(guideId) + ")"); }
+
+void GuideManager_S::CheckGuideStepsEnd(int guideId, bool pauseOnEnd, bool immediately) {
+  stepEndRequests.push_back("CheckGuideStepsEnd(" + std::to_string(guideId) + "," + (pauseOnEnd ? "true" : "false") +
+                            "," + (immediately ? "true" : "false") + ")");
+}

@@ -5,4 +5,7 @@
 class MSAchieveTaskController {
  public:
   void TotalEarningsChange() {}
+  // Counts the re-checks, for tests, until the achievement exists.
+  void TotalProfitPerSecChange() { ++profitPerSecChecks; }
+  int profitPerSecChecks = 0;
 };

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/Singleton.h"
+#include "progression/PropType.h"
 #include "quests/MSAchieveTaskController.h"
 
 // The medal-system daily and achievement tasks. Until the tasks are built
-// the controllers hold none, so progress reports change nothing.
+// the controllers hold none, so progress reports change nothing; the card
+// reports are kept in CardReports, in the order they came, as the tasks will
+// receive them.
 class MSTaskManager : public Singleton<MSTaskManager> {
  public:
   // Sets up the task controllers of the board on screen.
@@ -17,6 +23,21 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   void MSDoAchieveGetPlaneTask(int /*planeLevel*/) {}
   void OnMaxPlaneLevelChange(int /*level*/) {}
   void MSDoDailyCostDimaondTask(int /*diamondsSpent*/) {}
+  // The profit per second changed: the achievement re-checks itself, when
+  // the achievements have started.
+  void MSDoAchieveTotalProfitPerSecTask() {
+    if (achieveTaskController) achieveTaskController->TotalProfitPerSecChange();
+  }
+  // Cards collected (a positive number).
+  void MSDoDailyGetCardTask(std::int32_t number);
+  // One card level-up.
+  void MSDoDailyUpgradeCardTask();
+  // A card kind's new level.
+  void MSDoAchieveCardLevelUpTask(PropType type, std::int32_t level);
+
+  // "MSDoDailyGetCardTask(3)", "MSDoDailyUpgradeCardTask()",
+  // "MSDoAchieveCardLevelUpTask(2,4)".
+  const std::vector<std::string>& CardReports() const { return cardReports; }
 
   // Absent until the task system has started.
   std::shared_ptr<MSAchieveTaskController> achieveTaskController;
@@ -24,4 +45,6 @@ class MSTaskManager : public Singleton<MSTaskManager> {
  private:
   friend class foundation::BasicSingleton<MSTaskManager, foundation::GameSingletonFamily>;
   MSTaskManager() = default;
+
+  std::vector<std::string> cardReports;
 };

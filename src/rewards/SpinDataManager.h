@@ -11,4 +11,9 @@ class SpinDataManager {
   // Seconds from the corrected now to the next UTC midnight (86400 exactly at
   // a midnight).
   std::int64_t RemainCooldownTime() const;
+
+  // Applies the spin rewards held back while the spin window was open. None
+  // is held until the spin wheel is built; the calls are counted for tests.
+  void RewardAfterCloseActivity() { ++rewardAfterCloseCalls; }
+  int rewardAfterCloseCalls = 0;
 };

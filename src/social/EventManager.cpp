@@ -23,3 +23,12 @@ TimedEventType EventManager::ShowTimedEventType() const {
   if (title.starts_with("R")) return TimedEventType::Revolution;
   return TimedEventType::Invalid;
 }
+
+void EventManager::QueryTimedEvent(std::function<void()> /*onSuccess*/) { queries.emplace_back("QueryTimedEvent"); }
+
+void EventManager::QueryPermanentEvent(const std::optional<std::string>& eventId,
+                                       std::function<void()> /*onSuccess*/) {
+  queries.push_back("QueryPermanentEvent(" + eventId.value_or("none") + ")");
+}
+
+void EventManager::CheckLastEventReward() { queries.emplace_back("CheckLastEventReward"); }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/MonoSingleton.h"
 #include "social/EventOutputModel.h"
@@ -23,4 +27,14 @@ class EventManager : public MonoSingleton<EventManager> {
   // "S" space, "R" revolution); Invalid when none is held, it is not
   // ongoing, or the letter is another.
   TimedEventType ShowTimedEventType() const;
+
+  // Asks the backend for the running timed event and the permanent event of
+  // that id. Until the event feature is built nothing is asked; the calls
+  // are kept ("QueryTimedEvent", "QueryPermanentEvent(<id or none>)",
+  // "CheckLastEventReward"), in order, for tests.
+  void QueryTimedEvent(std::function<void()> onSuccess = {});
+  void QueryPermanentEvent(const std::optional<std::string>& eventId, std::function<void()> onSuccess = {});
+  // Claims a finished timed event's saved reward once its deadline passed.
+  void CheckLastEventReward();
+  std::vector<std::string> queries;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "foundation/Singleton.h"
 #include "social/RankType.h"
 
@@ -12,7 +15,17 @@ class GameEventHelper : public Singleton<GameEventHelper> {
   // events are not entered from here.
   bool IsShouldEnterEvent(RankType type) const;
 
+  // The main-scene plane level that opens the permanent leaderboard: the
+  // saved setting (7 unless the remote configuration changed it), read once
+  // per process.
+  int LevelUnlockMainRank();
+  // The permanent leaderboard event of the remote configuration; none until
+  // a configuration names one.
+  std::optional<std::string> PermanentEventId;
+
  private:
   friend class foundation::BasicSingleton<GameEventHelper, foundation::GameSingletonFamily>;
   GameEventHelper() = default;
+
+  std::optional<int> levelUnlockMainRank;
 };

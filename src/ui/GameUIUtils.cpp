@@ -103,10 +103,30 @@ void GameUIUtils::OnHideWindow(WindowID windowID) {
   if (UICenterMasterManager* manager = Manager()) manager->HideWindow(windowID, nullptr);
 }
 
+std::map<WindowID, GameUIUtils::DroppedRequestHandler>& GameUIUtils::droppedRequestHandlers() {
+  static std::map<WindowID, DroppedRequestHandler> handlers;
+  return handlers;
+}
+
+void GameUIUtils::SetDroppedRequestHandler(WindowID windowID, DroppedRequestHandler handler) {
+  if (handler) {
+    droppedRequestHandlers()[windowID] = std::move(handler);
+  } else {
+    droppedRequestHandlers().erase(windowID);
+  }
+}
+
 void GameUIUtils::OnCloseAllWindows() {
-  windowsQueue().clear();
+  std::deque<WindowIDAndDataModel> dropped;
+  dropped.swap(windowsQueue());
+  // The head on screen is closed with the others; its window settles for it.
+  if (!dropped.empty() && IsShowWindow(dropped.front().windowID)) dropped.pop_front();
   curShowWindow().clear();
   if (UICenterMasterManager* manager = Manager()) manager->ClearAllWindow();
+  for (const WindowIDAndDataModel& request : dropped) {
+    auto& handlers = droppedRequestHandlers();
+    if (auto it = handlers.find(request.windowID); it != handlers.end()) it->second(request.contextData);
+  }
 }
 
 bool GameUIUtils::IsShowWindow(WindowID windowID) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,7 +49,15 @@ class GameUIUtils {
   // Hides a shown window, keeping its instance for the next show.
   static void OnHideWindow(Varkel::WindowID windowID);
   // Empties the queue and curShowWindow and destroys every window at once.
+  // Each request the queue still held for a window not on screen then goes
+  // to the dropped-request handler of its id, in queue order (a reward
+  // window pays its reward there, since it will never show).
   static void OnCloseAllWindows();
+
+  // What becomes of a queued request of that id dropped by OnCloseAllWindows;
+  // an empty handler removes it. Set once by the window's subsystem.
+  using DroppedRequestHandler = std::function<void(const ContextData& contextData)>;
+  static void SetDroppedRequestHandler(Varkel::WindowID windowID, DroppedRequestHandler handler);
 
   static bool IsShowWindow(Varkel::WindowID windowID);
   static bool IsHasPopUpWindow();
@@ -67,4 +77,5 @@ class GameUIUtils {
  private:
   static std::deque<WindowIDAndDataModel>& windowsQueue();
   static std::vector<Varkel::WindowID>& curShowWindow();
+  static std::map<Varkel::WindowID, DroppedRequestHandler>& droppedRequestHandlers();
 };

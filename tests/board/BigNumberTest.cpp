@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "board/BigNumber.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 
 namespace {
 
 // Expects mantissa and units exactly as held (doubles compared closely).
 void ExpectHeld(const BigNumber& n, double number, int units) {
-  EXPECT_NEAR(n.number, number, 1e-9 * std::max(1.0, std::abs(number)));
+  if (std::isinf(number)) {
+    EXPECT_EQ(n.number, number);
+  } else {
+    EXPECT_NEAR(n.number, number, 1e-9 * std::max(1.0, std::abs(number)));
+  }
   EXPECT_EQ(n.units, units);
 }
 
@@ -187,6 +193,71 @@ TEST(BigNumber, JsonKeepsBothFieldsAsStored) {
   EXPECT_THROW(BigNumber::FromJson(engine::JsonText::Parse(R"({"number":1})")), engine::JsonError);
   EXPECT_THROW(BigNumber::FromJson(engine::JsonText::Parse(R"({"number":"1","units":0})")), engine::JsonError);
   EXPECT_THROW(BigNumber::FromJson(engine::JsonText::Parse(R"({"number":1,"units":0.5})")), engine::JsonError);
+}
+
+TEST(BigNumber, AMantissaThatIsNotFiniteIsSavedAsAFiniteOneThatReadsBack) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Saved {
+    const char* name;
+    double mantissa;
+    double readBack;
+  };
+  const Saved cases[] = {
+      {"infinity", kInfinity, 1.79769313486231e308},
+      {"minus infinity", -kInfinity, -1.79769313486231e308},
+      {"NaN", std::numeric_limits<double>::quiet_NaN(), 0.0},
+  };
+  for (const Saved& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log;
+    const std::string text = engine::JsonText::Write(BigNumber(c.mantissa, 7).ToJson());
+    const BigNumber back = BigNumber::FromJson(engine::JsonText::Parse(text));
+    EXPECT_TRUE(std::isfinite(back.number)) << text;
+    EXPECT_EQ(back.number, c.readBack) << text;
+    EXPECT_EQ(back.units, 7);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+  }
+  engine::LogCapture log;
+  (void)BigNumber(5, 1).ToJson();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+// A corrupt save can hold any units count. Scaling such an amount down used
+// to count the units down one at a time, seconds per comparison; a screen of
+// labels and checks against it froze the game. Each copy here is fresh, as
+// every read of the save is.
+TEST(BigNumber, ScalingDownACorruptAmountWithHugeUnitsFinishesAtOnce) {
+  constexpr std::int32_t kHuge = std::numeric_limits<std::int32_t>::max();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Corrupt {
+    const char* name;
+    double number;
+    std::int32_t units;
+    double scaledNumber;
+    std::int32_t scaledUnits;
+  };
+  const Corrupt cases[] = {
+      {"zero", 0.0, kHuge, 0.0, 0},
+      {"negative", -1.0, kHuge, -kInfinity, 0},
+      {"minus infinity", -kInfinity, kHuge, -kInfinity, 0},
+      {"tiny positive keeps the usual scaling", 5e-300, kHuge, 5000.0, kHuge - 101},
+      {"zero with a few units", 0.0, 3, 0.0, 0},
+      {"negative with a few units", -2.0, 2, -2000000.0, 0},
+  };
+  for (const Corrupt& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int copy = 0; copy < 100; ++copy) {
+      BigNumber shown(c.number, c.units);
+      shown.ToString();
+      BigNumber compared(c.number, c.units);
+      BigNumber balance(20000, 0);
+      balance.IsBiggerThan(compared);
+      if (copy == 0) {
+        ExpectHeld(shown, c.scaledNumber, c.scaledUnits);
+        ExpectHeld(compared, c.scaledNumber, c.scaledUnits);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ void BoardFixture::WriteTable(const std::string& name, const std::string& header
   for (const std::string& line : lines) out << line << "\n";
 }
 
+void BoardFixture::WriteCardTable(const std::vector<std::string>& lines) {
+  const std::filesystem::path file =
+      engine::Resources::Root() / "CsvData" / "AbTest" / "MedalSystem1.12.0" / "Main" / "CardInfo.csv";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out << "ID,card_type,card_name,card_value,card_level,levelup_cost_card,levelup_cost_medal\ntypes\n";
+  for (const std::string& line : lines) out << line << "\n";
+}
+
 std::string BoardFixture::Number(double value) {
   std::string text = std::to_string(value);
   while (!text.empty() && text.back() == '0') text.pop_back();
@@ -81,6 +90,14 @@ BoardFixture::BoardFixture() : neighbours(std::make_shared<RecordingNeighbours>(
   for (int level = 1; level <= 8; ++level) planes.push_back({level, 10 * level, 1000.0 * level, 1.1, std::max(1, level - 2)});
   WritePlaneLevels(planes);
   WriteUserLevels({{1, 100, 12, 10}, {2, 200, 12, 10}, {3, 300, 13, 10}, {4, 400, 13, 11}});
+  // The upgrade tables start empty: nothing to buy, every bonus 0.
+  WriteTable("BoosterInfo",
+             "booster_id,booster_name,booster_type,booster_level,booster_value,booster_cost_level,booster_cost_num", {});
+  WriteTable("EquipmentInfo", "equip_id,equip_name,equip_type,equip_value,equip_price,equip_level,equip_price_unit",
+             {});
+  WriteTable("EquipCompensation",
+             "id,compen_type,min_earnings,min_earnings_units,max_earnings,max_earnings_units,compen_equip_level", {});
+  WriteCardTable({});
   GameStateManager::SetMaxPlaneLevelSource([this] { return static_cast<int>(Tables().PlanesDataList().size()); });
   CommonDataManager::Instance().SetVersionCode(engine::Application::Version());
   RecordBus();

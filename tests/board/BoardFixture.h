@@ -156,6 +156,9 @@ class BoardFixture : public testing_support::SaveStoreFixture {
   void WriteUserLevels(const std::vector<UserLevelRow>& rows);
   // Any table of the main board: its header, the type line, then the lines.
   static void WriteTable(const std::string& name, const std::string& header, const std::vector<std::string>& lines);
+  // The main board's card table (the medal-system folder): lines of
+  // "ID,card_type,card_name,card_value,card_level,levelup_cost_card,levelup_cost_medal".
+  static void WriteCardTable(const std::vector<std::string>& lines);
   // A number as a table cell: no trailing zeros.
   static std::string Number(double value);
 

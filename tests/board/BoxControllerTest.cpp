@@ -206,7 +206,7 @@ TEST_F(BoxControllerTest, AnEmptySavedTextIsAnEmptyList) {
 }
 
 TEST_F(BoxControllerTest, ABrokenSavedListIsReportedAndKept) {
-  for (const char* broken : {"[4,", "{\"a\":1}", "[4,\"x\"]", "[2.5]"}) {
+  for (const char* broken : {"{\"a\":1}", "[4,\"x\"]", "[2.5]"}) {
     SelectBoard();
     GameStateManager::Instance().ClearDataForScene();
     NativeDataManager::Instance().SetWaitToPresentPlane(broken);
@@ -219,6 +219,22 @@ TEST_F(BoxControllerTest, ABrokenSavedListIsReportedAndKept) {
     EXPECT_EQ(NativeDataManager::Instance().WaitToPresentPlane(), broken);
     EXPECT_FALSE(GameStateManager::Instance().WaitToPresentBox().has_value()) << broken;
   }
+}
+
+// Text that is no JSON at all is a damaged save value: it reads as no boxes
+// (the player is told), and the board goes on with an empty list.
+TEST_F(BoxControllerTest, ASavedListThatIsNoJsonReadsAsNoBoxesAndStays) {
+  SelectBoard();
+  GameStateManager::Instance().ClearDataForScene();
+  NativeDataManager::Instance().SetWaitToPresentPlane("[4,");
+  engine::LogCapture log;
+
+  Boxes().OnBoardSelected();
+
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "wait_to_present_box"));
+  EXPECT_EQ(NativeDataManager::Instance().WaitToPresentPlane(), "");
+  ASSERT_TRUE(GameStateManager::Instance().WaitToPresentBox().has_value());
+  EXPECT_THAT(*GameStateManager::Instance().WaitToPresentBox(), IsEmpty());
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "BoardFixture.h"
 #include "board/CurrencyManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
+#include "engine/resource/Resources.h"
 #include "engine/time/DeviceClock.h"
 #include "foundation/save/CommonDataManager.h"
 
@@ -144,7 +146,9 @@ TEST_F(CurrencyManagerTest, ARepairThatAlreadyRanIsNotRepeated) {
   EXPECT_EQ(common.DiamondTotalCount(), 0);
 }
 
-TEST_F(CurrencyManagerTest, ANegativeBalanceIsReportedWithTheUserId) {
+// The event names the player by the MD5 hex of the fixture's salt
+// "test-salt-7f3a" followed by the user id "u1", never by the id itself.
+TEST_F(CurrencyManagerTest, ANegativeBalanceIsReportedWithTheSaltedHashOfTheUserId) {
   common.SetIsResetNegativeDiamond(true);
   common.SetDiamondCurrentCount(-3);
   Diamonds();
@@ -152,7 +156,24 @@ TEST_F(CurrencyManagerTest, ANegativeBalanceIsReportedWithTheUserId) {
 
   Diamonds().AddUserDiamond("gift", 1, "gift");
 
-  EXPECT_THAT(Entries("LogEventTotal"), ElementsAre("LogEventTotal(key_diamond_negative,action,u1)"));
+  EXPECT_THAT(Entries("LogEventTotal"),
+              ElementsAre("LogEventTotal(key_diamond_negative,action,b17caabf143a88a87abb9175efed2b8f)"));
+}
+
+TEST_F(CurrencyManagerTest, WithoutTheSaltSettingANegativeBalanceIsNotReported) {
+  std::ofstream(engine::Resources::Root() / "Config" / "app_config.ini")
+      << "[save_store]\ndefault_key_text = 0123456789abcdef0123456789abcdef\niv = ZmVkY2JhOTg3NjU0MzIxMA==\n";
+  common.SetIsResetNegativeDiamond(true);
+  common.SetDiamondCurrentCount(-3);
+  Diamonds();
+  ClearJournal();
+  engine::LogCapture log;
+
+  Diamonds().AddUserDiamond("gift", 1, "gift");
+
+  EXPECT_THAT(Entries("LogEventTotal"), IsEmpty());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "user_id_salt"));
+  EXPECT_EQ(common.DiamondCurrentCount(), -2);
 }
 
 TEST_F(CurrencyManagerTest, TheOpenLogRecordsTheBalanceAndIdentityWhenOpened) {

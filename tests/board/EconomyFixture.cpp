@@ -61,8 +61,8 @@ void EconomyFixture::WriteSpeedUpRewards(const std::vector<SpeedUpRewardRow>& ro
 void EconomyFixture::WriteEquipment(const std::vector<EquipmentRow>& rows) {
   std::vector<std::string> lines;
   for (const EquipmentRow& row : rows) {
-    lines.push_back(std::to_string(row.id) + ",Equipment," + std::to_string(row.type) + "," + Number(row.value) + ",10," +
-                    std::to_string(row.level) + ",0");
+    lines.push_back(std::to_string(row.id) + ",Equipment," + std::to_string(row.type) + "," + Number(row.value) + "," +
+                    std::to_string(row.price) + "," + std::to_string(row.level) + "," + std::to_string(row.priceUnit));
   }
   WriteTable("EquipmentInfo", "equip_id,equip_name,equip_type,equip_value,equip_price,equip_level,equip_price_unit",
              lines);
@@ -72,7 +72,7 @@ void EconomyFixture::WriteBoosters(const std::vector<BoosterRow>& rows) {
   std::vector<std::string> lines;
   for (const BoosterRow& row : rows) {
     lines.push_back(std::to_string(row.id) + ",Booster," + std::to_string(row.type) + "," + std::to_string(row.level) +
-                    "," + Number(row.value) + ",8,1");
+                    "," + Number(row.value) + "," + std::to_string(row.costLevel) + "," + std::to_string(row.costNum));
   }
   WriteTable("BoosterInfo",
              "booster_id,booster_name,booster_type,booster_level,booster_value,booster_cost_level,booster_cost_num",

@@ -18,20 +18,24 @@ struct SpeedUpRewardRow {
   double coins[3];
 };
 
-// One row of the equipment table.
+// One row of the equipment table, with its star price.
 struct EquipmentRow {
   int id;
   int type;
   double value;
   int level;
+  long long price = 10;
+  int priceUnit = 0;
 };
 
-// One row of the booster table.
+// One row of the booster table, with its price in planes.
 struct BoosterRow {
   int id;
   int type;
   int level;
   double value;
+  int costLevel = 8;
+  int costNum = 1;
 };
 
 // One row of the offline revenue table: hours from, hours to, percent paid.

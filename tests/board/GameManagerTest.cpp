@@ -15,7 +15,11 @@
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "engine/net/FakeHttpTransport.h"
+#include "engine/net/HttpClient.h"
+#include "online/DeviceCommonInfoEditor.h"
 #include "online/EventLogger.h"
+#include "online/OrvoDeviceCommonInfoFetcher.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "platform/ads/IronSourceAgent.h"
 #include "platform/ads/VungleAgent.h"
@@ -65,6 +69,29 @@ TEST_F(GameManagerTest, AFirstInstallOf1_12_0TakesTheMedalSystemAndTheNewMembers
       << saved.CustomerUserID();
   EXPECT_NE(MSTaskManager::Instance().achieveTaskController, nullptr) << "the medal-system tasks started";
   EXPECT_FALSE(TaskManager::Instance().Started());
+}
+
+TEST_F(GameManagerTest, TheGameRunsAs1_12_0SoAFreshInstallTakesTheNewGeneration) {
+  EXPECT_EQ(engine::Application::Version(), "1.12.0");
+  Boot();
+
+  EXPECT_EQ(saved.VersionCode(), "1.12.0");
+  EXPECT_TRUE(state.UseNewQuestAndUpgradeVersion());
+  EXPECT_TRUE(saved.UseNewMembershipRule());
+  EXPECT_NE(MSTaskManager::Instance().achieveTaskController, nullptr);
+}
+
+// Stores of the builds before 1.12.0 (whose own version was "0.1.0") stay on
+// the older generation of quests, upgrades and membership.
+TEST_F(GameManagerTest, AStoreFirstInstalledByAnOlderBuildKeepsItsVersionAndGeneration) {
+  saved.SetVersionCode("0.1.0");
+  saved.SetFirstEnter(false);
+  Boot();
+
+  EXPECT_EQ(saved.VersionCode(), "0.1.0");
+  EXPECT_FALSE(state.UseNewQuestAndUpgradeVersion());
+  EXPECT_FALSE(saved.UseNewMembershipRule());
+  EXPECT_EQ(MSTaskManager::Instance().achieveTaskController, nullptr);
 }
 
 TEST_F(GameManagerTest, TheStartUpStepsRunInTheirOrder) {
@@ -248,6 +275,24 @@ TEST_F(GameManagerTest, AFailedSignInStartsTheVideosOfflineAndAnnouncesNothing) 
   EXPECT_EQ(SentCount("app_launch"), 0);
   EXPECT_EQ(SentCount("game_state_report"), 0);
   EXPECT_EQ(saved.UserID(), "");
+}
+
+TEST_F(GameManagerTest, TheBackendsSignInFailureReachesTheGameManager) {
+  // The real client over a transport where the backend answers 503.
+  GameManager::SetLoginClient(nullptr);
+  auto transport = std::make_shared<engine::FakeHttpTransport>();
+  transport->SetFallback({engine::HttpResult::Answer(503, "Service Unavailable"), 1});
+  engine::HttpClient::UseTransport(transport);
+  OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(std::make_shared<OrvoNetwork::DeviceCommonInfoEditor>());
+  Boot();
+  host.RunFor(1.0);
+  OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(nullptr);
+
+  ASSERT_FALSE(transport->Requests().empty());
+  EXPECT_NE(transport->Requests()[0].url.find("/user/no_user_id?accesskey="), std::string::npos);
+  EXPECT_TRUE(VideoAdsManager::Instance().Started());
+  EXPECT_TRUE(journal.empty() || journal == std::vector<std::string>{"CMD_ON_SCENE_DATA_LOADED"});
+  EXPECT_EQ(saved.SignUpFailReason(), "Service Unavailable");
 }
 
 TEST_F(GameManagerTest, TheLaunchResumeReportsNothingAndLaterResumesReportABackgroundLaunch) {

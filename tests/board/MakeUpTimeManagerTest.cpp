@@ -9,6 +9,7 @@
 
 #include "EconomyFixture.h"
 #include "board/RewardMoneyModel.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "foundation/save/NativeDataManager.h"
 #include "rewards/ObtainModel.h"
@@ -265,10 +266,20 @@ TEST_F(MakeUpTimeRewardTest, APlaneLevelWithoutARewardRowIsAConfigurationError) 
 }
 
 TEST_F(MakeUpTimeManagerTest, AnUnreadableSaveIsReportedAndKept) {
-  NativeDataManager::Instance().SetSpeedUpModel("{\"StartTime\":");
+  NativeDataManager::Instance().SetSpeedUpModel("{\"StartTime\":\"soon\"}");
 
   EXPECT_THROW(Timer(), std::runtime_error);
-  EXPECT_EQ(SavedTimer(), "{\"StartTime\":");
+  EXPECT_EQ(SavedTimer(), "{\"StartTime\":\"soon\"}");
+}
+
+// Text that is no JSON at all is a damaged save value: the timer starts
+// fresh (the player is told) and its first save replaces the entry.
+TEST_F(MakeUpTimeManagerTest, ASaveThatIsNoJsonStartsAFreshTimer) {
+  NativeDataManager::Instance().SetSpeedUpModel("{\"StartTime\":");
+  engine::LogCapture log;
+
+  EXPECT_NO_THROW(Timer());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "new_speed_up_model"));
 }
 
 }  // namespace

@@ -23,6 +23,15 @@ class MoneyManagerTest : public BoardFixture {
   static double Value(const BigNumber& number) { return number.number * std::pow(1000.0, number.units); }
   BigNumber SavedCoins() const { return Saved(NativeDataManager::Instance().CurrentUserMoney()); }
   BigNumber SavedTotal() const { return Saved(NativeDataManager::Instance().TotalUserMoney()); }
+  // 1000 coins, then two gains of 10 half a second apart: the first is
+  // written, the second held back.
+  void HoldBackAGain() {
+    SaveCoins(1000.0);
+    SetGameTime(5.0);
+    Money().AddUserMoney(BigNumber(10.0, 0), false);
+    SetGameTime(5.2);
+    Money().AddUserMoney(BigNumber(10.0, 0), false);
+  }
   void SaveCoins(double coins) {
     NativeDataManager::Instance().SetCurrentUserMoney(engine::JsonText::Write(BigNumber(coins, 0).ToJson()));
     NativeDataManager::Instance().SetTotalUserMoney(engine::JsonText::Write(BigNumber(coins, 0).ToJson()));
@@ -142,11 +151,7 @@ TEST_F(MoneyManagerTest, GainsAreWrittenAtMostOnceASecond) {
 }
 
 TEST_F(MoneyManagerTest, ASpendWritesAHeldBackGainToo) {
-  SaveCoins(1000.0);
-  SetGameTime(5.0);
-  Money().AddUserMoney(BigNumber(10.0, 0), false);
-  SetGameTime(5.2);
-  Money().AddUserMoney(BigNumber(10.0, 0), false);
+  HoldBackAGain();
 
   Money().MinusUserMoney(BigNumber(5.0, 0), "Other", false);
 
@@ -154,17 +159,39 @@ TEST_F(MoneyManagerTest, ASpendWritesAHeldBackGainToo) {
 }
 
 TEST_F(MoneyManagerTest, AHeldBackGainSurvivesTheProcessOnceThePendingCoinsAreSaved) {
-  SaveCoins(1000.0);
-  SetGameTime(5.0);
-  Money().AddUserMoney(BigNumber(10.0, 0), false);
-  SetGameTime(5.2);
-  Money().AddUserMoney(BigNumber(10.0, 0), false);
+  HoldBackAGain();
 
   Money().SavePendingMoney();
   CustomPlayerPrefs::Instance().SaveToDisk(true);
   KillAndRestart();
   ForgetBoard();
 
+  EXPECT_DOUBLE_EQ(Money().CurrentUserMoney().number, 1020.0);
+}
+
+// Any flush of the save store (here a forced one, as the price book's saves
+// make) carries the gain the one-second throttle kept in memory.
+TEST_F(MoneyManagerTest, EveryFlushCarriesAHeldBackGain) {
+  HoldBackAGain();
+
+  CustomPlayerPrefs::Instance().SaveToDisk(true);
+  KillAndRestart();
+  ForgetBoard();
+
+  EXPECT_DOUBLE_EQ(Money().CurrentUserMoney().number, 1020.0);
+}
+
+TEST_F(MoneyManagerTest, AFlushWhileAnotherBoardIsOnScreenLeavesTheHeldBackGainToItsOwnBoard) {
+  HoldBackAGain();
+
+  EnterScene("WarEventScene");
+  CustomPlayerPrefs::Instance().SaveToDisk(true);
+  EXPECT_EQ(NativeDataManager::Instance().CurrentUserMoney(), "") << "nothing lands on the war board's keys";
+
+  EnterScene("MainScene");
+  CustomPlayerPrefs::Instance().SaveToDisk(true);
+  KillAndRestart();
+  ForgetBoard();
   EXPECT_DOUBLE_EQ(Money().CurrentUserMoney().number, 1020.0);
 }
 

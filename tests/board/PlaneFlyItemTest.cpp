@@ -10,6 +10,8 @@
 #include "BoardViewFixture.h"
 #include "board/MakeUpTimeManager.h"
 #include "board/MoneyManager.h"
+#include "board/PlayerOwnPlane.h"
+#include "engine/json/JsonText.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/PathTween.h"
@@ -165,6 +167,25 @@ TEST_F(PlaneFlyItemTest, ATapDoublesTheFlightForASecondWithoutChangingTheLapInco
   EXPECT_FALSE(Flight(0).IsSpeedUp());
   EXPECT_FLOAT_EQ(Flight(0).DoPath()->Speed(), 1.0f);
   EXPECT_DOUBLE_EQ((*plane)->TmpSpeed, 1.0);
+}
+
+// Any plane save during the boost's second (here a move of a parked plane)
+// and the uploaded plane record carry the factor without the boost.
+TEST_F(PlaneFlyItemTest, APlaneSaveDuringATapBoostLeavesTheBoostOutOfTheSave) {
+  SavePlanes({{1, 0, true}, {2, 1}});
+  StartFlying();
+  Boost(0);
+  const std::shared_ptr<UserOwnedPlane> plane = *Planes().UserOwnedPlaneDic().Find("0");
+  ASSERT_DOUBLE_EQ(plane->TmpSpeed, 2.0);
+
+  Planes().MovePlane(2, 1, 2);
+
+  const engine::Json saved = engine::JsonText::Parse(NativeDataManager::Instance().UserOwnedPlaneDic());
+  EXPECT_DOUBLE_EQ(saved["0"]["TmpSpeed"].get<double>(), 1.0) << saved.dump();
+  EXPECT_EQ(PlayerOwnPlane(*plane).TmpSpeed, "1.00");
+  EXPECT_DOUBLE_EQ(plane->TmpSpeed, 2.0) << "the boost itself runs on";
+  host.RunFor(1.1);
+  EXPECT_DOUBLE_EQ(plane->TmpSpeed, 1.0);
 }
 
 TEST_F(PlaneFlyItemTest, AShakeSortDuringATapBoostLeavesNoDoubledSpeedSaved) {

@@ -8,6 +8,7 @@
 #include "board/MoneyManager.h"
 #include "engine/core/GameObject.h"
 #include "foundation/scene/InstanceManager.h"
+#include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
 
 namespace {
@@ -28,6 +29,17 @@ class PlayableLoopTest : public BoardViewFixture {
       if (plane->OwnedPlaneLevel == level) return plane->OwnedPlanePos;
     }
     return -1;
+  }
+  // A merge to a new plane level brings the unlock window; its button closes it.
+  void CloseUnlockWindow() {
+    host.RunFor(2.0);
+    ASSERT_TRUE(GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_UnlcockView));
+    engine::GameObject* root = GameUIUtils::GetWindowObject(Varkel::WindowID::WindowID_UnlcockView);
+    engine::Transform* cool = root->transform().FindDeep("CoolButton");
+    ASSERT_NE(cool, nullptr);
+    host.Tap(ScreenOf(cool->gameObject()));
+    host.RunFor(0.5);
+    ASSERT_FALSE(GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_UnlcockView));
   }
   void TapBuy() {
     host.Tap(ScreenOf(*engine::GameObject::Find("BuyPlaneBtn")));
@@ -52,6 +64,7 @@ TEST_F(PlayableLoopTest, BuyMergeLaunchEarnRecallAndTrash) {
   }
   DragCellTo(first, ScreenOfCell(second));
   EXPECT_EQ(PlaneList(), std::vector<std::string>{"L2@" + std::to_string(second)});
+  CloseUnlockWindow();
 
   DragCellTo(second, RunwayGap());
   ASSERT_EQ(PlaneList(), std::vector<std::string>{"L2@" + std::to_string(second) + "*"});

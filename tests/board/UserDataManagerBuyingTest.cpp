@@ -7,8 +7,12 @@
 #include "board/GameStateManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
+#include "engine/prefs/MemoryPrefBackend.h"
+#include "engine/prefs/Prefs.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -72,6 +76,70 @@ TEST_F(UserDataManagerBuyingTest, OneCoinShortBuysNothing) {
   EXPECT_THAT(PlaneList(), IsEmpty());
   EXPECT_THAT(journal, IsEmpty());
   EXPECT_EQ(NativeDataManager::Instance().BoughtPlaneDic(), savedBook);
+}
+
+struct FullApronCase {
+  const char* name;
+  bool isFromShop;
+  bool isInGuide;
+
+  friend void PrintTo(const FullApronCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BuyingOnAFullApron : public UserDataManagerBuyingTest, public testing::WithParamInterface<FullApronCase> {};
+
+// Every way of buying needs a free cell for the plane: without one the
+// purchase is refused before anything is paid.
+TEST_P(BuyingOnAFullApron, IsRefusedBeforeAnythingIsPaid) {
+  std::vector<SavedPlane> full;
+  for (int cell = 0; cell < 12; ++cell) full.push_back({1, cell});
+  SavePlanes(full);
+  EnterBoard();
+  ASSERT_FALSE(Positions().HasEmptyPos());
+  const std::string savedBook = NativeDataManager::Instance().BoughtPlaneDic();
+  const std::string savedCoins = NativeDataManager::Instance().CurrentUserMoney();
+  int purchases = 0;
+  (void)GameStateManager::Instance().OnPurchasedPlaneAction.Add([&] { ++purchases; });
+  engine::LogCapture log;
+  ClearJournal();
+
+  Inventory().BuyPlane(1, GetParam().isFromShop, GetParam().isInGuide);
+
+  EXPECT_EQ(Coins(), 20000.0);
+  EXPECT_EQ(Price(1), 1000.0);
+  EXPECT_EQ(PlaneList().size(), 12u);
+  EXPECT_EQ(purchases, 0);
+  EXPECT_THAT(journal, IsEmpty());
+  EXPECT_EQ(NativeDataManager::Instance().BoughtPlaneDic(), savedBook);
+  EXPECT_EQ(NativeDataManager::Instance().CurrentUserMoney(), savedCoins);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no free cell"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BuyingOnAFullApron,
+                         testing::Values(FullApronCase{"QuickBuy", false, false}, FullApronCase{"Shop", true, false},
+                                         FullApronCase{"Tutorial", false, true}),
+                         [](const testing::TestParamInfo<FullApronCase>& param) { return param.param.name; });
+
+TEST_F(UserDataManagerBuyingTest, AKillRightAfterABuyKeepsThePaymentThePriceAndThePlaneTogether) {
+  EnterBoard();
+  const auto& disk = dynamic_cast<const engine::MemoryPrefBackend&>(engine::Prefs::Instance().Backend());
+  const int writesBefore = disk.WriteCount();
+  int writesWhenThePriceRose = -1;
+  Varkel::NotificationController::Instance().RegisterNotify(
+      NotifyConst::CMD_PLANE_PRICE_CHANGED,
+      Varkel::NotificationDelegate([&](const Varkel::Notification&) { writesWhenThePriceRose = disk.WriteCount(); }));
+
+  Inventory().BuyPlane(1, false, false);
+
+  EXPECT_EQ(writesWhenThePriceRose, writesBefore) << "nothing reaches the disk between the payment and the plane";
+  EXPECT_EQ(disk.WriteCount(), writesBefore + 1) << "the purchase is one flush";
+  KillAndRestart();
+  NativeDataManager& saves = NativeDataManager::Instance();
+  EXPECT_DOUBLE_EQ(BigNumber::FromJson(engine::JsonText::Parse(saves.CurrentUserMoney())).number, 19000.0);
+  EXPECT_DOUBLE_EQ(SavedPriceBook()["1"]["CurrentPrice"]["number"].get<double>(), 1100.0);
+  const engine::Json planes = engine::JsonText::Parse(saves.UserOwnedPlaneDic());
+  ASSERT_EQ(planes.size(), 1u);
+  EXPECT_EQ(planes.begin()->at("OwnedPlaneLevel").get<int>(), 1);
 }
 
 TEST_F(UserDataManagerBuyingTest, EveryPurchaseRaisesTheLevelsPriceByItsCoefficient) {

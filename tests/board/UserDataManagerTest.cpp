@@ -247,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TrashCase{"LevelWithoutPrice", 7, false, 0.0, 7000.0 * static_cast<double>(0.1f)}),
     [](const testing::TestParamInfo<TrashCase>& param) { return std::string(param.param.name); });
 
+// Earlier builds could save a tap boost's doubled factor for good; such a
+// save heals at the next start.
+TEST_F(UserDataManagerTest, APlaneReadFromASaveStartsAtTheNormalIncomeFactor) {
+  SavePlanesText(R"({"3":{"OwnedPlaneLevel":2,"OwnedPlanePos":3,"IsInPlay":true,"TmpSpeed":4.0}})");
+
+  BuildBoard();
+
+  EXPECT_DOUBLE_EQ(Inventory().UserOwnedPlaneDic().At("3")->TmpSpeed, 1.0);
+  EXPECT_EQ(NativeDataManager::Instance().UserOwnedPlaneDic(),
+            R"({"3":{"OwnedPlaneLevel":2,"OwnedPlanePos":3,"IsInPlay":true,"TmpSpeed":1.0}})");
+}
+
 TEST_F(UserDataManagerTest, ConstructionDropsPlanesOffTheBoardOrOnATakenCell) {
   SavePlanesText(R"({"3":{"OwnedPlaneLevel":2,"OwnedPlanePos":3,"IsInPlay":false,"TmpSpeed":1.0},)"
                  R"("20":{"OwnedPlaneLevel":6,"OwnedPlanePos":20,"IsInPlay":true,"TmpSpeed":1.0},)"

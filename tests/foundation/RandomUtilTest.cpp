@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,14 @@ TEST_F(RandomUtilTest, AWeightedDrawWithoutPositiveTotalIsOutOfRange) {
   EXPECT_THROW(RandomUtil::GetRandomNumberByWeight({{0, 1}, {0, 2}}), std::out_of_range);
   EXPECT_THROW(RandomUtil::GetRandomNumberByWeight({{1, 1}, {-3, 2}}), std::out_of_range);
   EXPECT_THROW(RandomUtil::GetRandomStringByWeight({}), std::out_of_range);
+}
+
+// Checked before any copy is made: these used to fill gigabytes first.
+TEST_F(RandomUtilTest, AWeightedDrawChecksItsTotalBeforeBuildingItsPool) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  EXPECT_THROW(RandomUtil::GetRandomNumberByWeight({{kMax, 1}, {-kMax, 2}}), std::out_of_range);
+  EXPECT_THROW(RandomUtil::GetRandomNumberByWeight({{kMax, 1}, {kMax, 2}}), std::length_error);
+  EXPECT_THROW(RandomUtil::GetRandomStringByWeight({{kMax, "a"}, {kMax, "b"}}), std::length_error);
 }
 
 TEST_F(RandomUtilTest, RandomSortKeepsTheFirstElementLastAndMixesTheOthers) {

@@ -2,6 +2,7 @@
 
 #include "board/BigNumber.h"
 #include "board/MoneyManager.h"
+#include "board/PositionManager.h"
 #include "board/UserDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,8 @@
 #include "progression/MainView.h"
 #include "support/StartupFixture.h"
 #include "ui/GameUIUtils.h"
+#include "ui/ToastView.h"
+#include "ui/UICenterMasterManager.h"
 
 namespace {
 
@@ -27,6 +30,11 @@ class MainViewTest : public StartupFixture {
     engine::GameObject* label = engine::GameObject::Find("MoneyLabel");
     return label ? label->GetComponent<engine::Label>()->Text() : "";
   }
+  static std::string ToastText() {
+    auto* toast = dynamic_cast<ToastView*>(
+        Varkel::UICenterMasterManager::Instance()->GetGameWindow(Varkel::WindowID::WindowID_ToastView));
+    return toast && toast->NoMoreLabel() ? toast->NoMoreLabel()->Text() : "<no toast>";
+  }
   static std::string Coins() {
     BigNumber coins = InstanceManager::Instance().MoneyDataManager()->CurrentUserMoney();
     return coins.ToString();
@@ -40,25 +48,49 @@ TEST_F(MainViewTest, ShowsTheBoardsCoins) {
   EXPECT_EQ(CoinLabel(), "20,000");
 }
 
-TEST_F(MainViewTest, TheBuyButtonBuysAPlaneAndTheCoinLabelFollows) {
+TEST_F(MainViewTest, TheBuyButtonBuysAPlaneAndTheCoinLabelCountsDownToTheBalance) {
   StartGame();
   UserDataManager& planes = *InstanceManager::Instance().UserDataManager();
   const std::size_t before = planes.UserOwnedPlaneDic().Size();
 
   host.Tap({540.0f, 160.0f});
+  host.Step(10);
 
   EXPECT_EQ(planes.UserOwnedPlaneDic().Size(), before + 1);
   EXPECT_NE(Coins(), "20,000");
+  EXPECT_NE(CoinLabel(), "20,000");
+  EXPECT_NE(CoinLabel(), Coins()) << "still counting";
+  host.RunFor(0.5);
   EXPECT_EQ(CoinLabel(), Coins());
+}
+
+TEST_F(MainViewTest, OnAFullApronTheBuyButtonSaysSoAndSpendsNothing) {
+  StartGame();
+  UserDataManager& planes = *InstanceManager::Instance().UserDataManager();
+  PositionManager& positions = *InstanceManager::Instance().PositionManager();
+  for (int tap = 0; tap < 40 && positions.HasEmptyPos(); ++tap) host.Tap({540.0f, 160.0f});
+  ASSERT_FALSE(positions.HasEmptyPos()) << "the taps filled the apron";
+  host.RunFor(3.0);  // any earlier toast has closed
+  const std::string coins = Coins();
+  const double price = planes.GetPlanePrice(planes.MaxCanBuyPlaneLevel()).number;
+  const std::size_t owned = planes.UserOwnedPlaneDic().Size();
+
+  host.Tap({540.0f, 160.0f});
+
+  EXPECT_EQ(ToastText(), "No More Parking Apron");
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(CoinLabel(), coins);
+  EXPECT_EQ(planes.GetPlanePrice(planes.MaxCanBuyPlaneLevel()).number, price);
+  EXPECT_EQ(planes.UserOwnedPlaneDic().Size(), owned);
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(MainViewTest, TheSettingsButtonOpensTheCareerWindowInTheMainScene) {
+TEST_F(MainViewTest, ThePlayerNameOpensTheCareerWindowInTheMainScene) {
   StartGame();
-  engine::GameObject* button = engine::GameObject::Find(MainView::SETTING_BUTTON);
+  engine::GameObject* button = engine::GameObject::Find(MainView::USER_ID);
   ASSERT_NE(button, nullptr);
   const engine::Vec2 world = button->transform().WorldPosition();
 

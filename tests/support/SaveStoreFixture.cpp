@@ -19,7 +19,9 @@ void WriteSettings(const std::filesystem::path& assets) {
   std::filesystem::create_directories(assets / "Config");
   std::ofstream(assets / "Config" / "app_config.ini") << "[save_store]\n"
                                                           "default_key_text = 0123456789abcdef0123456789abcdef\n"
-                                                          "iv = ZmVkY2JhOTg3NjU0MzIxMA==\n";
+                                                          "iv = ZmVkY2JhOTg3NjU0MzIxMA==\n"
+                                                          "[analytics]\n"
+                                                          "user_id_salt = test-salt-7f3a\n";
 }
 
 }  // namespace

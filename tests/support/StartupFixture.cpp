@@ -30,7 +30,7 @@ void FakeSignIn::Succeed(const std::string& answer) {
 
 void FakeSignIn::Fail() {
   ASSERT_TRUE(onFail) << "no sign-in was asked for";
-  onFail(OrvoNetwork::NetworkError{OrvoNetwork::ErrorState::ConnectionTimedOut, 0, "Connection Timed Out!"});
+  onFail(OrvoNetwork::ErrorState::ConnectionTimedOut, 0, "Connection Timed Out!");
 }
 
 StartupFixture::StartupFixture()
@@ -39,7 +39,7 @@ StartupFixture::StartupFixture()
   GameScenes::Register(host.runtime().Scenes());
   GameManager::SetLoginClient([this](const std::string& userId,
                                      std::function<void(const OrvoNetwork::LoginAPOutput&)> success,
-                                     std::function<void(const OrvoNetwork::NetworkError&)> fail) {
+                                     OrvoNetwork::RequestFail fail) {
     signIn.userIds.push_back(userId);
     signIn.onSuccess = std::move(success);
     signIn.onFail = std::move(fail);
@@ -59,8 +59,12 @@ StartupFixture::~StartupFixture() {
   GameManager::SetAppVersionSource(nullptr);
 }
 
-void StartupFixture::Boot(const std::string& appVersion) {
-  GameManager::SetAppVersionSource([appVersion] { return appVersion; });
+void StartupFixture::Boot(const std::optional<std::string>& appVersion) {
+  if (appVersion) {
+    GameManager::SetAppVersionSource([version = *appVersion] { return version; });
+  } else {
+    GameManager::SetAppVersionSource(nullptr);
+  }
   ASSERT_TRUE(host.Boot("MainScene"));
 }
 

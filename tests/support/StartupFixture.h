@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/time/DeviceClock.h"
 #include "online/LoginAPOutput.h"
-#include "online/NetworkError.h"
+#include "online/RequestCallbacks.h"
 
 namespace testing_support {
 
@@ -22,7 +23,7 @@ class FakeSignIn {
  public:
   std::vector<std::string> userIds;
   std::function<void(const OrvoNetwork::LoginAPOutput&)> onSuccess;
-  std::function<void(const OrvoNetwork::NetworkError&)> onFail;
+  OrvoNetwork::RequestFail onFail;
   std::optional<std::string> answerAtOnce;
 
   void Succeed(const std::string& answer);
@@ -41,8 +42,9 @@ class StartupFixture : public testing::Test {
   ~StartupFixture() override;
 
   // Builds "MainScene" as the app does (its Awakes, so the whole start-up);
-  // no frame runs.
-  void Boot(const std::string& appVersion = "1.12.0");
+  // no frame runs. The game runs as the build's own version unless the test
+  // names another.
+  void Boot(const std::optional<std::string>& appVersion = std::nullopt);
 
   // Names of the service root's children, in order.
   std::vector<std::string> ServiceNames() const;

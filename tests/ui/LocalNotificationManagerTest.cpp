@@ -276,7 +276,7 @@ TEST_F(LocalNotificationManagerTest, RemoteTextsAreFilledLiterallyAndCut) {
 
 TEST_F(LocalNotificationManagerTest, TheForecastOfTheMainBoardHasFourPointsAtTheReminderSpacing) {
   saved.SetOfflineNotifyInternal(6);
-  saved.SetEventSceneOfflineNotification("kept");
+  saved.SetEventSceneOfflineNotification(R"({"kept":1})");
 
   LocalNotificationHelper::Instance().UpdateOfflinePush();
 
@@ -286,7 +286,7 @@ TEST_F(LocalNotificationManagerTest, TheForecastOfTheMainBoardHasFourPointsAtThe
   for (const auto& [h, coins] : *forecast) hours.push_back(h);
   EXPECT_EQ(hours, (std::vector<int>{6, 12, 18, 24}));
   EXPECT_TRUE(LocalNotificationHelper::Instance().OfflineNotificationModel().MainSceneRewardDic.has_value());
-  EXPECT_EQ(saved.EventSceneOfflineNotification(), "kept") << "the other board's forecast stays";
+  EXPECT_EQ(saved.EventSceneOfflineNotification(), R"({"kept":1})") << "the other board's forecast stays";
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(SettingsTabTest, ItShowsThePlayersIdAndTheVersion) {
   OpenSettings();
 
   EXPECT_EQ(TextOf(kCareer, "UserIDLabel"), "ID: Captain_4711");
-  EXPECT_EQ(TextOf(kCareer, "VersionLabel"), "Version " + engine::Application::Version());
+  EXPECT_EQ(TextOf(kCareer, "VersionLabel"), "Version 1.12.0");
 }
 
 TEST_F(SettingsTabTest, CopyPutsThePlayersIdOnTheClipboardAndReplacesTheToast) {

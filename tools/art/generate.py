@@ -31,6 +31,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import board  # noqa: E402
+import features  # noqa: E402
 import icons  # noqa: E402
 import loading  # noqa: E402
 import planes  # noqa: E402
@@ -120,6 +121,7 @@ def main():
     planes.write_all(w.put)
     board.write_all(w.put, w.texture)
     icons.write_all(w.put)
+    features.write_all(w.put)
     widgets.write_all(w.put, w.texture)
     widgets.write_social(w.put)
     loading.write_all(w.put)

@@ -279,6 +279,107 @@ def tap_circle_svg():
     return svg.text()
 
 
+def parking_shapes(svg, cx, cy, r, colour="#3a8ee8"):
+    """An apron cell with a big P: the extra parking reward."""
+    fill = svg.linear(0, cy - r, 0, cy + r, [(0, lighten(colour, 0.35)), (1, darken(colour, 0.1))])
+    svg.rect(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7, rx=r * 0.28, fill=fill, stroke=INK, stroke_width=r * 0.1)
+    svg.rect(cx - r * 0.62, cy - r * 0.62, r * 1.24, r * 1.24, rx=r * 0.16, fill="none", stroke="#ffffff",
+             stroke_width=r * 0.07, stroke_dasharray=f"{fmt(r * 0.22)},{fmt(r * 0.14)}")
+    svg.path(f"M{fmt(cx - r * 0.28)},{fmt(cy + r * 0.5)} V{fmt(cy - r * 0.48)} H{fmt(cx + r * 0.1)} "
+             f"A{fmt(r * 0.27)},{fmt(r * 0.27)} 0 0 1 {fmt(cx + r * 0.1)},{fmt(cy + r * 0.06)} H{fmt(cx - r * 0.28)}",
+             fill="none", stroke="#ffffff", stroke_width=r * 0.2, stroke_linejoin="round", stroke_linecap="round")
+
+
+def track_slot_shapes(svg, cx, cy, r):
+    """A loop of runway with a plane on it: the extra track slot reward."""
+    svg.ellipse(cx, cy, r * 0.92, r * 0.62, fill="#4a5568", stroke=INK, stroke_width=r * 0.1)
+    svg.ellipse(cx, cy, r * 0.56, r * 0.28, fill="#8fd16a", stroke=INK, stroke_width=r * 0.07)
+    svg.ellipse(cx, cy, r * 0.74, r * 0.45, fill="none", stroke="#ffffff", stroke_width=r * 0.05,
+                stroke_dasharray=f"{fmt(r * 0.14)},{fmt(r * 0.1)}")
+    body = [(cx + r * 0.1, cy - r * 0.62), (cx + r * 0.62, cy - r * 0.5), (cx + r * 0.1, cy - r * 0.38)]
+    svg.polygon(body, fill="#ffd23f", stroke=INK, stroke_width=r * 0.05)
+    svg.polygon([(cx + r * 0.22, cy - r * 0.8), (cx + r * 0.36, cy - r * 0.5), (cx + r * 0.22, cy - r * 0.2)],
+                fill="#ffb020", stroke=INK, stroke_width=r * 0.04)
+    svg.circle(cx - r * 0.7, cy - r * 0.7, r * 0.26, fill="#36c46a", stroke=INK, stroke_width=r * 0.06)
+    svg.path(f"M{fmt(cx - r * 0.82)},{fmt(cy - r * 0.7)} H{fmt(cx - r * 0.58)} M{fmt(cx - r * 0.7)},{fmt(cy - r * 0.82)} "
+             f"V{fmt(cy - r * 0.58)}", stroke="#ffffff", stroke_width=r * 0.08, stroke_linecap="round")
+
+
+def share_shapes(svg, cx, cy, r):
+    """Three joined dots: the share mark of the share button."""
+    a, b, c = (cx + r * 0.45, cy - r * 0.5), (cx - r * 0.45, cy), (cx + r * 0.45, cy + r * 0.5)
+    svg.polyline([a, b, c], fill="none", stroke="#ffffff", stroke_width=r * 0.16, stroke_linejoin="round")
+    for x, y in (a, b, c):
+        svg.circle(x, y, r * 0.26, fill="#ffffff", stroke=INK, stroke_width=r * 0.06)
+
+
+def light_rays_svg(size, rays=12, colour="#fff3b0"):
+    """Soft rays behind a new plane or a reward."""
+    svg = Svg(size, size)
+    c = size / 2
+    glow = svg.radial(c, c, c, [(0, colour, 1.0), (0.45, colour, 0.6), (1, colour, 0.0)])
+    import math
+    for i in range(rays):
+        a0 = 2 * math.pi * i / rays
+        a1 = a0 + math.pi / rays * 0.6
+        svg.polygon([(c, c), (c + c * math.cos(a0), c + c * math.sin(a0)), (c + c * math.cos(a1), c + c * math.sin(a1))],
+                    fill=glow, opacity=0.8)
+    svg.circle(c, c, c * 0.35, fill=glow)
+
+
+def exchange_shapes(svg, cx, cy, r):
+    """The exchange booster: a coin turning into a star, arrows between them."""
+    coin_shapes(svg, cx - r * 0.45, cy + r * 0.3, r * 0.5)
+    star_shapes(svg, cx + r * 0.42, cy - r * 0.3, r * 0.55)
+    svg.path("M %s %s Q %s %s %s %s" % (fmt(cx - r * 0.6), fmt(cy - r * 0.35), fmt(cx - r * 0.35), fmt(cy - r * 0.9),
+                                       fmt(cx + r * 0.05), fmt(cy - r * 0.72)),
+             fill="none", stroke="#ffffff", stroke_width=r * 0.12, stroke_linecap="round")
+    svg.polygon([(cx + r * 0.12, cy - r * 0.72), (cx - r * 0.06, cy - r * 0.88), (cx - r * 0.04, cy - r * 0.56)],
+                fill="#ffffff")
+
+
+def offline_shapes(svg, cx, cy, r):
+    """The offline booster: a moon over a clock."""
+    clock_shapes(svg, cx, cy + r * 0.1, r * 0.85, 2)
+    svg.circle(cx + r * 0.55, cy - r * 0.62, r * 0.32, fill="#ffe27a", stroke=INK, stroke_width=r * 0.06)
+    svg.circle(cx + r * 0.68, cy - r * 0.72, r * 0.26, fill="#2a4a6e")
+
+
+def red_dot_svg(size=40):
+    svg = Svg(size, size)
+    c = size / 2
+    svg.circle(c, c, c * 0.9, fill="#ff3b30", stroke="#ffffff", stroke_width=size * 0.1)
+    return svg.text()
+
+
+def arrow_svg(width=64, height=48):
+    svg = Svg(width, height)
+    svg.polygon([(4, height * 0.32), (width * 0.58, height * 0.32), (width * 0.58, 4), (width - 4, height / 2),
+                 (width * 0.58, height - 4), (width * 0.58, height * 0.68), (4, height * 0.68)],
+                fill="#7fe07a", stroke=INK, stroke_width=3, stroke_linejoin="round")
+    return svg.text()
+
+
+def discount_svg(width=150, height=64):
+    """The ribbon behind the star window's discount percentage."""
+    svg = Svg(width, height)
+    fill = svg.linear(0, 0, 0, height, [(0, "#ff6a55"), (1, "#d8322a")])
+    svg.polygon([(0, 4), (width, 4), (width - 18, height / 2), (width, height - 4), (0, height - 4), (18, height / 2)],
+                fill=fill, stroke=INK, stroke_width=3, stroke_linejoin="round")
+    return svg.text()
+
+
+def sign_svg(plus, size=96):
+    svg = Svg(size, size)
+    c = size / 2
+    fill = svg.linear(0, 0, 0, size, [(0, "#6fd3ff"), (1, "#2e8fd8")])
+    svg.circle(c, c, c * 0.92, fill=fill, stroke=INK, stroke_width=size * 0.06)
+    svg.rect(c - size * 0.26, c - size * 0.07, size * 0.52, size * 0.14, rx=size * 0.05, fill="#ffffff")
+    if plus:
+        svg.rect(c - size * 0.07, c - size * 0.26, size * 0.14, size * 0.52, rx=size * 0.05, fill="#ffffff")
+    return svg.text()
+
+
 def icon_svg(draw, size, *args, **kwargs):
     svg = Svg(size, size)
     c = size / 2
@@ -314,12 +415,33 @@ def write_all(put):
     put(COMMON, "ufo", icon_svg(ufo_shapes, 140))
     put(COMMON, "hand", hand_svg())
     put(COMMON, "circle", tap_circle_svg())
+    put(COMMON, "parking", icon_svg(parking_shapes, 140))
+    put(COMMON, "parking_new", icon_svg(parking_shapes, 140, "#36b37e"))
+    put(COMMON, "track", icon_svg(track_slot_shapes, 140))
+    put(COMMON, "share", icon_svg(share_shapes, 64))
+    put(COMMON, "light", light_rays_svg(300))
     for i in (1, 2, 3):
         put(COMMON, f"Boost/Clock{i}", icon_svg(clock_shapes, 200, i))
     for i, colour in ((1, "#ffcf3a"), (2, "#c9d3de"), (3, "#e0945a")):
         put(COMMON, f"medal_{i}", icon_svg(medal_shapes, 96, colour))
     for i in range(1, 6):
         put(COMMON, f"diamond_{i}", icon_svg(diamond_pile_shapes, 120, i))
+
+    # The booster window and the star window.
+    boosters = "Common/BoosterAtlas"
+    put(boosters, "booster_offline", icon_svg(offline_shapes, 150))
+    put(boosters, "booster_speed", icon_svg(speed_shapes, 150))
+    put(boosters, "booster_exchange", icon_svg(exchange_shapes, 150))
+    put(boosters, "RedDot", red_dot_svg())
+    put(boosters, "Arrow", arrow_svg())
+    stars = "Common/StarAtlas"
+    put(stars, "Star_Big", icon_svg(star_shapes, 248))
+    put(stars, "Star_Little", icon_svg(star_shapes, 96))
+    put(stars, "StarItem", icon_svg(star_shapes, 46, "#fff2a8"))
+    put(stars, "Badge", icon_svg(medal_shapes, 220))
+    put(stars, "Discount", discount_svg())
+    put(stars, "Plus", sign_svg(True))
+    put(stars, "Minus", sign_svg(False))
 
     # Reward window pictures.
     obtain = "Common/ObtainAtlas"

@@ -336,7 +336,7 @@ def logo_emblem(svg, cx=540, cy=760, s=1.0):
     from planes import Painter, draw_plane
     size = 230 * s
     sub = _Sub(svg, cx - size / 2, cy - size / 2)
-    draw_plane(sub, size, 25, False)
+    draw_plane(sub, size, 17, False, fill=0.94)
 
 
 class _Sub:

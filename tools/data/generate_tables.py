@@ -565,6 +565,69 @@ def all_tables():
 
 
 # ---------------------------------------------------------------------------
+# Invariants of the upgrade tables that the game's rules rely on.
+
+
+def rows_of(table):
+    return [dict(zip(table.headers, row)) for row in table.rows]
+
+
+def check_upgrade_tables(folders):
+    """Raises ValueError naming the folder and row when an upgrade table breaks
+    a rule the game relies on."""
+    for folder, tables in folders.items():
+        by_name = {t.name: t for t in tables}
+        planes = len(by_name["PlaneLevelData"].rows) if "PlaneLevelData" in by_name else None
+        if "BoosterInfo" in by_name:
+            check_boosters(folder, rows_of(by_name["BoosterInfo"]), planes)
+        if "EquipmentInfo" in by_name:
+            check_chain(folder, "EquipmentInfo", rows_of(by_name["EquipmentInfo"]), "equip_type", "equip_level",
+                        "equip_id", (1, 2))
+        if "CardInfo" in by_name:
+            check_chain(folder, "CardInfo", rows_of(by_name["CardInfo"]), "card_type", "card_level", "ID", (1, 2, 3))
+        if "EquipCompensation" in by_name:
+            for row in rows_of(by_name["EquipCompensation"]):
+                low = float(row["min_earnings"]) * 1000 ** int(row["min_earnings_units"])
+                high = float(row["max_earnings"]) * 1000 ** int(row["max_earnings_units"])
+                if low > high or int(row["compen_equip_level"]) < 0:
+                    raise ValueError("%s/EquipCompensation row %s: empty range or negative level" % (folder, row["id"]))
+
+
+def check_boosters(folder, rows, plane_levels):
+    """Each type one contiguous run of levels 1..n, paid with planes the board has."""
+    runs = []
+    for row in rows:
+        kind = int(row["booster_type"])
+        if not runs or runs[-1][0] != kind:
+            if any(r[0] == kind for r in runs):
+                raise ValueError("%s/BoosterInfo row %s: type %d is split in two runs" % (folder, row["booster_id"], kind))
+            runs.append((kind, []))
+        runs[-1][1].append(int(row["booster_level"]))
+        cost = int(row["booster_cost_level"])
+        if plane_levels is not None and not 1 <= cost <= plane_levels:
+            raise ValueError("%s/BoosterInfo row %s: cost level %d outside the board's %d plane levels"
+                             % (folder, row["booster_id"], cost, plane_levels))
+        if int(row["booster_cost_num"]) < 1:
+            raise ValueError("%s/BoosterInfo row %s: costs no planes" % (folder, row["booster_id"]))
+    for kind, levels in runs:
+        if levels != list(range(1, len(levels) + 1)):
+            raise ValueError("%s/BoosterInfo type %d: levels %s are not 1..n" % (folder, kind, levels))
+    if sorted(r[0] for r in runs) != [1, 2, 3]:
+        raise ValueError("%s/BoosterInfo: the three booster types are not all there" % folder)
+
+
+def check_chain(folder, name, rows, type_column, level_column, id_column, kinds):
+    """Every kind has levels 1..n, each once."""
+    for kind in kinds:
+        levels = [int(r[level_column]) for r in rows if int(r[type_column]) == kind]
+        if sorted(levels) != list(range(1, len(levels) + 1)) or not levels:
+            raise ValueError("%s/%s type %d: levels %s are not 1..n" % (folder, name, kind, levels))
+    ids = [r[id_column] for r in rows]
+    if len(set(ids)) != len(ids):
+        raise ValueError("%s/%s: repeated ids" % (folder, name))
+
+
+# ---------------------------------------------------------------------------
 # A greedy player, to see how long each plane level takes.
 
 
@@ -629,7 +692,9 @@ def main():
         report()
         return 0
     stale = []
-    for folder, tables in all_tables().items():
+    folders = all_tables()
+    check_upgrade_tables(folders)
+    for folder, tables in folders.items():
         for table in tables:
             path = os.path.join(CSV_ROOT, folder, table.name + ".csv")
             text = table.text()

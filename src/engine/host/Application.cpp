@@ -14,6 +14,7 @@ struct AppState {
   std::function<void(const std::string&)> opener;
   bool keepAwake = false;
   int targetFrameRate = -1;
+  int exitStatus = 0;
 };
 
 AppState& State() {
@@ -47,6 +48,11 @@ void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
 void Application::Quit() {
   if (Runtime::HasCurrent()) Runtime::Current().RequestQuit();
 }
+
+void Application::SetExitStatus(int status) {
+  State().exitStatus = status == 0 ? 0 : std::max(State().exitStatus, status);
+}
+int Application::ExitStatus() { return State().exitStatus; }
 
 void Application::SetKeepScreenAwake(bool keepAwake) { State().keepAwake = keepAwake; }
 bool Application::KeepScreenAwake() { return State().keepAwake; }

@@ -15,6 +15,11 @@ class Application {
 
   // Asks for the orderly stop at the end of the current frame.
   static void Quit();
+  // The status the process ends with, whichever host runs it: 0 unless the
+  // game asked for another (a game that cannot go on). The highest asked for
+  // stays; 0 clears it.
+  static void SetExitStatus(int status);
+  static int ExitStatus();
 
   static void SetKeepScreenAwake(bool keepAwake);
   static bool KeepScreenAwake();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <csignal>
 #include <fstream>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/HostMessages.h"
+#include "engine/host/MessageOverlay.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/Texture.h"
@@ -29,17 +33,6 @@ constexpr int kTargetHeight = 1920;
 std::atomic<bool> g_terminate{false};
 void OnTerminate(int) { g_terminate = true; }
 
-struct Letterbox {
-  float scale;
-  float offsetX;
-  float offsetY;
-};
-
-Letterbox Fit(int windowWidth, int windowHeight) {
-  const float scale = std::min(static_cast<float>(windowWidth) / kTargetWidth,
-                               static_cast<float>(windowHeight) / kTargetHeight);
-  return {scale, (windowWidth - kTargetWidth * scale) / 2.0f, (windowHeight - kTargetHeight * scale) / 2.0f};
-}
 }  // namespace
 
 // The mouse acts as the one touch, Escape as the back key and F2 as a shake
@@ -90,39 +83,64 @@ static void Deliver(const SDL_Event& event, SDL_Window* window, InputSystem& inp
 struct SdlHost::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* target = nullptr;
   std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<MessageOverlay> messages;
   bool sdlStarted = false;
   int shakeFrames = 0;
+  bool screenshotSaved = false;
 
-  // Draws the frame into the target and shows it letterboxed; when `capture`
-  // names a file, that frame is also written there as PNG.
-  void Present(const Runtime& runtime, const std::string& capture) {
-    SDL_SetRenderTarget(renderer, target);
-    ClearToBackdrop(renderer);
-    scene->Draw(runtime);
-    if (!capture.empty()) SaveTarget(capture);
+  bool redraw = true;  // the window lost or changed its picture
+
+  // Draws the frame straight at the window's pixel size, letterboxed, unless
+  // it would show what the window shows already (then the window keeps its
+  // picture and nothing is presented). When `capture` names a file, the
+  // frame is also drawn at the full target size and written there as PNG.
+  void Present(Runtime& runtime, const std::string& capture) {
+    if (!capture.empty()) Capture(runtime, capture);
+    // A message on show is drawn every frame (it is rare and small).
+    const bool message = messages && messages->Showing();
+    if (!scene->NeedsDraw(runtime) && !redraw && !message) return;
+    redraw = false;
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    const Letterbox box = Fit(w, h);
-    const SDL_FRect dest{box.offsetX, box.offsetY, kTargetWidth * box.scale, kTargetHeight * box.scale};
-    SDL_RenderCopyF(renderer, target, nullptr, &dest);
+    scene->DrawLetterboxed(runtime, w, h);
+    if (message) messages->Draw();
     SDL_RenderPresent(renderer);
   }
 
-  void SaveTarget(const std::string& file) {
+  // The full-size target lives only for the frame it is drawn for.
+  void Capture(Runtime& runtime, const std::string& file) {
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kTargetWidth,
+                                            kTargetHeight);
+    if (!target) {
+      Log::Error(std::string("No render target is available for the screenshot: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetRenderTarget(renderer, target);
+    ClearToBackdrop(renderer);
+    scene->Draw(runtime);
+    SaveTarget(file);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(target);
+    redraw = true;
+  }
+
+  bool SaveTarget(const std::string& file) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kTargetWidth) * kTargetHeight * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), kTargetWidth * 4) != 0) {
       Log::Error(std::string("The frame couldn't be read back: ") + SDL_GetError());
-      return;
+      return false;
     }
     const std::string png = Texture("screenshot", kTargetWidth, kTargetHeight, std::move(rgba)).EncodePng();
     std::ofstream out(file, std::ios::binary);
     out.write(png.data(), static_cast<std::streamsize>(png.size()));
-    if (png.empty() || !out) Log::Error("The screenshot couldn't be written to " + file);
+    if (png.empty() || !out) {
+      Log::Error("The screenshot couldn't be written to " + file);
+      return false;
+    }
+    screenshotSaved = true;
+    return true;
   }
 };
 
@@ -136,8 +154,9 @@ SdlHost::~SdlHost() {
   runtime_->Quit();
   runtime_.reset();
   MainThread::Clear();
+  if (impl_->messages) HostMessages::SetPresenter(nullptr);
+  impl_->messages.reset();
   impl_->scene.reset();
-  if (impl_->target) SDL_DestroyTexture(impl_->target);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->sdlStarted) SDL_Quit();
@@ -149,6 +168,15 @@ bool SdlHost::Open() {
     return false;
   }
   impl_->sdlStarted = true;
+  // Without a display SDL quietly picks a driver that draws into memory: the
+  // game would run where nobody sees it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && IsInvisibleFallback(driver, requested != nullptr ? requested : "")) {
+    Log::Error(std::string("No window can be opened: there is no display (SDL fell back to its '") + driver +
+               "' driver; set SDL_VIDEODRIVER=" + driver + " to run so on purpose)");
+    return false;
+  }
   impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -162,14 +190,13 @@ bool SdlHost::Open() {
     Log::Error(std::string("No renderer is available: ") + SDL_GetError());
     return false;
   }
-  impl_->target = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kTargetWidth,
-                                    kTargetHeight);
-  if (!impl_->target) {
-    Log::Error(std::string("No render target is available: ") + SDL_GetError());
-    return false;
-  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->scene = std::make_unique<SceneRenderer>(impl_->renderer);
+  impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
+  HostMessages::SetPresenter([messages = impl_->messages.get()](const HostMessage& message,
+                                                               HostMessages::Closed onClosed) {
+    messages->Push(message, std::move(onClosed));
+  });
   SDL_StartTextInput();
   // Without a sound device the game runs silent on the recording backend.
   if (auto mixer = std::make_shared<MixerAudioBackend>(); mixer->Open()) Audio::UseBackend(mixer);
@@ -183,10 +210,25 @@ bool SdlHost::Open() {
 
 bool SdlHost::Boot(const std::string& startScene) { return runtime_->Scenes().LoadSceneNow(startScene); }
 
+bool SdlHost::IsInvisibleFallback(std::string_view driver, std::string_view requested) {
+  auto same = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+  };
+  if (!same(driver, "offscreen") && !same(driver, "dummy")) return false;
+  while (!requested.empty()) {
+    const std::size_t comma = requested.find(',');
+    if (same(requested.substr(0, comma), driver)) return false;
+    requested = comma == std::string_view::npos ? std::string_view() : requested.substr(comma + 1);
+  }
+  return true;
+}
+
 SdlHost::Point SdlHost::WindowToTarget(int windowWidth, int windowHeight, int x, int y) {
-  const Letterbox box = Fit(windowWidth, windowHeight);
-  const float tx = (static_cast<float>(x) - box.offsetX) / box.scale;
-  const float ty = (static_cast<float>(y) - box.offsetY) / box.scale;
+  const DrawView view = DrawView::Letterbox(windowWidth, windowHeight);
+  const float tx = (static_cast<float>(x) - view.offsetX) / view.scale;
+  const float ty = (static_cast<float>(y) - view.offsetY) / view.scale;
   return {tx, kTargetHeight - ty};
 }
 
@@ -194,6 +236,8 @@ int SdlHost::Run() {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   bool minimised = false;
+  bool screenshotTaken = false;
+  double nextFrameAt = static_cast<double>(last) / static_cast<double>(frequency);
   while (!runtime_->HasQuit()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -201,6 +245,10 @@ int SdlHost::Run() {
         runtime_->Quit();
       } else if (event.type == SDL_WINDOWEVENT) {
         const auto id = event.window.event;
+        if (id == SDL_WINDOWEVENT_EXPOSED || id == SDL_WINDOWEVENT_SIZE_CHANGED || id == SDL_WINDOWEVENT_RESTORED ||
+            id == SDL_WINDOWEVENT_SHOWN || id == SDL_WINDOWEVENT_MAXIMIZED) {
+          impl_->redraw = true;
+        }
         if ((id == SDL_WINDOWEVENT_MINIMIZED || id == SDL_WINDOWEVENT_HIDDEN) && !minimised) {
           minimised = true;
           runtime_->Pause();
@@ -211,6 +259,8 @@ int SdlHost::Run() {
           last = now;
           runtime_->Resume();
         }
+      } else if (impl_->messages->HandleEvent(event)) {
+        impl_->redraw = true;  // a closed message leaves the game to show
       } else {
         Deliver(event, impl_->window, InputSystem::Ensure(*runtime_), impl_->shakeFrames);
       }
@@ -227,18 +277,27 @@ int SdlHost::Run() {
     runtime_->Frame(delta);
     if (impl_->shakeFrames > 0 && --impl_->shakeFrames == 0) InputSystem::Ensure(*runtime_).SetAcceleration({});
     if (runtime_->HasQuit()) break;
-    const bool capture = !options_.screenshotFile.empty() && Time::ScaledTime() >= options_.screenshotAt;
+    const bool capture = !options_.screenshotFile.empty() && !screenshotTaken && Time::ScaledTime() >= options_.screenshotAt;
     impl_->Present(*runtime_, capture ? options_.screenshotFile : std::string());
-    if (capture) options_.screenshotFile.clear();
+    if (capture) screenshotTaken = true;
 
     if (options_.seconds > 0 && Time::ScaledTime() >= options_.seconds) runtime_->Quit();
-    // Without vsync, keep to the target frame rate.
+    // Frames keep to the target rate on a fixed schedule: a frame that drew
+    // nothing has no present to wait on, and sleeps the rest of its slot.
     const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
-    const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
     const double budget = 1.0 / fps;
-    if (frameSeconds < budget) SDL_Delay(static_cast<Uint32>((budget - frameSeconds) * 1000.0));
+    nextFrameAt += budget;
+    const double after = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(frequency);
+    if (nextFrameAt < after - budget) {
+      nextFrameAt = after;  // fell behind: carry on, don't rush to catch up
+    } else if (nextFrameAt > after) {
+      SDL_Delay(static_cast<Uint32>((nextFrameAt - after) * 1000.0));
+    }
   }
-  return 0;
+  if (Application::ExitStatus() != 0) return Application::ExitStatus();
+  if (options_.screenshotFile.empty() || impl_->screenshotSaved) return 0;
+  if (!screenshotTaken) Log::Error("The window closed before the screenshot was taken");
+  return 1;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Runtime.h"
 
@@ -30,12 +31,21 @@ class SdlHost {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
-  // False (logged) when no window can be opened (no display).
+  // False (logged) when no window can be opened: no display, or SDL found
+  // none and fell back to a driver that shows nothing, unasked.
   bool Open();
   Runtime& runtime() { return *runtime_; }
   bool Boot(const std::string& startScene);
-  // Runs frames until quit; returns the process exit code.
+  // Runs frames until quit; returns the process exit code: the one the game
+  // asked for (Application::SetExitStatus), else 1 when a screenshot was
+  // asked for and not written, else 0. Host messages show over the game
+  // while it runs.
   int Run();
+
+  // True when SDL's video driver `driver` shows nothing on screen (its
+  // offscreen or dummy driver) and was not asked for through `requested`, the
+  // value of SDL_VIDEODRIVER (a comma-separated list of names; may be empty).
+  static bool IsInvisibleFallback(std::string_view driver, std::string_view requested);
 
   // Target pixels (origin bottom-left) of a window pixel (origin top-left),
   // for a window of the given size showing the letterboxed target.

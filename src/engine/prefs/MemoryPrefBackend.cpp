@@ -18,4 +18,9 @@ bool MemoryPrefBackend::Write(const PrefChanges& changes) {
   return true;
 }
 
+std::optional<std::filesystem::path> MemoryPrefBackend::KeepCopy(const std::string& tag) {
+  copies_.push_back(flushed_);
+  return std::filesystem::path("memory." + tag + "-" + std::to_string(copies_.size()));
+}
+
 }  // namespace engine

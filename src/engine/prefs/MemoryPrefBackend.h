@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/prefs/PrefBackend.h"
 
@@ -17,6 +18,10 @@ class MemoryPrefBackend : public PrefBackend {
   std::unordered_map<std::string, PrefValue> Load() override;
   bool Write(const PrefChanges& changes) override;
   std::string Describe() const override { return "memory"; }
+  // Kept in memory too: the flushed values as they are now, named
+  // "memory.<tag>-<n>".
+  std::optional<std::filesystem::path> KeepCopy(const std::string& tag) override;
+  const std::vector<std::unordered_map<std::string, PrefValue>>& Copies() const { return copies_; }
 
   // What a restart would load.
   const std::unordered_map<std::string, PrefValue>& Flushed() const { return flushed_; }
@@ -25,6 +30,7 @@ class MemoryPrefBackend : public PrefBackend {
 
  private:
   std::unordered_map<std::string, PrefValue> flushed_;
+  std::vector<std::unordered_map<std::string, PrefValue>> copies_;
   int writes_ = 0;
   bool failWrites_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,17 @@ class PrefBackend {
   virtual bool Write(const PrefChanges& changes) = 0;
   // For messages: the file, or "memory".
   virtual std::string Describe() const = 0;
+
+  // How Load went, for telling the player: where an unreadable store was
+  // moved before starting empty, and whether flushes can reach the disk at
+  // all (false when the file could be neither opened nor created).
+  virtual std::optional<std::filesystem::path> MovedAside() const { return std::nullopt; }
+  virtual bool CanWrite() const { return true; }
+  // Keeps a copy of what is stored on disk now, beside the store, named
+  // after it with "." + tag + "-" + the time; the copy's path, or none when
+  // there is no file to copy or the copy failed (logged). Unflushed changes
+  // are not in it.
+  virtual std::optional<std::filesystem::path> KeepCopy(const std::string& /*tag*/) { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -29,6 +29,14 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
   return file.string() + suffix;
 }
 
+// file + "." + tag + "-" + the time, with "-2", "-3", ... when that exists.
+std::filesystem::path FreeSideName(const std::filesystem::path& file, const std::string& tag) {
+  const std::string stem = "." + tag + "-" + Timestamp();
+  std::filesystem::path target = WithSuffix(file, stem);
+  for (int n = 2; std::filesystem::exists(target); ++n) target = WithSuffix(file, stem + "-" + std::to_string(n));
+  return target;
+}
+
 }  // namespace
 
 SqlitePrefBackend::SqlitePrefBackend(std::filesystem::path file) : file_(std::move(file)) {}
@@ -70,10 +78,7 @@ bool SqlitePrefBackend::OpenAndRead(std::unordered_map<std::string, PrefValue>& 
 
 void SqlitePrefBackend::MoveAside(const std::string& reason) {
   db_.reset();
-  std::filesystem::path target = WithSuffix(file_, ".corrupt-" + Timestamp());
-  for (int n = 2; std::filesystem::exists(target); ++n) {
-    target = WithSuffix(file_, ".corrupt-" + Timestamp() + "-" + std::to_string(n));
-  }
+  const std::filesystem::path target = FreeSideName(file_, "corrupt");
   std::error_code ec;
   std::filesystem::rename(file_, target, ec);
   if (ec) {
@@ -148,10 +153,41 @@ bool SqlitePrefBackend::Write(const PrefChanges& changes) {
     statement.Step();
     ok = statement.Done();
   }
-  if (ok && db_->Exec("COMMIT")) return true;
+  if (ok && db_->Exec("COMMIT")) {
+    Checkpoint();
+    return true;
+  }
   Log::Error("Preference store " + file_.string() + ": the flush failed (" + db_->LastError() + ")");
   db_->Exec("ROLLBACK");
   return false;
+}
+
+// The committed flush is safe in the log already; copying it into the main
+// file and emptying the log means a log file that is later damaged or lost
+// takes nothing with it. A checkpoint that cannot finish leaves the flush
+// in the log, where SQLite still reads it.
+void SqlitePrefBackend::Checkpoint() {
+  auto checkpoint = db_->Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+  const bool ran = checkpoint.Valid() && checkpoint.Step();
+  if (ran && checkpoint.Int(0) == 0) return;
+  Log::Error("Preference store " + file_.string() + ": the flush is saved, but its log could not be copied into the file (" +
+             (ran ? std::string("the file is busy") : db_->LastError()) + ")");
+}
+
+std::optional<std::filesystem::path> SqlitePrefBackend::KeepCopy(const std::string& tag) {
+  if (!db_) return std::nullopt;
+  const std::filesystem::path target = FreeSideName(file_, tag);
+  auto copy = db_->Prepare("VACUUM INTO ?1");
+  if (copy.Valid()) {
+    copy.Bind(1, target.string());
+    copy.Step();
+  }
+  if (!copy.Valid() || !copy.Done()) {
+    Log::Error("Preference store " + file_.string() + " could not be copied to " + target.string() + " (" +
+               db_->LastError() + ")");
+    return std::nullopt;
+  }
+  return target;
 }
 
 }  // namespace engine

@@ -14,7 +14,9 @@ class SqliteDatabase;
 
 // The preference store's file: one SQLite database (WAL journal, full sync),
 // one row per key. A flush is one transaction, so a crash at any moment
-// leaves the last committed flush readable. A file that is corrupt or cannot
+// leaves the last committed flush readable; after each flush the log is
+// copied into the main file and emptied, so a damaged or missing log file
+// loses nothing that was flushed. A file that is corrupt or cannot
 // be read is reported with its name, moved aside (never overwritten) and
 // replaced by a fresh, empty database.
 class SqlitePrefBackend : public PrefBackend {
@@ -28,13 +30,18 @@ class SqlitePrefBackend : public PrefBackend {
 
   const std::filesystem::path& File() const { return file_; }
   // Where an unreadable file was moved when Load found one.
-  const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+  std::optional<std::filesystem::path> MovedAside() const override { return movedAside_; }
+  bool CanWrite() const override { return db_ != nullptr; }
+  // A consistent copy of the committed database (its write-ahead log
+  // included) in one file.
+  std::optional<std::filesystem::path> KeepCopy(const std::string& tag) override;
   // The open connection (null when the file could not be opened at all).
   SqliteDatabase* Database() const { return db_.get(); }
 
  private:
   bool OpenAndRead(std::unordered_map<std::string, PrefValue>& values, std::string& error);
   void MoveAside(const std::string& reason);
+  void Checkpoint();
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteDatabase> db_;

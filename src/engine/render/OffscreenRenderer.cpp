@@ -12,15 +12,24 @@
 
 namespace engine {
 
-void ClearToBackdrop(SDL_Renderer* renderer) {
+void ClearToBackdrop(SDL_Renderer* renderer, const SDL_FRect* area) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 120, 190, 235, 255);
+  if (!area) {
+    SDL_SetRenderDrawColor(renderer, 120, 190, 235, 255);
+    SDL_RenderClear(renderer);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, 120, 190, 235, 255);
+  SDL_RenderFillRectF(renderer, area);
 }
 
-OffscreenRenderer::OffscreenRenderer() {
-  const int w = static_cast<int>(Screen::Width());
-  const int h = static_cast<int>(Screen::Height());
+OffscreenRenderer::OffscreenRenderer()
+    : OffscreenRenderer(static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height())) {}
+
+OffscreenRenderer::OffscreenRenderer(int w, int h)
+    : letterboxed_(w != static_cast<int>(Screen::Width()) || h != static_cast<int>(Screen::Height())) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
@@ -38,8 +47,12 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 void OffscreenRenderer::Render(const Runtime& runtime) {
   if (!renderer_) return;
-  ClearToBackdrop(renderer_);
-  scene_->Draw(runtime);
+  if (letterboxed_) {
+    scene_->DrawLetterboxed(runtime, surface_->w, surface_->h);
+  } else {
+    ClearToBackdrop(renderer_);
+    scene_->Draw(runtime);
+  }
   SDL_RenderPresent(renderer_);
 }
 

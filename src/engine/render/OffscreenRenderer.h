@@ -5,6 +5,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -13,11 +14,13 @@ class SceneRenderer;
 class Texture;
 
 // Draws frames without a display: SDL's software renderer on a surface of the
-// target's size. Headless runs use it for screenshots, tests for checking
-// what a frame shows.
+// target's size, or of another size with the target letterboxed into it as a
+// window of that size draws it. Headless runs use it for screenshots, tests
+// for checking what a frame shows, benchmarks for a window's drawing cost.
 class OffscreenRenderer {
  public:
   OffscreenRenderer();
+  OffscreenRenderer(int outputWidth, int outputHeight);
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -33,11 +36,13 @@ class OffscreenRenderer {
 
  private:
   SDL_Surface* surface_ = nullptr;
+  bool letterboxed_ = false;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
 };
 
-// The colour under everything (the sky behind the airfield).
-void ClearToBackdrop(SDL_Renderer* renderer);
+// The colour under everything (the sky behind the airfield), over the whole
+// output, or only over `area` with black around it (a window's letterbox).
+void ClearToBackdrop(SDL_Renderer* renderer, const SDL_FRect* area = nullptr);
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/DrawableRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resource/Atlas.h"
@@ -25,25 +27,6 @@
 namespace engine {
 namespace {
 
-struct Drawable {
-  DrawOrderKey key;
-  Widget* widget = nullptr;
-  SortedRenderer* renderer = nullptr;
-};
-
-void Collect(GameObject& object, std::vector<Drawable>& out) {
-  if (!object.ActiveSelf()) return;
-  for (const auto& c : object.Components()) {
-    if (!c->Enabled()) continue;
-    if (auto* w = dynamic_cast<Widget*>(c.get())) {
-      out.push_back({w->DrawOrder(), w, nullptr});
-    } else if (auto* r = dynamic_cast<SortedRenderer*>(c.get())) {
-      out.push_back({r->DrawOrder(), nullptr, r});
-    }
-  }
-  for (const auto& child : object.Children()) Collect(*child, out);
-}
-
 SDL_Color ToSdl(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
@@ -52,14 +35,15 @@ SDL_Color ToSdl(Color c) {
 // Maps local points of one object to the SDL target (origin top-left).
 class Projector {
  public:
-  explicit Projector(const Transform& t) : transform_(t) {}
-  SDL_FPoint operator()(Vec2 local) const {
-    const Vec2 screen = Screen::WorldToScreen(transform_.TransformPoint(local));
-    return {screen.x, Screen::Height() - screen.y};
+  Projector(const Transform& t, const DrawView& view) : transform_(t), view_(view) {}
+  SDL_FPoint operator()(Vec2 local) const { return ToTarget(view_, Screen::WorldToScreen(transform_.TransformPoint(local))); }
+  static SDL_FPoint ToTarget(const DrawView& view, Vec2 screen) {
+    return {screen.x * view.scale + view.offsetX, (Screen::Height() - screen.y) * view.scale + view.offsetY};
   }
 
  private:
   const Transform& transform_;
+  const DrawView& view_;
 };
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -67,9 +51,15 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 // Collects triangles for one draw call.
 class Mesh {
  public:
+  // Texture coordinates given from here to the next Draw are of this part of
+  // the texture (a sprite's rectangle on its atlas page).
+  void SetUvFrame(Rect frame) { frame_ = frame; }
+
   // Large quads are cut into tiles: the software rasteriser's fixed-point
   // maths goes wrong on triangles of a few hundred pixels and more.
   void Quad(const Projector& p, Rect local, Rect uv, SDL_Color color) {
+    uv = {Lerp(frame_.xMin, frame_.xMax, uv.xMin), Lerp(frame_.yMin, frame_.yMax, uv.yMin),
+          Lerp(frame_.xMin, frame_.xMax, uv.xMax), Lerp(frame_.yMin, frame_.yMax, uv.yMax)};
     // A quad that stays a rectangle on screen (any rotation, no shear) is a
     // plain copy: much cheaper than triangles in the software renderer, whose
     // single-quad shortcut also ignores quarter turns of the texture.
@@ -123,7 +113,10 @@ class Mesh {
   }
   void Triangle(const Projector& p, std::array<Vec2, 3> local, std::array<Vec2, 3> uv, SDL_Color color) {
     const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 3; ++i) vertices_.push_back({p(local[i]), color, {uv[i].x, 1.0f - uv[i].y}});
+    for (int i = 0; i < 3; ++i) {
+      const float u = Lerp(frame_.xMin, frame_.xMax, uv[i].x), v = Lerp(frame_.yMin, frame_.yMax, uv[i].y);
+      vertices_.push_back({p(local[i]), color, {u, 1.0f - v}});
+    }
     for (int i = 0; i < 3; ++i) indices_.push_back(base + i);
   }
   void GradientQuad(const Projector& p, Rect local, SDL_Color left, SDL_Color right) {
@@ -135,16 +128,17 @@ class Mesh {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
   // Corners already in world space.
-  void WorldQuad(const std::array<Vec2, 4>& corners, SDL_Color color) {
+  void WorldQuad(const std::array<Vec2, 4>& corners, SDL_Color color, const DrawView& view) {
     const int base = static_cast<int>(vertices_.size());
     const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     for (int i = 0; i < 4; ++i) {
-      const Vec2 s = Screen::WorldToScreen(corners[static_cast<std::size_t>(i)]);
-      vertices_.push_back({{s.x, Screen::Height() - s.y}, color, uv[i]});
+      vertices_.push_back(
+          {Projector::ToTarget(view, Screen::WorldToScreen(corners[static_cast<std::size_t>(i)])), color, uv[i]});
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
   void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
+    frame_ = {0, 0, 1, 1};
     if (!blits_.empty()) DrawBlits(renderer, texture);
     if (indices_.empty()) return;
     SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
@@ -209,6 +203,7 @@ class Mesh {
     SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
   }
 
+  Rect frame_{0, 0, 1, 1};
   std::vector<Blit> blits_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
@@ -299,14 +294,14 @@ void AddSprite(Mesh& mesh, const Projector& p, const Sprite& sprite, const Sprit
 
 // The clip of a widget's panels as a rectangle of the SDL target; false
 // when no panel above it clips.
-bool ClipFor(const Panel* panel, SDL_Rect& out) {
+bool ClipFor(const Panel* panel, const DrawView& view, SDL_Rect& out) {
   bool clipped = false;
   float xMin = -1e9f, yMin = -1e9f, xMax = 1e9f, yMax = 1e9f;
   for (const Panel* p = panel; p; p = p->ParentPanel()) {
     if (!p->HasClip()) continue;
     clipped = true;
     const Rect region = p->FinalClipRegion();
-    const Projector proj(p->transform());
+    const Projector proj(p->transform(), view);
     const SDL_FPoint a = proj({region.xMin, region.yMin});
     const SDL_FPoint b = proj({region.xMax, region.yMax});
     xMin = std::max(xMin, std::min(a.x, b.x));
@@ -324,7 +319,8 @@ bool ClipFor(const Panel* panel, SDL_Rect& out) {
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, TextureCache& cache) : renderer_(renderer), cache_(cache) {}
+  Painter(SDL_Renderer* renderer, TextureCache& cache, const DrawView& view)
+      : renderer_(renderer), cache_(cache), view_(view) {}
 
   void Draw(Widget& widget) {
     const Material* material = widget.GetMaterial().get();
@@ -332,7 +328,7 @@ class Painter {
     const MaterialEffect effect = material ? material->Effect() : MaterialEffect::Tint;
     const SDL_Color color = ToSdl(widget.FinalColor());
     if (color.a == 0 && effect != MaterialEffect::DarkenOverlay) return;
-    const Projector p(widget.transform());
+    const Projector p(widget.transform(), view_);
 
     if (effect == MaterialEffect::DarkenOverlay) {
       DrawOverlay(widget, *material, p, color);
@@ -344,6 +340,9 @@ class Painter {
       if (!data) return;
       SDL_Texture* texture = cache_.Get(data->texture);
       if (!texture) return;
+      const float tw = static_cast<float>(data->texture->Width()), th = static_cast<float>(data->texture->Height());
+      mesh_.SetUvFrame({data->x / tw, 1.0f - (data->y + data->height) / th, (data->x + data->width) / tw,
+                        1.0f - data->y / th});
       AddSprite(mesh_, p, *sprite, *data, color);
       DrawMesh(texture, blend);
     } else if (auto* label = dynamic_cast<Label*>(&widget)) {
@@ -360,7 +359,7 @@ class Painter {
   void Draw(SortedRenderer& renderer) {
     if (auto* drawable = dynamic_cast<DrawableRenderer*>(&renderer)) {
       for (const auto& quad : drawable->Quads()) {
-        mesh_.WorldQuad(quad.corners, ToSdl(quad.color));
+        mesh_.WorldQuad(quad.corners, ToSdl(quad.color), view_);
         DrawMesh(quad.texture ? cache_.Get(quad.texture) : nullptr,
                  quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
       }
@@ -480,10 +479,17 @@ class Painter {
 
   SDL_Renderer* renderer_;
   TextureCache& cache_;
+  const DrawView& view_;
   Mesh mesh_;
 };
 
 }  // namespace
+
+DrawView DrawView::Letterbox(int outputWidth, int outputHeight) {
+  const float w = Screen::Width(), h = Screen::Height();
+  const float scale = std::min(static_cast<float>(outputWidth) / w, static_cast<float>(outputHeight) / h);
+  return {scale, (static_cast<float>(outputWidth) - w * scale) / 2.0f, (static_cast<float>(outputHeight) - h * scale) / 2.0f};
+}
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), cache_(std::make_unique<TextureCache>(renderer)) {}
@@ -492,16 +498,29 @@ SceneRenderer::~SceneRenderer() = default;
 
 std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextures(); }
 
-void SceneRenderer::Draw(const Runtime& runtime) {
-  std::vector<Drawable> drawables;
-  for (const auto& root : runtime.Roots()) Collect(*root, drawables);
-  std::stable_sort(drawables.begin(), drawables.end(),
-                   [](const Drawable& a, const Drawable& b) { return a.key < b.key; });
-  Painter painter(renderer_, *cache_);
-  for (const Drawable& d : drawables) {
+std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures(); }
+
+void SceneRenderer::DrawLetterboxed(const Runtime& runtime, int outputWidth, int outputHeight) {
+  const DrawView view = DrawView::Letterbox(outputWidth, outputHeight);
+  const SDL_FRect area{view.offsetX, view.offsetY, Screen::Width() * view.scale, Screen::Height() * view.scale};
+  ClearToBackdrop(renderer_, &area);
+  Draw(runtime, view);
+}
+
+bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
+  FrameFingerprint now = FrameFingerprint::Of(runtime);
+  if (now.SameAs(lastDrawn_)) return false;
+  lastDrawn_ = now;
+  return true;
+}
+
+void SceneRenderer::Draw(const Runtime& runtime, const DrawView& view) {
+  const std::vector<DrawItem> drawables = CollectDrawList(runtime);
+  Painter painter(renderer_, *cache_, view);
+  for (const DrawItem& d : drawables) {
     const Panel* panel = d.widget ? d.widget->GetPanel() : d.renderer->SlotPanel();
     SDL_Rect clip;
-    if (ClipFor(panel, clip)) {
+    if (ClipFor(panel, view, clip)) {
       if (clip.w <= 0 || clip.h <= 0) continue;
       SDL_RenderSetClipRect(renderer_, &clip);
     } else {

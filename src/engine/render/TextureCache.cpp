@@ -18,10 +18,15 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
   if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
   auto it = textures_.find(texture.get());
   if (it != textures_.end()) {
-    if (it->second.source.lock() == texture) return it->second.texture;
+    if (it->second.source.lock() == texture) {
+      it->second.lastUsedFrame = frame_;
+      return it->second.texture;
+    }
     SDL_DestroyTexture(it->second.texture);  // an old texture's address reused
     textures_.erase(it);
   }
+  const auto& pixels = texture->Pixels();
+  if (pixels.size() < static_cast<std::size_t>(texture->Width()) * texture->Height() * 4) return nullptr;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
                                      texture->Height());
   if (!t) {
@@ -29,9 +34,10 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     return nullptr;
   }
   ++created_;
-  SDL_UpdateTexture(t, nullptr, texture->Pixels().data(), texture->Width() * 4);
+  SDL_UpdateTexture(t, nullptr, pixels.data(), texture->Width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_[texture.get()] = Entry{texture, t};
+  textures_[texture.get()] = Entry{texture, t, frame_, texture->IsFileBacked()};
+  texture->ReleasePixels();
   return t;
 }
 
@@ -77,9 +83,11 @@ TextureCache::TextTexture TextureCache::GetText(const std::string& fontFile, int
 
 void TextureCache::EndFrame() {
   constexpr std::size_t kUnusedTextFrames = 120;
+  constexpr std::size_t kUnusedPictureFrames = 600;
   ++frame_;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.source.expired()) {
+    const bool unused = it->second.fileBacked && frame_ - it->second.lastUsedFrame > kUnusedPictureFrames;
+    if (it->second.source.expired() || unused) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {

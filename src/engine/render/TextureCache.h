@@ -15,9 +15,12 @@ namespace engine {
 class Texture;
 
 // The GPU-side copies the renderer draws with: one SDL texture per engine
-// texture (dropped when the engine texture is gone), one per rendered text
-// run, and the opened fonts. A steady frame finds everything here, so it
-// creates no textures; CreatedTextures() counts every creation.
+// texture (an atlas page or a picture), one per rendered text run, and the
+// opened fonts. A steady frame finds everything here, so it creates no
+// textures; CreatedTextures() counts every creation. A file-backed picture
+// gives up its decoded pixels once uploaded, and its copy here is dropped
+// when it has not been drawn for a while, so art that is off screen costs
+// no memory; other copies go when their engine texture is gone.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -37,6 +40,8 @@ class TextureCache {
   TextTexture GetText(const std::string& fontFile, int size, bool bold, int outline, const std::string& utf8);
 
   std::size_t CreatedTextures() const { return created_; }
+  // Pictures held here now.
+  std::size_t HeldTextures() const { return textures_.size(); }
   // Called once a frame: drops copies of engine textures that no longer
   // exist and text runs not drawn for a while (labels that count change
   // their text all the time).
@@ -48,6 +53,8 @@ class TextureCache {
   struct Entry {
     std::weak_ptr<const Texture> source;
     SDL_Texture* texture = nullptr;
+    std::size_t lastUsedFrame = 0;
+    bool fileBacked = false;
   };
   SDL_Renderer* renderer_;
   std::map<const Texture*, Entry> textures_;

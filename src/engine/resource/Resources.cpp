@@ -33,6 +33,24 @@ fs::path& RootSlot() {
   return root;
 }
 
+std::optional<fs::path> DefaultPackedRoot() {
+  constexpr const char* kFolder = "packed-assets";
+  if (const char* env = std::getenv("GAME_PACKED_ASSETS_DIR"); env && *env) return fs::path(env);
+  if (const char* env = std::getenv("GAME_ASSETS_DIR"); env && *env) return std::nullopt;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::nullopt;
+  for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+    if (fs::is_directory(dir / kFolder, ec)) return dir / kFolder;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path>& PackedRootSlot() {
+  static std::optional<fs::path> root = DefaultPackedRoot();
+  return root;
+}
+
 std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>>& TemplateCache() {
   static std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> cache;
   return cache;
@@ -56,7 +74,25 @@ const fs::path& Resources::Root() { return RootSlot(); }
 
 void Resources::SetRoot(fs::path root) {
   RootSlot() = std::move(root);
+  PackedRootSlot().reset();
   TemplateCache().clear();
+}
+
+const std::optional<fs::path>& Resources::PackedRoot() { return PackedRootSlot(); }
+
+void Resources::SetPackedRoot(std::optional<fs::path> root) { PackedRootSlot() = std::move(root); }
+
+std::optional<fs::path> Resources::PackedFileFor(std::string_view path, std::string_view suffix,
+                                                 const fs::path& source) {
+  const auto& root = PackedRoot();
+  if (!root || !IsSafeRelativePath(path)) return std::nullopt;
+  const fs::path packed = *root / (std::string(path) + std::string(suffix));
+  std::error_code ec;
+  const auto packedTime = fs::last_write_time(packed, ec);
+  if (ec) return std::nullopt;
+  const auto sourceTime = fs::last_write_time(source, ec);
+  if (ec || sourceTime > packedTime) return std::nullopt;
+  return packed;
 }
 
 bool Resources::IsSafeRelativePath(std::string_view path) {

@@ -33,7 +33,20 @@ class Resources {
   // The assets folder: GAME_ASSETS_DIR if set, else ./assets next to the
   // executable, else the source tree's assets folder.
   static const std::filesystem::path& Root();
+  // Changing the root drops the packed art (it belongs to the shipped assets).
   static void SetRoot(std::filesystem::path root);
+
+  // The build's packed art for the assets (atlas pages and their indexes,
+  // pictures rasterised ahead), a tree mirroring the asset paths:
+  // GAME_PACKED_ASSETS_DIR if set, else "packed-assets" beside the
+  // executable or in a folder above it. None when there is none or the
+  // assets root was changed.
+  static const std::optional<std::filesystem::path>& PackedRoot();
+  static void SetPackedRoot(std::optional<std::filesystem::path> root);
+  // The packed file for an asset path plus `suffix` ("/index.json", ".png"),
+  // when there is one at least as new as the source it was made from.
+  static std::optional<std::filesystem::path> PackedFileFor(std::string_view path, std::string_view suffix,
+                                                            const std::filesystem::path& source);
 
   // The file for an asset path, trying the extensions in order.
   static std::optional<std::filesystem::path> ResolveFile(std::string_view path,

@@ -1,80 +1,60 @@
 #include "engine/resource/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-
 #include "engine/core/Log.h"
+#include "engine/resource/PictureFile.h"
 #include "engine/resource/ResourceCache.h"
 #include "engine/resource/Resources.h"
 
 namespace engine {
 namespace {
-std::shared_ptr<const Texture> FromSurface(SDL_Surface* loaded, std::string name) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::Error("Picture '" + name + "' can't be converted: " + SDL_GetError());
-    return nullptr;
-  }
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  auto texture = std::make_shared<const Texture>(std::move(name), rgba->w, rgba->h, std::move(pixels));
-  SDL_FreeSurface(rgba);
-  return texture;
+std::size_t g_fileDecodes = 0;
+
+std::string BareName(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// A write-only SDL stream that appends to a string.
-SDL_RWops* StringWriter(std::string& target) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &target;
-  rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
-  rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  rw->close = [](SDL_RWops* self) -> int {
-    SDL_FreeRW(self);
-    return 0;
-  };
-  return rw;
+// The picture cut or widened to the size its header promised, so callers
+// can trust Width() and Height().
+std::vector<std::uint8_t> FitTo(const Picture& picture, int width, int height) {
+  if (picture.width == width && picture.height == height) return picture.rgba;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4, 0);
+  const int w = std::min(width, picture.width), h = std::min(height, picture.height);
+  for (int y = 0; y < h; ++y) {
+    const auto from = picture.rgba.begin() + static_cast<std::ptrdiff_t>(y) * picture.width * 4;
+    std::copy(from, from + w * 4, out.begin() + static_cast<std::ptrdiff_t>(y) * width * 4);
+  }
+  return out;
 }
-
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
     : name_(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)) {}
 
+Texture::Texture(std::string name, int width, int height, std::filesystem::path file)
+    : name_(std::move(name)), width_(width), height_(height), file_(std::move(file)) {}
+
 std::shared_ptr<const Texture> Texture::Decode(std::string_view bytes, std::string name) {
-  if (bytes.empty()) {
-    Log::Error("Picture '" + name + "' is empty");
+  std::string error;
+  auto picture = PictureFile::Decode(std::string(bytes), error);
+  if (!picture) {
+    Log::Error("Picture '" + name + "' " + error);
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) {
-    Log::Error("Picture '" + name + "' can't be decoded: " + IMG_GetError());
-    return nullptr;
-  }
-  return FromSurface(loaded, std::move(name));
+  return std::make_shared<const Texture>(std::move(name), picture->width, picture->height, std::move(picture->rgba));
 }
 
-std::shared_ptr<const Texture> Texture::ReadFile(const std::string& file, std::string name) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) {
-    Log::Error("Picture file '" + file + "' can't be read: " + IMG_GetError());
+std::shared_ptr<const Texture> Texture::ReadFile(const std::filesystem::path& file, std::string name) {
+  if (auto size = PictureFile::ReadSize(file)) {
+    return std::make_shared<const Texture>(std::move(name), size->width, size->height, file);
+  }
+  std::string error;
+  auto picture = PictureFile::Read(file, error);
+  if (!picture) {
+    Log::Error("Picture file '" + file.string() + "' " + error);
     return nullptr;
   }
-  return FromSurface(loaded, std::move(name));
+  return std::make_shared<const Texture>(std::move(name), picture->width, picture->height, std::move(picture->rgba));
 }
 
 std::shared_ptr<const Texture> Texture::Load(std::string_view path) {
@@ -82,32 +62,50 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view path) {
   return cache.Get(path, [](std::string_view p) -> std::shared_ptr<const Texture> {
     auto file = Resources::ResolveFile(p, {".png", ".jpg", ".jpeg", ".svg"});
     if (!file) return nullptr;
-    const auto slash = p.rfind('/');
-    return ReadFile(file->string(), std::string(slash == std::string_view::npos ? p : p.substr(slash + 1)));
+    if (auto packed = Resources::PackedFileFor(p, ".png", *file)) return ReadFile(*packed, BareName(p));
+    return ReadFile(*file, BareName(p));
   });
 }
 
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+  if (rgba_.empty() && !file_.empty() && !failed_) {
+    ++g_fileDecodes;
+    std::string error;
+    auto picture = PictureFile::Read(file_, error);
+    if (!picture) {
+      failed_ = true;
+      Log::Error("Picture file '" + file_.string() + "' " + error);
+    } else {
+      if (picture->width != width_ || picture->height != height_) {
+        Log::Error("Picture file '" + file_.string() + "' is " + std::to_string(picture->width) + "x" +
+                   std::to_string(picture->height) + ", not the " + std::to_string(width_) + "x" +
+                   std::to_string(height_) + " its header gave");
+      }
+      rgba_ = FitTo(*picture, width_, height_);
+    }
+  }
+  return rgba_;
+}
+
+void Texture::ReleasePixels() const {
+  if (file_.empty()) return;
+  std::vector<std::uint8_t>().swap(rgba_);
+}
+
+std::size_t Texture::FileDecodes() { return g_fileDecodes; }
+
 std::string Texture::EncodePng() const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_, height_, 32,
-                                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    Log::Error("Picture '" + name_ + "' can't be encoded: " + SDL_GetError());
-    return {};
-  }
-  std::string out;
-  SDL_RWops* rw = StringWriter(out);
-  if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
-    Log::Error("Picture '" + name_ + "' can't be encoded: " + IMG_GetError());
-    out.clear();
-  }
-  SDL_FreeSurface(surface);
-  return out;
+  std::string error;
+  std::string png = PictureFile::EncodePng(Picture{width_, height_, Pixels()}, error);
+  if (png.empty()) Log::Error("Picture '" + name_ + "' " + error);
+  return png;
 }
 
 Color Texture::PixelAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  const auto& rgba = Pixels();
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || rgba.empty()) return Color::Clear();
   const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
-  return Color::FromBytes(rgba_[i], rgba_[i + 1], rgba_[i + 2], rgba_[i + 3]);
+  return Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
 }
 
 }  // namespace engine

@@ -68,6 +68,13 @@ void GameTimeManager::SyncTimeSuccess(const OrvoNetwork::SyncTimeOutput& answer)
     SyncTimeFail(OrvoNetwork::ErrorState::Unknown, 0, "The time sync answer holds no server time");
     return;
   }
+  // Not compared with the device clock: the server time is there to overrule
+  // a wrong one.
+  if (serverSeconds < EARLIEST_SERVER_SECONDS) {
+    SyncTimeFail(OrvoNetwork::ErrorState::Unknown, 0,
+                 "The time sync answer holds a server time before 2020: " + std::to_string(serverSeconds) + " s");
+    return;
+  }
   lastSyncTime = static_cast<double>(serverSeconds);
   leadTime = LocalCurrentUtcTimeSeconds() - static_cast<std::int64_t>(lastSyncTime);
   UpdateTime();

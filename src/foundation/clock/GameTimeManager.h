@@ -24,6 +24,10 @@
 class GameTimeManager : public engine::Component {
  public:
   static constexpr const char* SYNC_EVENT = "sync_time";
+  // No answer of the backend can lie before the game existed: an earlier
+  // server time (an answer in seconds instead of milliseconds, a server with
+  // a reset clock) is a failed sync. 2020-01-01 00:00:00 UTC.
+  static constexpr std::int64_t EARLIEST_SERVER_SECONDS = 1577836800;
 
   // The server's UTC seconds of the last successful sync.
   double lastSyncTime = 0.0;

@@ -4,7 +4,7 @@
 
 #include "foundation/ConvertUtil.h"
 #include "foundation/save/CustomPlayerPrefs.h"
-#include "foundation/save/SaveValueError.h"
+#include "foundation/save/SaveDamage.h"
 #include "ads/PlayableAdManager.h"
 
 namespace {
@@ -21,12 +21,15 @@ constexpr const char* kPlayableDailyCountKey = "playable_daily_count";
 constexpr const char* kPlayableConfigKey = "playable_config";
 
 // The parser's own messages quote the text, so they are replaced by one that
-// names only the key.
+// names only the key. A text that is no JSON list reads as none.
 std::optional<engine::Json> ReadJsonList(const CommonDataManager& data, const char* key) {
   const std::string text = data.GetValue(key, std::string(), kCommon, kScrambled);
   if (text.empty()) return std::nullopt;
   engine::Json list = engine::Json::parse(text, nullptr, false);
-  if (!list.is_array()) throw SaveValueError(key, "not a JSON list");
+  if (!list.is_array()) {
+    SaveDamage::UnreadableValue(key, "not a JSON list");
+    return std::nullopt;
+  }
   return list;
 }
 
@@ -34,7 +37,8 @@ std::optional<engine::Json> ReadJsonList(const CommonDataManager& data, const ch
 
 #define COMMON_DATA_DEFINE(Name, key, kind, defaultValue)                                 \
   SAVE_VALUE_TYPE(kind) CommonDataManager::Name() const {                                 \
-    return GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kCommon, kScrambled);       \
+    return SAVE_VALUE_READ(kind, key,                                                     \
+                           GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kCommon, kScrambled)); \
   }                                                                                       \
   void CommonDataManager::Set##Name(SAVE_VALUE_ARG(kind) value) {                         \
     SaveValue(key, value, kCommon, kScrambled);                                           \
@@ -44,7 +48,8 @@ COMMON_DATA_KEYS(COMMON_DATA_DEFINE)
 
 #define COMMON_DATA_DEFINE_GETTER(Name, key, kind, defaultValue)                    \
   SAVE_VALUE_TYPE(kind) CommonDataManager::Name() const {                           \
-    return GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kCommon, kScrambled); \
+    return SAVE_VALUE_READ(kind, key,                                               \
+                           GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kCommon, kScrambled)); \
   }
 COMMON_DATA_READ_ONLY_KEYS(COMMON_DATA_DEFINE_GETTER)
 #undef COMMON_DATA_DEFINE_GETTER
@@ -73,7 +78,8 @@ std::int64_t CommonDataManager::FirstEnterTime() const {
   try {
     return ConvertUtil::Str2Long(text);
   } catch (const std::exception&) {
-    throw SaveValueError(kFirstEnterTimeKey, "not a whole number");
+    SaveDamage::UnreadableValue(kFirstEnterTimeKey, "not a whole number");
+    return 0;
   }
 }
 
@@ -94,7 +100,10 @@ std::optional<std::vector<std::string>> CommonDataManager::UnreachAcceptLevelTas
   if (!list) return std::nullopt;
   std::vector<std::string> tasks;
   for (const engine::Json& task : *list) {
-    if (!task.is_string()) throw SaveValueError(kUnreachAcceptLevelTasksKey, "not a JSON list of texts");
+    if (!task.is_string()) {
+      SaveDamage::UnreadableValue(kUnreachAcceptLevelTasksKey, "not a JSON list of texts");
+      return std::nullopt;
+    }
     tasks.push_back(task.get<std::string>());
   }
   return tasks;
@@ -135,30 +144,39 @@ bool CommonDataManager::HasKey(const std::string& key, bool isCurrenEncrypt) con
 }
 
 void CommonDataManager::SaveValue(const std::string& key, bool value, bool isCommonData, bool isCurrenEncrypt) const {
+  SaveDamage::CheckStoreLoad();
   CustomPlayerPrefs::Instance().Save(key, value, isCommonData, isCurrenEncrypt);
 }
 
 void CommonDataManager::SaveValue(const std::string& key, std::int32_t value, bool isCommonData,
                                   bool isCurrenEncrypt) const {
+  SaveDamage::CheckStoreLoad();
   CustomPlayerPrefs::Instance().Save(key, value, isCommonData, isCurrenEncrypt);
 }
 
 void CommonDataManager::SaveValue(const std::string& key, const std::string& value, bool isCommonData,
                                   bool isCurrenEncrypt) const {
+  SaveDamage::CheckStoreLoad();
   CustomPlayerPrefs::Instance().Save(key, value, isCommonData, isCurrenEncrypt);
 }
 
 bool CommonDataManager::GetValue(const std::string& key, bool defaultValue, bool isCommonData,
                                  bool isCurrenEncrypt) const {
-  return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, isCommonData, isCurrenEncrypt);
+  return SaveDamage::ReadOrDefault(defaultValue, [&] {
+    return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, isCommonData, isCurrenEncrypt);
+  });
 }
 
 std::int32_t CommonDataManager::GetValue(const std::string& key, std::int32_t defaultValue, bool isCommonData,
                                          bool isCurrenEncrypt) const {
-  return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, isCommonData, isCurrenEncrypt);
+  return SaveDamage::ReadOrDefault(defaultValue, [&] {
+    return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, isCommonData, isCurrenEncrypt);
+  });
 }
 
 std::string CommonDataManager::GetValue(const std::string& key, const std::string& defaultValue, bool isCommonData,
                                         bool isCurrenEncrypt) const {
-  return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, isCommonData, isCurrenEncrypt);
+  return SaveDamage::ReadOrDefault(std::string(defaultValue), [&] {
+    return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, isCommonData, isCurrenEncrypt);
+  });
 }

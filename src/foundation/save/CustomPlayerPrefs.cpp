@@ -1,7 +1,9 @@
 #include "foundation/save/CustomPlayerPrefs.h"
 
 #include <exception>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
@@ -166,15 +168,46 @@ std::string CustomPlayerPrefs::GetValue(const std::string& key, const std::strin
 }
 
 void CustomPlayerPrefs::SaveToDisk(bool force) {
+  // The flush under way carries what its handlers write.
+  if (flushing) return;
+  if (holdDepth > 0) {
+    (force ? forcedWhileHeld : askedWhileHeld) = true;
+    return;
+  }
   if (force) {
-    Prefs().Save();
+    Flush();
     return;
   }
   const double now = GameTime();
   if (now - saveTime > SAVE_TIME_INTERVAL) {
-    Prefs().Save();
+    Flush();
     saveTime = now;
   }
+}
+
+void CustomPlayerPrefs::BeginFlushHold() { ++holdDepth; }
+
+void CustomPlayerPrefs::EndFlushHold() {
+  if (holdDepth == 0) {
+    engine::Log::Error("The save store's flush hold was ended more often than it was begun");
+    return;
+  }
+  if (--holdDepth > 0) return;
+  const bool forced = std::exchange(forcedWhileHeld, false);
+  const bool asked = std::exchange(askedWhileHeld, false);
+  if (forced || asked) SaveToDisk(forced);
+}
+
+void CustomPlayerPrefs::Flush() {
+  flushing = true;
+  try {
+    beforeFlush.Invoke();
+  } catch (...) {
+    flushing = false;
+    throw;
+  }
+  flushing = false;
+  Prefs().Save();
 }
 
 std::string CustomPlayerPrefs::GetHash(const std::string& text) { return engine::Md5::Hex(text); }

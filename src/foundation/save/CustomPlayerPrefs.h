@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Delegate.h"
 #include "foundation/Singleton.h"
 
 // The one key-value store of the game's saved state, over the engine's
@@ -57,8 +58,23 @@ class CustomPlayerPrefs : public Singleton<CustomPlayerPrefs> {
   bool HasKey(const std::string& key, bool isCurrenEncrypt);
 
   // Forced: flush now. Otherwise flush only when more than 20 s of game time
-  // passed since the last unforced flush.
+  // passed since the last unforced flush. Under a flush hold the request
+  // waits for the hold's end.
   void SaveToDisk(bool force);
+
+  // A compound write (a purchase: the payment, the new price, the plane)
+  // holds the flushes so its values reach the disk together or not at all.
+  // Requests made while held, forced or not, run once when the outermost
+  // hold ends: forced if any was, else as an ordinary throttled request.
+  // Holds nest; SaveFlushHold pairs them with a scope.
+  void BeginFlushHold();
+  void EndFlushHold();
+  bool IsFlushHeld() const { return holdDepth > 0; }
+
+  // Values kept back in memory by their owners (the coin ledger writes a
+  // gain at most once a second) are written by these handlers at the start
+  // of every flush, so a flush never leaves an older value on disk.
+  engine::Delegate<void()>& BeforeFlush() { return beforeFlush; }
 
   // The key under which the engine's store keeps the value.
   std::string GetCurrenLevelKey(const std::string& key, bool isCommonData, bool isCurrenEncrypt);
@@ -72,9 +88,16 @@ class CustomPlayerPrefs : public Singleton<CustomPlayerPrefs> {
 
  private:
   void CheckEncrypt();
+  // Writes the held-back values, then flushes the engine's store.
+  void Flush();
 
   static inline bool isEncrypt = false;
   static inline std::string sKEY;
   static inline std::string sIV;
   double saveTime = 0.0;
+  int holdDepth = 0;
+  bool forcedWhileHeld = false;
+  bool askedWhileHeld = false;
+  bool flushing = false;
+  engine::Delegate<void()> beforeFlush;
 };

@@ -1,6 +1,7 @@
 #include "foundation/save/NativeDataManager.h"
 
 #include "foundation/save/CustomPlayerPrefs.h"
+#include "foundation/save/SaveDamage.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ constexpr bool Forced = true;
 
 }  // namespace
 
-#define NATIVE_DATA_DEFINE(Name, key, kind, defaultValue, flush)            \
-  SAVE_VALUE_TYPE(kind) NativeDataManager::Name() const {                   \
-    return GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kScrambled);  \
-  }                                                                         \
+#define NATIVE_DATA_DEFINE(Name, key, kind, defaultValue, flush)                                    \
+  SAVE_VALUE_TYPE(kind) NativeDataManager::Name() const {                                           \
+    return SAVE_VALUE_READ(kind, key, GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kScrambled)); \
+  }                                                                                                 \
   void NativeDataManager::Set##Name(SAVE_VALUE_ARG(kind) value) {           \
     SaveValue(key, value, kScrambled);                                      \
     FlushAfterWrite(flush);                                                 \
@@ -51,36 +52,48 @@ bool NativeDataManager::GetTrackFirstOperation(const std::string& name) const {
 void NativeDataManager::SetTrackFirstOperationComplete(const std::string& name) { SaveValue(name, true, kScrambled); }
 
 bool NativeDataManager::GetValue(const std::string& key, bool defaultValue, bool isCurrenEncrypt) const {
-  return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, kPerScene, isCurrenEncrypt);
+  return SaveDamage::ReadOrDefault(defaultValue, [&] {
+    return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, kPerScene, isCurrenEncrypt);
+  });
 }
 
 std::int32_t NativeDataManager::GetValue(const std::string& key, std::int32_t defaultValue,
                                          bool isCurrenEncrypt) const {
-  return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, kPerScene, isCurrenEncrypt);
+  return SaveDamage::ReadOrDefault(defaultValue, [&] {
+    return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, kPerScene, isCurrenEncrypt);
+  });
 }
 
 std::int64_t NativeDataManager::GetValue(const std::string& key, std::int64_t defaultValue,
                                          bool isCurrenEncrypt) const {
-  return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, kPerScene, isCurrenEncrypt);
+  return SaveDamage::ReadOrDefault(defaultValue, [&] {
+    return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, kPerScene, isCurrenEncrypt);
+  });
 }
 
 std::string NativeDataManager::GetValue(const std::string& key, const std::string& defaultValue,
                                         bool isCurrenEncrypt) const {
-  return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, kPerScene, isCurrenEncrypt);
+  return SaveDamage::ReadOrDefault(std::string(defaultValue), [&] {
+    return CustomPlayerPrefs::Instance().GetValue(key, defaultValue, kPerScene, isCurrenEncrypt);
+  });
 }
 
 void NativeDataManager::SaveValue(const std::string& key, bool value, bool isCurrenEncrypt) const {
+  SaveDamage::CheckStoreLoad();
   CustomPlayerPrefs::Instance().Save(key, value, kPerScene, isCurrenEncrypt);
 }
 
 void NativeDataManager::SaveValue(const std::string& key, std::int32_t value, bool isCurrenEncrypt) const {
+  SaveDamage::CheckStoreLoad();
   CustomPlayerPrefs::Instance().Save(key, value, kPerScene, isCurrenEncrypt);
 }
 
 void NativeDataManager::SaveValue(const std::string& key, std::int64_t value, bool isCurrenEncrypt) const {
+  SaveDamage::CheckStoreLoad();
   CustomPlayerPrefs::Instance().Save(key, value, kPerScene, isCurrenEncrypt);
 }
 
 void NativeDataManager::SaveValue(const std::string& key, const std::string& value, bool isCurrenEncrypt) const {
+  SaveDamage::CheckStoreLoad();
   CustomPlayerPrefs::Instance().Save(key, value, kPerScene, isCurrenEncrypt);
 }

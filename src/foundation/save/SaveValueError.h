@@ -10,10 +10,12 @@
 class SaveValueError : public std::runtime_error {
  public:
   SaveValueError(const std::string& key, const std::string& problem)
-      : std::runtime_error("Saved value of '" + key + "' is unreadable: " + problem), key_(key) {}
+      : std::runtime_error("Saved value of '" + key + "' is unreadable: " + problem), key_(key), problem_(problem) {}
 
   const std::string& Key() const { return key_; }
+  const std::string& Problem() const { return problem_; }
 
  private:
   std::string key_;
+  std::string problem_;
 };

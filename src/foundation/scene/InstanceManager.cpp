@@ -1,8 +1,8 @@
 #include "foundation/scene/InstanceManager.h"
 
-#include <stdexcept>
-
+#include "foundation/scene/BoardBuildFailure.h"
 #include "foundation/scene/SceneManagerFactories.h"
+#include "foundation/tables/ConfigTableError.h"
 #include "foundation/tables/ConfigTableHooks.h"
 #include "social/EventManager.h"
 
@@ -23,11 +23,7 @@ InstanceManager::ManagerFactories& InstanceManager::Factories() {
 }
 
 InstanceManager::InstanceManager() {
-  ConfigTableHooks::Install([]() -> ::CSVModelManager& {
-    ::CSVModelManager* tables = InstanceManager::Instance().CSVModelManager();
-    if (tables == nullptr) throw std::logic_error("No board's configuration tables are loaded yet");
-    return *tables;
-  });
+  ConfigTableHooks::Install([]() -> ::CSVModelManager* { return InstanceManager::Instance().CSVModelManager(); });
 }
 
 InstanceManager::BoardKey InstanceManager::BoardOf(LevelManager::LevelId level) {
@@ -47,6 +43,12 @@ void InstanceManager::InitGameData(LevelManager::LevelId level) {
   ManagerContainer* previous = _curManagerContainer;
   try {
     _managerMap.emplace(key, Build());
+  } catch (const ConfigTableError& error) {
+    // A shipped table that fails to load leaves the board dead: the game
+    // cannot go on, and the player hears why.
+    _curManagerContainer = previous;
+    BoardBuildFailure::Tell(error);
+    throw;
   } catch (...) {
     // A manager that fails to build leaves no half-built board current.
     _curManagerContainer = previous;

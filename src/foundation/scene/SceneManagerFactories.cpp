@@ -41,8 +41,11 @@ InstanceManager::ManagerFactories SceneManagerFactories::Defaults() {
   factories.exchangeStarManager = Make<ExchangeStarManager>();
   factories.spinDataManager = Make<SpinDataManager>();
   factories.freeDiamondManager = Make<FreeDiamondManager>();
-  factories.equipmentManager = Make<EquipmentManager>();
-  factories.propManager = Make<PropManager>();
+  factories.equipmentManager = [] {
+    InstanceManager& board = InstanceManager::Instance();
+    return std::make_shared<EquipmentManager>(*board.CSVModelManager(), *board.MoneyDataManager());
+  };
+  factories.propManager = [] { return std::make_shared<PropManager>(*InstanceManager::Instance().CSVModelManager()); };
   factories.airdropManager = Make<AirdropManager>();
   return factories;
 }

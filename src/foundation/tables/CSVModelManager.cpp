@@ -1,8 +1,10 @@
 #include "foundation/tables/CSVModelManager.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "foundation/CSVLoadError.h"
 #include "foundation/CSVLoader.h"
 #include "foundation/ConvertUtil.h"
 #include "foundation/SplitText.h"
@@ -12,6 +14,7 @@
 #include "foundation/tables/FeatureTableRows.h"
 #include "foundation/tables/GameCSVModelContext.h"
 #include "foundation/tables/GuideChains.h"
+#include "foundation/tables/RowColumns.h"
 
 namespace {
 
@@ -23,9 +26,11 @@ constexpr std::int32_t kRevolutionLevel = 4;
 // Lines 1 and 2 of a table are its headers and the skipped line.
 constexpr std::size_t kFirstDataLine = 3;
 
-[[noreturn]] void Fail(const std::string& message) {
-  engine::Log::Error("Configuration table " + message);
-  throw ConfigTableError(message);
+[[noreturn]] void Fail(const std::string& table, std::optional<std::size_t> line, const std::string& column,
+                       const std::string& problem) {
+  ConfigTableError error(table, line, column, problem);
+  engine::Log::Error(std::string("Configuration table ") + error.what());
+  throw error;
 }
 
 // Creates the cache container on the first request; false when it exists.
@@ -98,15 +103,20 @@ void CSVModelManager::LoadTable(const std::string& assetPath, const RecordReader
   CSVTable table;
   try {
     table = CSVLoader::LoadCSV(assetPath);
+  } catch (const CSVLoadError& error) {
+    Fail(assetPath, error.Line(), "", error.what());
   } catch (const std::exception& error) {
-    Fail(assetPath + ": " + error.what());
+    Fail(assetPath, std::nullopt, "", error.what());
   }
   const std::vector<CSVRecord>& records = table.Records();
   for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::size_t line = i + kFirstDataLine;
     try {
       read(table, records[i]);
+    } catch (const ColumnError& error) {
+      Fail(assetPath, line, error.Column(), error.Problem());
     } catch (const std::exception& error) {
-      Fail(assetPath + " line " + std::to_string(i + kFirstDataLine) + ": " + error.what());
+      Fail(assetPath, line, "", error.what());
     }
   }
 }
@@ -319,9 +329,20 @@ const CSVModelManager::RowList<EquipmentModel>& CSVModelManager::EquipInfoModel(
 
 const engine::OrderedMap<std::int32_t, std::shared_ptr<const PropModel>>& CSVModelManager::PropCardModels() {
   if (Begin(_PropCardModels)) {
-    LoadTable(GetMedalSystemCsvPath("CardInfo", true), [this](const CSVTable& table, const CSVRecord& record) {
+    // A kind with two rows of one level, or with a row of level 0 (a built-in
+    // level), would leave the level-up rule without one price per level.
+    std::set<std::pair<std::int32_t, std::int32_t>> kindLevels;
+    LoadTable(GetMedalSystemCsvPath("CardInfo", true), [&](const CSVTable& table, const CSVRecord& record) {
       auto row = Share(FeatureTableRows::Prop(table, record));
-      AddUnique(*_PropCardModels, row->PropId, row, "ID " + std::to_string(row->PropId));
+      const std::string name = "ID " + std::to_string(row->PropId);
+      if (row->PropType >= 1 && row->PropType <= 3) {
+        if (row->PropLevel == 0) throw ConfigTableError(name + " has card level 0, which no table row may have");
+        if (!kindLevels.emplace(row->PropType, row->PropLevel).second) {
+          throw ConfigTableError(name + " repeats level " + std::to_string(row->PropLevel) + " of card type " +
+                                 std::to_string(row->PropType));
+        }
+      }
+      AddUnique(*_PropCardModels, row->PropId, row, name);
     });
   }
   return *_PropCardModels;
@@ -473,7 +494,7 @@ const engine::OrderedMap<std::int32_t, CSVModelManager::RowList<GuideStepModel>>
     try {
       GuideChains::Build(rows, *guideSetpModels);
     } catch (const std::exception& error) {
-      Fail(path + ": " + error.what());
+      Fail(path, std::nullopt, "", error.what());
     }
   }
   return *guideSetpModels;

@@ -8,9 +8,11 @@ class CSVModelManager;
 // tables at the tables of the scene on screen: big numbers' unit suffixes (the
 // suffix of n units is the text of Units row n - 1, none for 0 units or beyond
 // the last row) and the top plane level of the game state (the PlaneInfo row
-// count). `currentTables` names the scene's catalogue at each call; the
-// per-scene container hands it out.
+// count). `currentTables` names the scene's catalogue at each call (the
+// per-scene container hands it out), or none while no board is built: unit
+// suffixes then come from BigNumber's built-in list, and asking for the top
+// plane level is a logic error.
 class ConfigTableHooks {
  public:
-  static void Install(std::function<CSVModelManager&()> currentTables);
+  static void Install(std::function<CSVModelManager*()> currentTables);
 };

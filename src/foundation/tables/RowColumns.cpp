@@ -18,7 +18,7 @@ void ReadNamed(const std::string& header, const std::function<void()>& read) {
   try {
     read();
   } catch (const std::exception& error) {
-    throw std::runtime_error("column '" + header + "': " + error.what());
+    throw ColumnError(header, error.what());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,19 @@
 #include "board/BigNumber.h"
 #include "foundation/CSVRecord.h"
 #include "foundation/CSVTable.h"
+
+// A cell of a named column that cannot be read into its row.
+class ColumnError : public std::runtime_error {
+ public:
+  ColumnError(std::string column, const std::string& problem)
+      : std::runtime_error("column '" + column + "': " + problem), column_(std::move(column)), problem_(problem) {}
+  const std::string& Column() const { return column_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::string column_;
+  std::string problem_;
+};
 
 // The columns a configuration row model recognises, each a header text and how
 // its cell is written into the row. Filling a row walks the table's headers in

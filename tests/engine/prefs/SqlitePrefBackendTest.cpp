@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -28,6 +29,22 @@ class SqlitePrefBackendTest : public testing::Test {
   std::filesystem::path file = dir.Path() / "prefs.sqlite";
 
   std::unique_ptr<PrefStore> Open() { return std::make_unique<PrefStore>(std::make_shared<SqlitePrefBackend>(file)); }
+
+  // Runs `child` in a forked process, which reports through the write end of
+  // a pipe and ends when `child` returns; the parent gets the read end.
+  static pid_t Fork(int& readEnd, const std::function<void(int writeEnd)>& child) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(pipeFds[0]);
+      child(pipeFds[1]);
+      ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    readEnd = pipeFds[0];
+    return pid;
+  }
 };
 
 TEST_F(SqlitePrefBackendTest, EverySlotKindSurvivesAReopen) {
@@ -100,26 +117,22 @@ TEST_F(SqlitePrefBackendTest, AFolderThatCannotHoldTheFileLosesNothingElse) {
 // generation, at least the last one the child reported as flushed.
 TEST_F(SqlitePrefBackendTest, AKillDuringFlushesLeavesTheLastFlushWhole) {
   constexpr int kKeys = 40;
-  int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipeFds[0]);
+  int report = -1;
+  const pid_t child = Fork(report, [&](int writeEnd) {
     PrefStore store(std::make_shared<SqlitePrefBackend>(file));
     for (std::int32_t generation = 1;; ++generation) {
       for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), generation);
       store.SetString("generation", std::to_string(generation));
       if (!store.Save()) ::_exit(3);
-      if (::write(pipeFds[1], &generation, sizeof generation) != sizeof generation) ::_exit(4);
+      if (::write(writeEnd, &generation, sizeof generation) != sizeof generation) ::_exit(4);
     }
-  }
-  ::close(pipeFds[1]);
+  });
+  ASSERT_GE(child, 0);
   std::int32_t reported = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (reported < 40 && std::chrono::steady_clock::now() < deadline) {
     std::int32_t generation = 0;
-    if (::read(pipeFds[0], &generation, sizeof generation) != sizeof generation) break;
+    if (::read(report, &generation, sizeof generation) != sizeof generation) break;
     reported = generation;
   }
   ::kill(child, SIGKILL);
@@ -127,10 +140,10 @@ TEST_F(SqlitePrefBackendTest, AKillDuringFlushesLeavesTheLastFlushWhole) {
   ::waitpid(child, &status, 0);
   // The child may have run ahead of our reading: the last report in the pipe
   // is the last flush it finished.
-  for (std::int32_t generation = 0; ::read(pipeFds[0], &generation, sizeof generation) == sizeof generation;) {
+  for (std::int32_t generation = 0; ::read(report, &generation, sizeof generation) == sizeof generation;) {
     reported = generation;
   }
-  ::close(pipeFds[0]);
+  ::close(report);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own with " << WEXITSTATUS(status);
   ASSERT_GT(reported, 0) << "the child never flushed";
 
@@ -139,6 +152,85 @@ TEST_F(SqlitePrefBackendTest, AKillDuringFlushesLeavesTheLastFlushWhole) {
   EXPECT_GE(generation, reported);
   EXPECT_LE(generation, reported + 1);
   for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store->GetInt("key" + std::to_string(k), -1), generation) << k;
+}
+
+// What can happen to the log file after the game was killed: a disk that
+// damaged it, or a copy of the save folder that left it (and its index)
+// behind.
+struct DamagedLogCase {
+  const char* name;
+  bool garbageLog;
+  bool keepIndex;
+
+  friend void PrintTo(const DamagedLogCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DamagedLogAfterAKill : public SqlitePrefBackendTest, public testing::WithParamInterface<DamagedLogCase> {
+ protected:
+  // A child process flushes the values and is killed with SIGKILL before it
+  // could close the file.
+  void FlushInAChildAndKillIt() {
+    int report = -1;
+    const pid_t child = Fork(report, [&](int writeEnd) {
+      PrefStore store(std::make_shared<SqlitePrefBackend>(file));
+      store.SetString("coins", "19000");
+      store.SetInt("planes", 7);
+      if (!store.Save()) ::_exit(3);
+      const char done = 1;
+      if (::write(writeEnd, &done, 1) != 1) ::_exit(4);
+      for (;;) ::pause();
+    });
+    ASSERT_GE(child, 0);
+    char done = 0;
+    const bool flushed = ::read(report, &done, 1) == 1;
+    ::close(report);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(flushed) << "the child never flushed";
+  }
+  std::filesystem::path Side(const char* suffix) const { return file.string() + suffix; }
+};
+
+TEST_P(DamagedLogAfterAKill, LosesNothingThatWasFlushed) {
+  FlushInAChildAndKillIt();
+  std::filesystem::remove(Side("-wal"));
+  if (!GetParam().keepIndex) std::filesystem::remove(Side("-shm"));
+  if (GetParam().garbageLog) std::ofstream(Side("-wal"), std::ios::binary) << std::string(4096, 'x');
+
+  engine::LogCapture capture;
+  auto store = Open();
+
+  EXPECT_EQ(store->GetString("coins"), "19000");
+  EXPECT_EQ(store->GetInt("planes"), 7);
+  EXPECT_FALSE(capture.Contains(engine::LogType::Error, "moved aside"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedLogAfterAKill,
+                         testing::Values(DamagedLogCase{"GarbageLog", true, true},
+                                         DamagedLogCase{"GarbageLogWithoutItsIndex", true, false},
+                                         DamagedLogCase{"MissingLog", false, false}),
+                         [](const testing::TestParamInfo<DamagedLogCase>& param) { return param.param.name; });
+
+// Another reader holding an old snapshot keeps the log from being emptied:
+// the flush is still saved (in the log), and the failure is only logged.
+TEST_F(SqlitePrefBackendTest, AFlushWhoseLogCannotBeCopiedStillCounts) {
+  auto store = Open();
+  auto reader = engine::SqliteDatabase::Open(file);
+  ASSERT_NE(reader, nullptr);
+  ASSERT_TRUE(reader->Exec("BEGIN"));
+  ASSERT_TRUE(reader->QueryText("SELECT count(*) FROM prefs").has_value());
+
+  engine::LogCapture capture;
+  store->SetInt("kept", 5);
+  EXPECT_TRUE(store->Save());
+  EXPECT_FALSE(store->HasUnsavedChanges());
+  EXPECT_TRUE(capture.Contains(engine::LogType::Error, "could not be copied"));
+
+  reader->Exec("COMMIT");
+  reader.reset();
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("kept"), 5);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resource/Atlas.h"
+#include "engine/resource/PictureFile.h"
 #include "engine/resource/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
+#include "support/TempDir.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -205,6 +207,78 @@ TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
     EXPECT_EQ(at(c.blueAt * scale), Color(0, 0, 1, 1)) << c.degrees << " at size " << scale;
    }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An atlas page on disk: a red left half and a blue right half, each a
+// sprite of its own.
+class PageRendering : public Rendering {
+ protected:
+  PageRendering() {
+    engine::Picture page{32, 16, std::vector<std::uint8_t>(32 * 16 * 4)};
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        std::uint8_t* p = &page.rgba[static_cast<std::size_t>(y * 32 + x) * 4];
+        p[0] = x < 16 ? 255 : 0;
+        p[2] = x < 16 ? 0 : 255;
+        p[3] = 255;
+      }
+    }
+    std::string error;
+    EXPECT_TRUE(engine::PictureFile::WritePng(dir.Path() / "page0.png", page, error)) << error;
+    texture = std::make_shared<engine::Texture>("page0", 32, 16, dir.Path() / "page0.png");
+    pageAtlas = std::make_shared<engine::Atlas>("Paged");
+    for (int half = 0; half < 2; ++half) {
+      engine::SpriteData s;
+      s.name = half == 0 ? "left" : "right";
+      s.width = s.height = 16;
+      s.x = half * 16;
+      s.texture = texture;
+      pageAtlas->Add(s);
+    }
+  }
+  engine::Sprite* Half(const char* name, Vec2 at) {
+    engine::Sprite* s = Square(engine::UIRoot::Ensure(), name, at, {100, 100}, 0);
+    s->SetAtlas(pageAtlas);
+    s->SetSpriteName(name);
+    return s;
+  }
+
+  testing_support::TempDir dir;
+  std::shared_ptr<const engine::Texture> texture;
+  std::shared_ptr<engine::Atlas> pageAtlas;
+};
+
+TEST_F(PageRendering, ASpriteDrawsOnlyItsRectangleOfThePage) {
+  ASSERT_TRUE(renderer.IsReady());
+  Half("right", {-200, 0});
+  engine::Sprite* turned = Half("left", {200, 0});
+  turned->transform().SetLocalRotation(30.0f);
+  host.Step();
+  renderer.Render(host.runtime());
+  const auto frame = renderer.Capture();
+  for (Vec2 at : {Vec2{-245, 45}, Vec2{-155, -45}, Vec2{-200, 0}}) EXPECT_EQ(PixelAtUi(*frame, at), Color::FromBytes(0, 0, 255, 255));
+  for (Vec2 at : {Vec2{200, 40}, Vec2{200, -40}, Vec2{240, 0}}) EXPECT_EQ(PixelAtUi(*frame, at), Color::Red());
+}
+
+TEST_F(PageRendering, APageUnusedForAWhileLeavesTheRendererAndDecodesAgainWhenDrawn) {
+  ASSERT_TRUE(renderer.IsReady());
+  engine::Sprite* sprite = Half("left", {0, 0});
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().HeldTextures(), 1u);
+  EXPECT_FALSE(texture->IsDecoded()) << "the renderer keeps its own copy";
+  sprite->gameObject().SetActive(false);
+  for (int frame = 0; frame < 650; ++frame) renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().HeldTextures(), 0u);
+  const std::size_t decodes = engine::Texture::FileDecodes();
+  sprite->gameObject().SetActive(true);
+  renderer.Render(host.runtime());
+  EXPECT_EQ(engine::Texture::FileDecodes(), decodes + 1);
+  EXPECT_EQ(PixelAtUi(*renderer.Capture(), {0, 0}), Color::Red());
 }
 
 }  // namespace

@@ -47,12 +47,15 @@ class GameTimeManagerTest : public testing_support::SaveStoreFixture {
            "[backend]\nformal_server_address = https://backend.test\n";
     engine::DeviceClock::Install(clock);
     engine::HttpClient::UseTransport(transport);
-    // The cases need a board's free-diamond offer, not its planes, whose
-    // tables this asset folder does not hold.
+    // The cases need a board's free-diamond offer, not its planes and
+    // upgrades, whose tables this asset folder does not hold.
     InstanceManager::ManagerFactories& make = InstanceManager::Factories();
     make.positionManager = nullptr;
     make.expManager = nullptr;
     make.userDataManager = nullptr;
+    make.equipmentManager = nullptr;
+    make.propManager = nullptr;
+    make.exchangeStarManager = nullptr;
     Varkel::NotificationController::Instance().RegisterNotify(
         NotifyConst::CMD_TIME_CORRECT_FROM_SERVER,
         Varkel::NotificationDelegate([this](const Varkel::Notification&) { ++corrections; }));
@@ -133,6 +136,15 @@ TEST_F(GameTimeManagerTest, ADeviceClockAheadOfTheServerIsCorrectedAtOnceAndEver
   EXPECT_EQ(transport->Requests().at(0).url, "https://backend.test/kpx/sync_time/captain%207%2Fa");
 }
 
+TEST_F(GameTimeManagerTest, AServerTimeFromTheFirstDayOf2020IsTakenWhateverTheDeviceClockSays) {
+  CommonDataManager::Instance().SetUserID("captain_7");
+  AnswerWithServerSeconds(GameTimeManager::EARLIEST_SERVER_SECONDS);
+  GameTimeManager& gameClock = LaunchClock();
+
+  EXPECT_EQ(SyncResults().front(), "success");
+  EXPECT_EQ(gameClock.leadTime, kDeviceSeconds - GameTimeManager::EARLIEST_SERVER_SECONDS);
+}
+
 TEST_F(GameTimeManagerTest, AFailedSyncKeepsTheOffsetOfTheLastSuccess) {
   CommonDataManager::Instance().SetUserID("captain_7");
   AnswerWithServerSeconds(kDeviceSeconds - 120);
@@ -147,17 +159,22 @@ TEST_F(GameTimeManagerTest, AFailedSyncKeepsTheOffsetOfTheLastSuccess) {
 
 TEST_F(GameTimeManagerTest, AnAnswerWithoutAServerTimeCountsAsAFailedSync) {
   CommonDataManager::Instance().SetUserID("captain_7");
-  for (const char* body : {"", R"({"utc_time":0})", R"({"other":5})", "not json"}) {
-    AnswerWith(engine::HttpResult::Answer(200, "OK", body));
-  }
+  const char* bodies[] = {
+      "", R"({"utc_time":0})", R"({"other":5})", "not json",
+      // seconds where milliseconds belong: January 1970
+      R"({"utc_time":1767225600})",
+      // the last millisecond of 2019
+      R"({"utc_time":1577836799999})",
+  };
+  for (const char* body : bodies) AnswerWith(engine::HttpResult::Answer(200, "OK", body));
   AnswerWith(engine::HttpResult::Answer(304, "Not Modified"));
   GameTimeManager& gameClock = LaunchClock();
-  for (int resumes = 0; resumes < 3; ++resumes) {
+  for (int resumes = 0; resumes < 5; ++resumes) {
     Host().PauseFor(1.0);
     DeliverAnswers();
   }
 
-  EXPECT_EQ(SyncResults(), std::vector<std::string>(5, "fail"));
+  EXPECT_EQ(SyncResults(), std::vector<std::string>(7, "fail"));
   EXPECT_EQ(gameClock.leadTime, 0);
   EXPECT_EQ(Corrected(), kDeviceSeconds);
   EXPECT_FALSE(GameStateManager::Instance().HasSyncTimeSuccess);

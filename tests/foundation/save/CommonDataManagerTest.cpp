@@ -2,6 +2,7 @@
 
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "foundation/save/SaveValueError.h"
 #include "support/SaveStoreFixture.h"
 #include "support/TestNames.h"
@@ -177,11 +178,17 @@ TEST_F(CommonDataManagerTest, LegacyQuestListsAreJsonText) {
   EXPECT_EQ(data.UnreachAcceptLevelTasks(), (std::vector<std::string>{"t1", "t2"}));
 }
 
-TEST_F(CommonDataManagerTest, BrokenQuestListFailsTheReadAndStays) {
+// A damaged list reads as none (the player is told, see SaveDamageTest) and
+// stays stored as it is.
+TEST_F(CommonDataManagerTest, BrokenQuestListsReadAsNoneAndStay) {
   data.SaveValue("ongoing_task_items", std::string("{not json"), true, true);
+  data.SaveValue("unreach_accept_level_tasks", std::string(R"(["t1",2])"), true, true);
+  engine::LogCapture log;
 
-  EXPECT_THROW((void)data.OngoingTaskItems(), SaveValueError);
+  EXPECT_FALSE(data.OngoingTaskItems().has_value());
+  EXPECT_FALSE(data.UnreachAcceptLevelTasks().has_value());
   EXPECT_EQ(data.GetValue("ongoing_task_items", std::string(), true, true), "{not json");
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "ongoing_task_items"));
 }
 
 TEST_F(CommonDataManagerTest, IapPasswordIsNeverWrittenToTheStore) {

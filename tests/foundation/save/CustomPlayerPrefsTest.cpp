@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Delegate.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/MemoryPrefBackend.h"
+#include "engine/prefs/Prefs.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/SaveValueError.h"
 #include "support/SaveStoreFixture.h"
@@ -312,6 +316,94 @@ TEST_F(SaveStoreFixture, ForcedFlushWritesAtOnceAndKeepsTheThrottle) {
 
   EXPECT_EQ(store.GetValue("forced", std::int32_t{0}, kCommon, kScrambled), 1);
   EXPECT_EQ(store.GetValue("after", std::int32_t{0}, kCommon, kScrambled), 2);
+}
+
+// ---- flush hold ----
+
+const engine::MemoryPrefBackend& Disk() {
+  return dynamic_cast<const engine::MemoryPrefBackend&>(engine::Prefs::Instance().Backend());
+}
+bool OnDisk(const std::string& key) { return Disk().Flushed().contains(Md5(key)); }
+
+TEST_F(SaveStoreFixture, FlushesAskedForUnderNestedHoldsRunOnceWhenTheOutermostEnds) {
+  CustomPlayerPrefs& store = CustomPlayerPrefs::Instance();
+  const int writesBefore = Disk().WriteCount();
+  store.BeginFlushHold();
+  store.Save("spend", std::int32_t{1}, kCommon, kScrambled);
+  store.BeginFlushHold();
+  store.Save("price", std::int32_t{2}, kCommon, kScrambled);
+  store.SaveToDisk(true);
+  store.EndFlushHold();
+  store.SaveToDisk(true);
+  store.Save("plane", std::int32_t{3}, kCommon, kScrambled);
+
+  EXPECT_TRUE(store.IsFlushHeld());
+  EXPECT_EQ(Disk().WriteCount(), writesBefore);
+  EXPECT_FALSE(OnDisk("spend"));
+
+  store.EndFlushHold();
+
+  EXPECT_FALSE(store.IsFlushHeld());
+  EXPECT_EQ(Disk().WriteCount(), writesBefore + 1) << "one transaction";
+  EXPECT_TRUE(OnDisk("spend"));
+  EXPECT_TRUE(OnDisk("price"));
+  EXPECT_TRUE(OnDisk("plane"));
+}
+
+struct HeldThrottleCase {
+  const char* name;
+  double gameTime;
+  bool flushed;
+};
+
+class HeldOrdinaryRequests : public SaveStoreFixture, public testing::WithParamInterface<HeldThrottleCase> {};
+
+// Only ordinary requests under the hold: its end asks once, as they would
+// have, and the 20 s throttle decides.
+TEST_P(HeldOrdinaryRequests, FollowTheThrottleWhenTheHoldEnds) {
+  CustomPlayerPrefs& store = CustomPlayerPrefs::Instance();
+  SetGameTime(GetParam().gameTime);
+  store.BeginFlushHold();
+  store.Save("first", std::int32_t{1}, kCommon, kScrambled);
+  store.Save("second", std::int32_t{2}, kCommon, kScrambled);
+  EXPECT_FALSE(OnDisk("first"));
+  store.EndFlushHold();
+
+  EXPECT_EQ(OnDisk("first"), GetParam().flushed);
+  EXPECT_EQ(OnDisk("second"), GetParam().flushed);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameTimes, HeldOrdinaryRequests,
+                         testing::Values(HeldThrottleCase{"NotYetDue", 5.0, false},
+                                         HeldThrottleCase{"Due", 25.0, true}),
+                         [](const testing::TestParamInfo<HeldThrottleCase>& param) { return param.param.name; });
+
+TEST_F(SaveStoreFixture, EveryFlushFirstWritesWhatItsOwnersHeldBack) {
+  CustomPlayerPrefs& store = CustomPlayerPrefs::Instance();
+  int calls = 0;
+  engine::ScopedSubscription<void()> heldBack(store.BeforeFlush(), store.BeforeFlush().Add([&] {
+    ++calls;
+    store.Save("held_back", std::int32_t{calls}, kCommon, kScrambled);
+  }));
+  const int writesBefore = Disk().WriteCount();
+
+  store.SaveToDisk(true);
+
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Disk().WriteCount(), writesBefore + 1);
+  KillAndRestart();
+  EXPECT_EQ(store.GetValue("held_back", std::int32_t{0}, kCommon, kScrambled), 1);
+}
+
+TEST_F(SaveStoreFixture, AHoldEndedOnceTooOftenIsLoggedAndHoldsNothing) {
+  engine::LogCapture log;
+  CustomPlayerPrefs& store = CustomPlayerPrefs::Instance();
+  store.EndFlushHold();
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "flush hold"));
+
+  store.Save("after", std::int32_t{1}, kCommon, kScrambled);
+  store.SaveToDisk(true);
+  EXPECT_TRUE(OnDisk("after"));
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ class InstanceManagerTest : public testing::Test {
     auto& make = InstanceManager::Factories();
     make.csvModelManager = Recording<CSVModelManager>("CSVModelManager");
     make.freeUpgradeManager = Recording<FreeUpgradeManager>("FreeUpgradeManager");
-    make.equipmentManager = Recording<EquipmentManager>("EquipmentManager");
-    make.propManager = Recording<PropManager>("PropManager");
+    make.equipmentManager = RecordingEmpty<EquipmentManager>("EquipmentManager");
+    make.propManager = RecordingEmpty<PropManager>("PropManager");
     make.exchangeStarManager = Recording<ExchangeStarManager>("ExchangeStarManager");
     make.spinDataManager = Recording<SpinDataManager>("SpinDataManager");
     make.freeDiamondManager = Recording<FreeDiamondManager>("FreeDiamondManager");
@@ -181,6 +181,9 @@ TEST_F(InstanceManagerTest, AManagerThatFailsToBuildLeavesTheLastBoardCurrent) {
 TEST_F(InstanceManagerTest, TopPlaneLevelAndUnitSuffixesComeFromTheBoardsTables) {
   InstanceManager& instances = InstanceManager::Instance();
   EXPECT_THROW(GameStateManager::Instance().MaxPlaneLevel(), std::logic_error);
+  // Before any board is built, amounts are shown with the built-in suffixes.
+  EXPECT_EQ(BigNumber(1500, 1).ToString(), "1,500K");
+  EXPECT_EQ(BigNumber(1, 5).GetDanWei(), "aa");
 
   instances.InitGameData(LevelId::level_1);
   const int mainTop = GameStateManager::Instance().MaxPlaneLevel();

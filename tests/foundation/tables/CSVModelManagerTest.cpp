@@ -352,7 +352,7 @@ namespace {
 TEST_F(CSVModelManagerTest, BigNumbersAndTheGameStateReadTheSceneTables) {
   Write("CsvData/Main/Units", "id,first_part,second_part", {"1,k,", "2,m,", "3,x,y"});
   Write("CsvData/Main/PlaneInfo", "plane_level,plane_name", {"1,a", "2,b", "3,c"});
-  ConfigTableHooks::Install([this]() -> CSVModelManager& { return Manager(); });
+  ConfigTableHooks::Install([this]() -> CSVModelManager* { return &Manager(); });
   EXPECT_EQ(BigNumber(5, 3).GetDanWei(), "xy");
   EXPECT_EQ(BigNumber(5, 4).GetDanWei(), "");
   EXPECT_EQ(BigNumber(1500, 1).ToString(), "1,500k");

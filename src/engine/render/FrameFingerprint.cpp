@@ -1,0 +1,148 @@
+#include "engine/render/FrameFingerprint.h"
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawableRenderer.h"
+#include "engine/resource/Material.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/SortedRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
+
+namespace engine {
+namespace {
+
+// FNV-1a over the bytes of what is added.
+class Hasher {
+ public:
+  void Bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) value_ = (value_ ^ p[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Add(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Bytes(&v, sizeof v);
+  }
+  void Add(const std::string& text) {
+    Add(text.size());
+    Bytes(text.data(), text.size());
+  }
+  void Add(Vec2 v) {
+    Add(v.x);
+    Add(v.y);
+  }
+  void Add(Color c) {
+    Add(c.r);
+    Add(c.g);
+    Add(c.b);
+    Add(c.a);
+  }
+  void Add(Rect r) {
+    Add(r.xMin);
+    Add(r.yMin);
+    Add(r.xMax);
+    Add(r.yMax);
+  }
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  std::uint64_t value_ = 1469598103934665603ull;
+};
+
+// The rectangle's corners in world space: where it is, how large and turned.
+void AddPlace(Hasher& h, const Transform& t, Rect r) {
+  h.Add(t.TransformPoint({r.xMin, r.yMin}));
+  h.Add(t.TransformPoint({r.xMax, r.yMin}));
+  h.Add(t.TransformPoint({r.xMin, r.yMax}));
+}
+
+void AddClip(Hasher& h, const Panel* panel) {
+  for (const Panel* p = panel; p; p = p->ParentPanel()) {
+    if (!p->HasClip()) continue;
+    AddPlace(h, p->transform(), p->FinalClipRegion());
+  }
+}
+
+void AddMaterial(Hasher& h, const Material& material) {
+  h.Add(static_cast<int>(material.Effect()));
+  for (const auto& [key, value] : material.Params()) {
+    h.Add(key);
+    std::visit([&h](const auto& v) { h.Add(v); }, value);
+  }
+}
+
+void AddLabel(Hasher& h, const Label& label) {
+  const TextLayout& layout = label.Layout();
+  h.Add(label.FontName());
+  h.Add(layout.fontSize);
+  h.Add(static_cast<int>(label.Effect()));
+  h.Add(label.EffectColor());
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    h.Add(label.LineOrigin(i));
+    for (const TextRun& run : layout.lines[i].runs) {
+      h.Add(run.text);
+      h.Add(run.x);
+      h.Add(label.SegmentColor(run.segment));
+    }
+  }
+}
+
+void AddSprite(Hasher& h, const Sprite& sprite) {
+  h.Add(static_cast<const void*>(sprite.CurrentSprite()));
+  h.Add(static_cast<int>(sprite.Type()));
+  h.Add(static_cast<int>(sprite.Flip()));
+  h.Add(sprite.FillAmount());
+  h.Add(static_cast<int>(sprite.GetFillDirection()));
+  h.Add(sprite.InvertFill());
+}
+
+void AddQuads(Hasher& h, const DrawableRenderer& renderer) {
+  for (const RenderQuad& quad : renderer.Quads()) {
+    for (Vec2 corner : quad.corners) h.Add(corner);
+    h.Add(quad.color);
+    h.Add(static_cast<const void*>(quad.texture.get()));
+    h.Add(quad.additive);
+  }
+}
+}  // namespace
+
+FrameFingerprint FrameFingerprint::Of(const Runtime& runtime) {
+  FrameFingerprint print;
+  print.drawsEveryFrame_ = false;
+  Hasher h;
+  for (const DrawItem& item : CollectDrawList(runtime)) {
+    if (item.renderer) {
+      h.Add(static_cast<const void*>(item.renderer));
+      AddClip(h, item.renderer->SlotPanel());
+      if (const auto* drawable = dynamic_cast<const DrawableRenderer*>(item.renderer)) AddQuads(h, *drawable);
+      continue;
+    }
+    const Widget& widget = *item.widget;
+    h.Add(static_cast<const void*>(&widget));
+    AddPlace(h, widget.transform(), widget.LocalRect());
+    h.Add(widget.FinalColor());
+    AddClip(h, widget.GetPanel());
+    if (const auto& material = widget.GetMaterial()) {
+      if (!material->OnDraw().Empty()) print.drawsEveryFrame_ = true;
+      AddMaterial(h, *material);
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+      AddSprite(h, *sprite);
+    } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+      AddLabel(h, *label);
+    } else if (const auto* texture = dynamic_cast<const TextureWidget*>(&widget)) {
+      h.Add(static_cast<const void*>(texture->GetTexture().get()));
+      h.Add(texture->UvRect());
+    }
+  }
+  print.value_ = h.Value();
+  return print;
+}
+
+}  // namespace engine

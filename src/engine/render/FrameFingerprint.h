@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Runtime;
+
+// What a frame would show, boiled down to one number: every drawn thing's
+// place on screen, colour, picture, text, clip and material parameters, in
+// drawing order. Two equal fingerprints draw the same picture, so the window
+// may skip a frame whose fingerprint matches the last one drawn. A material
+// with an on-draw hook makes every frame count as changed: its effect moves
+// each time it is drawn.
+class FrameFingerprint {
+ public:
+  static FrameFingerprint Of(const Runtime& runtime);
+
+  bool DrawsEveryFrame() const { return drawsEveryFrame_; }
+  std::uint64_t Value() const { return value_; }
+  // True when `earlier` is known to show the same picture as this one.
+  bool SameAs(const FrameFingerprint& earlier) const {
+    return !drawsEveryFrame_ && !earlier.drawsEveryFrame_ && value_ == earlier.value_;
+  }
+
+ private:
+  std::uint64_t value_ = 0;
+  bool drawsEveryFrame_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Picture files as plain pixels (8-bit RGBA, rows from the top), without the
+// engine's log or caches, so the build's atlas packer uses them too.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+class PictureFile {
+ public:
+  // The size a picture file decodes to, read from its header (PNG) or its
+  // root element (SVG, rasterised at its own size) without decoding it;
+  // nothing for other formats or an unreadable header.
+  static std::optional<PictureSize> ReadSize(const std::filesystem::path& file);
+  // Decodes (rasterises) a PNG, JPEG or SVG file; on failure `error` says why.
+  static std::optional<Picture> Read(const std::filesystem::path& file, std::string& error);
+  // Encoded bytes of a picture; on failure `error` says why.
+  static std::optional<Picture> Decode(const std::string& bytes, std::string& error);
+  static std::string EncodePng(const Picture& picture, std::string& error);
+  static bool WritePng(const std::filesystem::path& file, const Picture& picture, std::string& error);
+  // A PNG whose pixel rows are stored, not compressed: several times larger
+  // on disk, several times quicker to decode (the build's atlas pages).
+  static bool WriteStoredPng(const std::filesystem::path& file, const Picture& picture, std::string& error);
+};
+
+}  // namespace engine

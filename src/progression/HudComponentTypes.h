@@ -1,0 +1,11 @@
+#pragma once
+
+// Registers the currency counters of the main screen ("MoneyLabel",
+// "MoneyScale", "DiamondBtn"), the reward effect windows ("CoinsAnimaView",
+// "DiamondAnimaView", "CoinsTopParticleView", "CoinDownView") and their
+// particle steering ("ParticlePath"), the feature-unlocked tip
+// ("UnlockedTipView") and the free-plane congratulation
+// ("ContragulationView"), so templates can carry them, and has
+// the reward windows' requests that a close-all drops from the pop-up queue
+// pay their rewards. Calling again changes nothing.
+void RegisterHudComponentTypes();

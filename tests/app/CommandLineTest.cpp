@@ -1,0 +1,125 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/TempDir.h"
+
+namespace {
+
+using app::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+  const auto line = ParseCommandLine({"--headless", "--seconds", "12.5", "--screenshot", "out.png", "--at", "3",
+                                      "--data-dir", "saves", "--demo"});
+  ASSERT_TRUE(line.Ok()) << line.error;
+  EXPECT_TRUE(line.options.headless);
+  EXPECT_EQ(line.options.seconds, 12.5);
+  EXPECT_EQ(line.options.screenshot, "out.png");
+  EXPECT_EQ(line.options.screenshotAt, 3.0);
+  EXPECT_EQ(line.options.dataDir, "saves");
+  EXPECT_TRUE(line.options.demo);
+}
+
+TEST(CommandLine, ABackendOnThisMachineOrNoNetworkAtAll) {
+  for (const char* address : {"http://127.0.0.1:8010/", "http://localhost:9", "http://[::1]:8010", "https://127.3.4.5"}) {
+    const auto line = ParseCommandLine({"--backend", address});
+    ASSERT_TRUE(line.Ok()) << line.error;
+    EXPECT_FALSE(line.options.backend.empty());
+    EXPECT_FALSE(line.options.backend.ends_with("/")) << line.options.backend;
+  }
+  const auto offline = ParseCommandLine({"--offline"});
+  ASSERT_TRUE(offline.Ok());
+  EXPECT_TRUE(offline.options.offline);
+  EXPECT_TRUE(offline.options.backend.empty());
+}
+
+TEST(CommandLine, NoArgumentsOpenTheWindowUntilItCloses) {
+  const auto line = ParseCommandLine({});
+  ASSERT_TRUE(line.Ok());
+  EXPECT_FALSE(line.options.headless);
+  EXPECT_FALSE(line.options.seconds);
+}
+
+TEST(CommandLine, HelpStopsReadingFurtherArguments) {
+  for (const char* flag : {"--help", "-h"}) {
+    const auto line = ParseCommandLine({flag, "--no-such-option"});
+    EXPECT_TRUE(line.Ok()) << flag;
+    EXPECT_TRUE(line.options.help) << flag;
+  }
+}
+
+struct BadLine {
+  const char* name;
+  std::vector<std::string> args;
+  // Every piece must appear in the message.
+  std::vector<std::string> says;
+};
+
+class CommandLineErrors : public testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineErrors, NameTheOptionAndTheValue) {
+  const auto line = ParseCommandLine(GetParam().args);
+  ASSERT_FALSE(line.Ok());
+  for (const std::string& piece : GetParam().says) EXPECT_NE(line.error.find(piece), std::string::npos) << line.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    testing::Values(
+        BadLine{"HeadlessAlone", {"--headless"}, {"--headless", "--seconds", "--screenshot"}},
+        BadLine{"HeadlessWithOnlyAt", {"--headless", "--at", "2"}, {"--headless", "--seconds", "--screenshot"}},
+        BadLine{"SecondsNotANumber", {"--seconds", "ten"}, {"--seconds", "'ten'"}},
+        BadLine{"SecondsNegative", {"--seconds", "-1"}, {"--seconds", "'-1'"}},
+        BadLine{"SecondsWithAUnit", {"--seconds", "5s"}, {"--seconds", "'5s'"}},
+        BadLine{"SecondsInfinite", {"--seconds", "inf"}, {"--seconds", "'inf'"}},
+        BadLine{"SecondsNotANumberAtAll", {"--seconds", "nan"}, {"--seconds", "'nan'"}},
+        BadLine{"SecondsOutOfRange", {"--seconds", "1e999"}, {"--seconds", "'1e999'"}},
+        BadLine{"SecondsEmpty", {"--seconds", ""}, {"--seconds", "''"}},
+        BadLine{"AtNotANumber", {"--at", "soon"}, {"--at", "'soon'"}},
+        BadLine{"SecondsWithoutValue", {"--seconds"}, {"--seconds", "needs a value"}},
+        BadLine{"ScreenshotWithoutValue", {"--headless", "--screenshot"}, {"--screenshot", "needs a value"}},
+        BadLine{"DataDirEmpty", {"--data-dir", ""}, {"--data-dir", "''"}},
+        BadLine{"ScreenshotEmpty", {"--screenshot", ""}, {"--screenshot", "''"}},
+        BadLine{"UnknownOption", {"--no-such-option"}, {"unknown option", "'--no-such-option'"}},
+        BadLine{"StrayArgument", {"extra"}, {"unexpected argument", "'extra'"}},
+        BadLine{"ScreenshotAfterTheEnd", {"--seconds", "2", "--screenshot", "x.png", "--at", "3"}, {"--at", "'3'", "--seconds 2"}},
+        BadLine{"BackendOnAnotherMachine", {"--backend", "http://api.example.com"},
+                {"--backend", "'http://api.example.com'"}},
+        BadLine{"BackendLookingLikeLoopback", {"--backend", "http://127.0.0.1.example.com:8010"},
+                {"--backend", "'http://127.0.0.1.example.com:8010'"}},
+        BadLine{"BackendWithoutScheme", {"--backend", "127.0.0.1:8010"}, {"--backend", "'127.0.0.1:8010'"}},
+        BadLine{"BackendWithoutValue", {"--backend"}, {"--backend", "needs a value"}},
+        BadLine{"OfflineWithABackend", {"--offline", "--backend", "http://127.0.0.1:8010"},
+                {"--offline", "--backend", "'http://127.0.0.1:8010'"}}),
+    [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
+
+TEST(CommandLine, ScreenshotTimeDefaultsToTheEndOfTheRunElseOneSecond) {
+  EXPECT_EQ(ParseCommandLine({"--screenshot", "x.png"}).options.ScreenshotTime(), 1.0);
+  EXPECT_EQ(ParseCommandLine({"--seconds", "4", "--screenshot", "x.png"}).options.ScreenshotTime(), 4.0);
+  EXPECT_EQ(ParseCommandLine({"--seconds", "4", "--screenshot", "x.png", "--at", "2.5"}).options.ScreenshotTime(),
+            2.5);
+  // A window without an end takes it whenever asked.
+  EXPECT_EQ(ParseCommandLine({"--seconds", "0", "--screenshot", "x.png", "--at", "9"}).options.ScreenshotTime(), 9.0);
+}
+
+TEST(CommandLine, ScreenshotIntoAMissingFolderIsRefusedBeforeAnyRun) {
+  testing_support::TempDir dir;
+  app::AppOptions options;
+  options.screenshot = (dir.Path() / "missing" / "x.png").string();
+  const std::string problem = app::CheckPaths(options);
+  EXPECT_NE(problem.find("--screenshot"), std::string::npos) << problem;
+  EXPECT_NE(problem.find(options.screenshot), std::string::npos) << problem;
+
+  options.screenshot = dir.Path().string();
+  EXPECT_NE(app::CheckPaths(options).find("is a folder"), std::string::npos);
+
+  options.screenshot = (dir.Path() / "x.png").string();
+  EXPECT_EQ(app::CheckPaths(options), "");
+  options.screenshot = "x.png";  // the working folder
+  EXPECT_EQ(app::CheckPaths(options), "");
+}
+
+}  // namespace

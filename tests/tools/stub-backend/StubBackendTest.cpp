@@ -1,0 +1,260 @@
+// The stub backend alone, driven over HTTP as a client would drive it.
+#include "stub-backend/StubBackend.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+
+#include "engine/crypto/Md5.h"
+#include "engine/json/JsonText.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* kSalt = "xyz";
+
+std::filesystem::path Repository() { return std::filesystem::current_path(); }
+
+class StubBackendTest : public testing::Test {
+ protected:
+  StubBackendTest() {
+    std::filesystem::create_directories(dir.Path() / "config");
+    std::ofstream(dir.Path() / "config" / "app_config.ini")
+        << "[app_config]\nClientName = skyport_test\n[backend]\nsigning_salt = " << kSalt << "\n";
+    std::filesystem::copy_file(Repository() / "assets/Config/SimulatedSocialAccounts.json",
+                               dir.Path() / "config" / "SimulatedSocialAccounts.json");
+  }
+  ~StubBackendTest() override {
+    if (stub) stub->Stop();
+  }
+
+  stub_backend::StubOptions Options() {
+    stub_backend::StubOptions options;
+    options.port = 0;
+    options.fixturesDir = (Repository() / "tools/stub-backend/fixtures").string();
+    options.appConfigFile = (dir.Path() / "config" / "app_config.ini").string();
+    options.log = [this](const std::string& line) {
+      std::lock_guard lock(logMutex);
+      log.push_back(line);
+    };
+    return options;
+  }
+
+  void Start(stub_backend::StubOptions options) {
+    stub = std::make_unique<stub_backend::StubBackend>(std::move(options));
+    stub->Start();
+    client = std::make_unique<httplib::Client>("127.0.0.1", stub->Port());
+  }
+  void Start() { Start(Options()); }
+
+  static httplib::Headers GameHeaders() {
+    return {{"Content-Type", "application/json"}, {"Client-Name", "skyport_test"}, {"Client-Version", "1.12.0"}};
+  }
+  static std::string Envelope(const std::string& fields) {
+    return R"({"client_name":"skyport_test","client_version":"1.12.0","timestamp":1)" +
+           (fields.empty() ? std::string() : "," + fields) + "}";
+  }
+  static std::string Accesskey(const std::string& body) { return engine::Md5::Hex(body + engine::Md5::Hex(kSalt)); }
+
+  httplib::Result Post(const std::string& route, const std::string& body, httplib::Headers headers = GameHeaders()) {
+    return client->Post((route + "?accesskey=" + Accesskey(body)).c_str(), headers, body, "application/json");
+  }
+  httplib::Result Get(const std::string& route) { return client->Get(route.c_str(), GameHeaders()); }
+  engine::Json Control(const std::string& route, const std::string& body = "") {
+    auto result = body.empty() ? client->Get(route.c_str()) : client->Post(route.c_str(), body, "application/json");
+    if (!result || result->status != 200) throw std::runtime_error("control route " + route + " failed");
+    return engine::JsonText::Parse(result->body);
+  }
+  std::string SignUp() {
+    auto answer = Post("/user/no_user_id", Envelope(R"("action":"sign_in","device_info":{},"login_info":{},"user":{})"));
+    return engine::JsonText::Parse(answer->body)["user"]["user_id"].get<std::string>();
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<stub_backend::StubBackend> stub;
+  std::unique_ptr<httplib::Client> client;
+  std::mutex logMutex;
+  std::vector<std::string> log;
+};
+
+TEST_F(StubBackendTest, BadRequestsGetTheirStatusesAndAnErrorBody) {
+  Start();
+  const std::string user = SignUp();
+  const std::string level = Envelope(R"("action":"update_user","user":{"user_level":3})");
+  struct Case {
+    const char* what;
+    std::function<httplib::Result()> send;
+    int status;
+    const char* errorPart;
+  };
+  const Case cases[] = {
+      {"no Client-Name", [&] { return client->Get(("/kpx/sync_time/" + user).c_str(),
+                                                   httplib::Headers{{"Content-Type", "application/json"},
+                                                                    {"Client-Version", "1"}}); },
+       400, "client-name"},
+      {"a wrong accesskey", [&] { return client->Post(("/user/" + user + "?accesskey=0").c_str(), GameHeaders(), level,
+                                                      "application/json"); },
+       403, "accesskey"},
+      {"no accesskey", [&] { return client->Post(("/user/" + user).c_str(), GameHeaders(), level, "application/json"); },
+       403, "accesskey"},
+      {"a body changed after signing", [&] {
+         return client->Post(("/user/" + user + "?accesskey=" + Accesskey(level)).c_str(), GameHeaders(),
+                             level + " ", "application/json");
+       },
+       403, "accesskey"},
+      {"the wrong method", [&] { return client->Get(("/user/" + user).c_str(), GameHeaders()); }, 405, "POST"},
+      {"an unknown route", [&] { return Get("/kpx/nothing/" + user); }, 404, "no route"},
+      {"an unknown user", [&] { return Get("/kpx/sync_time/skyport_99999"); }, 404, "no user"},
+      {"a field of the wrong type",
+       [&] { return Post("/user/" + user, Envelope(R"("action":"update_user","user":{"user_level":"3"})")); }, 400,
+       "user.user_level"},
+      {"a missing envelope", [&] { return Post("/kpx/bonus/check_in_bonus/" + user, "{}"); }, 400, "client_name"},
+      {"not JSON", [&] { return Post("/kpx/bonus/check_in_bonus/" + user, "{nope"); }, 400, "not JSON"},
+      {"an unknown log type",
+       [&] { return Post("/kpx/app_utils/upload_log/" + user, Envelope(R"("data":{"log_type":"other"})")); }, 400,
+       "data.log_type"},
+      {"a body over 1 MiB", [&] { return Post("/kpx/bonus/check_in_bonus/" + user, std::string(1024 * 1024 + 1, ' ')); },
+       413, "1 MiB"},
+      {"a foreign Host", [&] {
+         httplib::Headers headers = GameHeaders();
+         headers.emplace("Host", "evil.example");
+         return client->Get(("/kpx/sync_time/" + user).c_str(), headers);
+       },
+       403, "Host"},
+      {"a POST that is not JSON", [&] {
+         return client->Post(("/user/" + user + "?accesskey=" + Accesskey(level)).c_str(), level, "text/plain");
+       },
+       415, "application/json"},
+  };
+  for (const Case& c : cases) {
+    const httplib::Result result = c.send();
+    ASSERT_TRUE(result) << c.what;
+    EXPECT_EQ(result->status, c.status) << c.what;
+    EXPECT_FALSE(result->reason.empty()) << c.what;
+    const auto body = engine::JsonText::TryParse(result->body);
+    ASSERT_TRUE(body && body->contains("error")) << c.what << ": " << result->body;
+    EXPECT_NE((*body)["error"].get<std::string>().find(c.errorPart), std::string::npos) << c.what << ": " << result->body;
+  }
+  // The log never holds a body, a token or an accesskey.
+  std::lock_guard lock(logMutex);
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.find("accesskey"), std::string::npos) << line;
+    EXPECT_EQ(line.find("user_level"), std::string::npos) << line;
+  }
+}
+
+TEST_F(StubBackendTest, SocialBindsCheckTheTokenAndTheOwner) {
+  Start();
+  const std::string first = SignUp();
+  const std::string second = SignUp();
+  const std::int64_t later = engine::JsonText::Parse(Get("/kpx/sync_time/" + first)->body)["utc_time"].get<std::int64_t>() / 1000 + 3600;
+  auto bind = [&](const std::string& user, const std::string& token) {
+    return Post("/user/" + user,
+                Envelope(R"("action":"bind_sns_account","sns_name":"facebook","auth_token":")" + token + "\""));
+  };
+  const auto bound = bind(first, "simfb:1042:" + std::to_string(later));
+  ASSERT_EQ(bound->status, 200);
+  const engine::Json profile =
+      engine::JsonText::Parse(engine::JsonText::Parse(bound->body)["user"]["sns_profile"].get<std::string>());
+  EXPECT_EQ(profile["id"], "1042");
+  EXPECT_EQ(profile["name"], "Rita Alvarez");
+
+  const auto taken = bind(second, "simfb:1042:" + std::to_string(later));
+  EXPECT_EQ(taken->status, 611);
+  EXPECT_EQ(taken->reason, "Social Account Bound Elsewhere");
+  for (const std::string& token : {std::string("simfb:1042:1"), std::string("simfb:1042"), std::string("fb:1042:99999999999"),
+                                  "simfb:9999:" + std::to_string(later)}) {
+    const auto refused = bind(second, token);
+    EXPECT_EQ(refused->status, 609) << token;
+    EXPECT_EQ(refused->reason, "Social Token Invalid") << token;
+  }
+  // Unbinding frees it; unbinding twice is fine.
+  EXPECT_EQ(Post("/user/" + first, Envelope(R"("action":"unbind_sns_account")"))->status, 200);
+  EXPECT_EQ(Post("/user/" + first, Envelope(R"("action":"unbind_sns_account")"))->status, 200);
+  EXPECT_EQ(bind(second, "simfb:1042:" + std::to_string(later))->status, 200);
+}
+
+TEST_F(StubBackendTest, ScriptedFaultsAnswerTheNextRequestsOfARoute) {
+  Start();
+  const std::string user = SignUp();
+  Control("/stub/faults", R"({"route":"/kpx/sync_time/","count":2,"status":503})");
+  EXPECT_EQ(Get("/kpx/sync_time/" + user)->status, 503);
+  EXPECT_EQ(Get("/kpx/sync_time/" + user)->status, 503);
+  EXPECT_EQ(Get("/kpx/sync_time/" + user)->status, 200);
+  Control("/stub/faults", R"({"route":"/kpx/sync_time/","drop":true})");
+  EXPECT_FALSE(Get("/kpx/sync_time/" + user));
+  // The clock shifts.
+  const std::int64_t before = engine::JsonText::Parse(Get("/kpx/sync_time/" + user)->body)["utc_time"];
+  Control("/stub/clock", R"({"shift_seconds":86400})");
+  const std::int64_t after = engine::JsonText::Parse(Get("/kpx/sync_time/" + user)->body)["utc_time"];
+  EXPECT_GE(after - before, 86400000);
+}
+
+TEST_F(StubBackendTest, TheFeedHoldsTheWelcomeMailsAndTakingOneRemovesIt) {
+  Start();
+  const std::string user = SignUp();
+  Control("/stub/mail", R"({"user_id":")" + user + R"(","title":"Extra","reward_type":"diamond","count":0.5})");
+  engine::Json feed = engine::JsonText::Parse(Get("/kpx/bonus_feeds/fetch/" + user)->body)["bonus_feeds"];
+  ASSERT_EQ(feed.size(), 4u);
+  EXPECT_EQ(feed[0]["reward"]["reward_type"], "diamond");
+  EXPECT_EQ(feed[1]["reward"]["reward_type"], "coin");
+  EXPECT_FALSE(feed[2].contains("reward"));
+  EXPECT_DOUBLE_EQ(feed[3]["reward"]["count"].get<double>(), 0.5);
+  std::set<std::int64_t> stamps;
+  for (const auto& mail : feed) stamps.insert(mail["timestamp"].get<std::int64_t>());
+  EXPECT_EQ(stamps.size(), 4u);
+
+  const std::string taken = std::to_string(feed[0]["timestamp"].get<std::int64_t>());
+  EXPECT_EQ(Post("/kpx/bonus_feeds/get_reward/" + user, Envelope(R"("bonus_timestamp":)" + taken))->status, 200);
+  EXPECT_EQ(Post("/kpx/bonus_feeds/get_reward/" + user, Envelope(R"("bonus_timestamp":)" + taken))->status, 404);
+  EXPECT_EQ(engine::JsonText::Parse(Get("/kpx/bonus_feeds/fetch/" + user)->body)["bonus_feeds"].size(), 3u);
+}
+
+TEST_F(StubBackendTest, TheStateOutlivesARestartWithItsDatabase) {
+  stub_backend::StubOptions options = Options();
+  options.dbFile = (dir.Path() / "stub.sqlite").string();
+  Start(options);
+  const std::string user = SignUp();
+  EXPECT_EQ(Post("/user/" + user, Envelope(R"("action":"update_user","user":{"user_name":"Ace"})"))->status, 200);
+  stub->Stop();
+
+  Start(options);
+  auto again = Post("/user/" + user, Envelope(R"("action":"sign_in","device_info":{},"login_info":{},"user":{})"));
+  ASSERT_EQ(again->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(again->body)["user"]["user_name"], "Ace");
+  EXPECT_EQ(Control("/stub/accounts")["accounts"].size(), 1u);
+  // A fresh sign-up gets the next number, not a used one.
+  EXPECT_NE(SignUp(), user);
+}
+
+TEST_F(StubBackendTest, AnUnreadableDatabaseIsMovedAsideWithAWarning) {
+  stub_backend::StubOptions options = Options();
+  options.dbFile = (dir.Path() / "stub.sqlite").string();
+  std::ofstream(options.dbFile) << "this is no database";
+  Start(options);
+  EXPECT_FALSE(SignUp().empty());
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log[0].find("moved to"), std::string::npos) << log[0];
+  bool kept = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    kept = kept || entry.path().filename().string().starts_with("stub.sqlite.unreadable-");
+  }
+  EXPECT_TRUE(kept);
+}
+
+TEST_F(StubBackendTest, ASettingsFileThatDoesNotReadStopsTheStartNamingIt) {
+  std::ofstream(dir.Path() / "config" / "app_config.ini") << "[backend]\nsigning_salt = xyz\nthis line is broken\n";
+  stub = std::make_unique<stub_backend::StubBackend>(Options());
+  try {
+    stub->Start();
+    FAIL() << "the stub started";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("app_config.ini:3"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace

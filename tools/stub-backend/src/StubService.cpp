@@ -1,0 +1,433 @@
+#include "StubService.h"
+
+#include <cctype>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "engine/crypto/Md5.h"
+#include "engine/json/JsonText.h"
+
+namespace stub_backend {
+namespace {
+
+using engine::Json;
+
+// A request that breaks a rule: answered with its status and text.
+struct Refusal {
+  int status;
+  std::string text;
+};
+
+HttpResponseOut Answer(const Json& body) { return {200, engine::JsonText::Write(body), false}; }
+
+// The signature the client must have put into the query, computed here on
+// its own so that a fault in the client's signing shows.
+std::string AccesskeyOf(const std::string& body, const std::string& salt) {
+  return engine::Md5::Hex(body + engine::Md5::Hex(salt));
+}
+
+std::string Decode(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// Reads of the body that name the field they reject.
+const Json& Member(const Json& object, const std::string& key, const std::string& path) {
+  if (!object.is_object() || !object.contains(key)) throw Refusal{400, "\"" + path + "\" is missing"};
+  return object.at(key);
+}
+
+std::string Text(const Json& object, const std::string& key, const std::string& path) {
+  const Json& value = Member(object, key, path);
+  if (!value.is_string()) throw Refusal{400, "\"" + path + "\" must be a string"};
+  return value.get<std::string>();
+}
+
+std::int64_t Integer(const Json& object, const std::string& key, const std::string& path) {
+  const Json& value = Member(object, key, path);
+  if (!value.is_number_integer()) throw Refusal{400, "\"" + path + "\" must be an integer"};
+  return value.get<std::int64_t>();
+}
+
+const Json& Object(const Json& object, const std::string& key, const std::string& path) {
+  const Json& value = Member(object, key, path);
+  if (!value.is_object()) throw Refusal{400, "\"" + path + "\" must be an object"};
+  return value;
+}
+
+void CheckEnvelope(const Json& body) {
+  if (!body.is_object()) throw Refusal{400, "the body must be a JSON object"};
+  Text(body, "client_name", "client_name");
+  Text(body, "client_version", "client_version");
+  Integer(body, "timestamp", "timestamp");
+}
+
+Json ProfileText(const Account& account) {
+  return engine::JsonText::Write(Json{{"id", account.snsId}, {"name", account.snsName}});
+}
+
+Json UserRecord(const Account& account) {
+  Json user = Json::object();
+  user["coins"] = account.coins;
+  user["continuous_check_in_days"] = account.checkInDays;
+  user["country_code"] = account.country;
+  user["diamond"] = account.diamond;
+  user["name"] = account.userName;
+  user["user_name"] = account.userName;
+  user["timezone"] = account.timezone;
+  user["user_id"] = account.userId;
+  // Only money users carry "ut"; an unbound account has no profile text,
+  // since an empty text is no JSON and would stop the client's parse.
+  if (account.moneyUser) user["ut"] = "m";
+  if (!account.snsId.empty()) user["sns_profile"] = ProfileText(account);
+  return user;
+}
+
+Json AccountJson(const Account& account) {
+  Json json = UserRecord(account);
+  json["level"] = account.level;
+  json["vip_user"] = account.vip;
+  json["money_user"] = account.moneyUser;
+  return json;
+}
+
+Json MailJson(const Mail& mail) {
+  Json item = Json::object();
+  item["timestamp"] = mail.timestamp;
+  if (!mail.rewardType.empty()) item["reward"] = {{"reward_type", mail.rewardType}, {"count", mail.count}};
+  item["message"] = {{"title", mail.title}};
+  return item;
+}
+
+// The social token of the simulated SDK: "simfb:" + social id + ":" + expiry
+// in UTC seconds.
+std::optional<std::string> SocialIdOfToken(const std::string& token, std::int64_t nowSeconds) {
+  constexpr std::string_view kPrefix = "simfb:";
+  if (!token.starts_with(kPrefix)) return std::nullopt;
+  const std::string rest = token.substr(kPrefix.size());
+  const std::size_t colon = rest.rfind(':');
+  if (colon == std::string::npos || colon == 0) return std::nullopt;
+  const std::string expiry = rest.substr(colon + 1);
+  if (expiry.empty() || expiry.size() > 12 || expiry.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  if (std::stoll(expiry) <= nowSeconds) return std::nullopt;
+  return rest.substr(0, colon);
+}
+
+struct Route {
+  const char* name;
+  const char* method;
+  // The path up to the id that ends it.
+  const char* prefix;
+};
+
+// Longest prefixes first, so "/kpx/user/" does not take the upload routes.
+const std::vector<Route>& Routes() {
+  static const std::vector<Route> routes = {
+      {"upload_user_data", "POST", "/kpx/user/upload_user_data/"},
+      {"user_data", "GET", "/kpx/user/user_data/"},
+      {"vip", "POST", "/kpx/user/"},
+      {"upload_log", "POST", "/kpx/app_utils/upload_log/"},
+      {"check_in_bonus", "POST", "/kpx/bonus/check_in_bonus/"},
+      {"sync_time", "GET", "/kpx/sync_time/"},
+      {"bonus_feeds", "GET", "/kpx/bonus_feeds/fetch/"},
+      {"get_reward", "POST", "/kpx/bonus_feeds/get_reward/"},
+      {"user", "POST", "/user/"},
+  };
+  return routes;
+}
+
+}  // namespace
+
+StubService::StubService(StubSettings settings, std::unique_ptr<StubState> state)
+    : settings_(std::move(settings)), state_(std::move(state)) {}
+
+void StubService::Stop() {
+  {
+    std::lock_guard lock(faultsMutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+}
+
+bool StubService::Wait(int milliseconds) {
+  std::unique_lock lock(faultsMutex_);
+  return !wake_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopping_; });
+}
+
+std::optional<StubService::Fault> StubService::NextFault(const std::string& path) {
+  std::lock_guard lock(faultsMutex_);
+  for (auto& [prefix, queue] : faults_) {
+    if (!path.starts_with(prefix) || queue.empty()) continue;
+    Fault fault = queue.front();
+    queue.pop_front();
+    return fault;
+  }
+  return std::nullopt;
+}
+
+HttpResponseOut StubService::Handle(const HttpRequestIn& request) {
+  // A page in a browser on this machine cannot name our Host.
+  const std::string host = request.Header("host");
+  const std::string port = std::to_string(port_);
+  if (host != "127.0.0.1:" + port && host != "localhost:" + port) {
+    return HttpServer::Error(403, "the Host must be 127.0.0.1:" + port + " or localhost:" + port);
+  }
+  if (request.method == "POST" && request.Header("content-type").rfind("application/json", 0) != 0) {
+    return HttpServer::Error(415, "POST bodies must be application/json");
+  }
+  try {
+    if (request.path.starts_with("/stub/")) return Control(request);
+    return Backend(request);
+  } catch (const Refusal& refusal) {
+    return HttpServer::Error(refusal.status, refusal.text);
+  }
+}
+
+HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
+  const Route* route = nullptr;
+  std::string userId;
+  for (const Route& candidate : Routes()) {
+    if (!request.path.starts_with(candidate.prefix)) continue;
+    const std::string rest = request.path.substr(std::string(candidate.prefix).size());
+    if (rest.find('/') != std::string::npos) continue;
+    route = &candidate;
+    userId = Decode(rest);
+    break;
+  }
+  if (route == nullptr) return HttpServer::Error(404, "no route " + request.path);
+  if (request.method != route->method) {
+    return HttpServer::Error(405, request.path + " takes " + route->method + ", not " + request.method);
+  }
+  if (const auto fault = NextFault(request.path)) {
+    if (fault->waitMs > 0 && !Wait(fault->waitMs)) return {0, "", true};
+    if (fault->drop) return {0, "", true};
+    if (fault->status != 0) return HttpServer::Error(fault->status, "a scripted answer");
+  }
+  for (const char* header : {"content-type", "client-name", "client-version"}) {
+    if (request.Header(header).empty()) throw Refusal{400, std::string("the header ") + header + " is missing"};
+  }
+  if (request.Header("client-name") != settings_.clientName) {
+    throw Refusal{400, "the Client-Name is not this game's"};
+  }
+  const bool post = request.method == "POST";
+  if (post && request.QueryValue("accesskey") != AccesskeyOf(request.body, settings_.salt)) {
+    throw Refusal{403, "the accesskey does not match the body"};
+  }
+  state_->AddReceived(route->name, request.method, request.body);
+  Json body;
+  if (post) {
+    const auto parsed = engine::JsonText::TryParse(request.body);
+    if (!parsed) throw Refusal{400, "the body is not JSON"};
+    body = *parsed;
+    CheckEnvelope(body);
+  }
+
+  const std::string name = route->name;
+  if (name == "user") {
+    const std::string action = Text(body, "action", "action");
+    if (action == "sign_in") {
+      Object(body, "device_info", "device_info");
+      Object(body, "login_info", "login_info");
+      Object(body, "user", "user");
+      std::optional<Account> account;
+      if (userId != "no_user_id") account = state_->FindAccount(userId);
+      if (!account) {
+        // An id the stub does not know gets a fresh account under it, so a
+        // reset stub never locks a player out.
+        account = state_->CreateAccount(userId == "no_user_id" ? std::nullopt : std::optional<std::string>(userId));
+        state_->QueueMail(account->userId, {0, "diamond", 50.0, "Welcome to Skyport! A gift of diamonds"});
+        state_->QueueMail(account->userId, {0, "coin", 1250.5, "Fuel money for your first planes"});
+        state_->QueueMail(account->userId, {0, "", 0.0, "Tip: merge two planes of one level"});
+      }
+      return Answer({{"remote_config", settings_.remoteConfig}, {"user", UserRecord(*account)}});
+    }
+    std::optional<Account> account = state_->FindAccount(userId);
+    if (!account) return HttpServer::Error(404, "no user " + userId);
+    if (action == "update_user") {
+      const Json& user = Object(body, "user", "user");
+      if (user.contains("user_name")) account->userName = Text(user, "user_name", "user.user_name");
+      if (user.contains("user_level")) account->level = static_cast<std::int32_t>(Integer(user, "user_level", "user.user_level"));
+      state_->SaveAccount(*account);
+      return Answer({{"user", {{"user_name", account->userName}, {"user_level", account->level}}}});
+    }
+    if (action == "bind_sns_account") {
+      const std::string token = Text(body, "auth_token", "auth_token");
+      Text(body, "sns_name", "sns_name");
+      const auto socialId = SocialIdOfToken(token, state_->NowMillis() / 1000);
+      const auto social = socialId ? settings_.socialAccounts.find(*socialId) : settings_.socialAccounts.end();
+      if (social == settings_.socialAccounts.end()) return HttpServer::Error(609, "the social token is not valid");
+      if (const auto owner = state_->OwnerOfSocialId(social->first); owner && *owner != account->userId) {
+        return HttpServer::Error(611, "that social account is bound to another player");
+      }
+      account->snsId = social->second.id;
+      account->snsName = social->second.name;
+      state_->SaveAccount(*account);
+      return Answer({{"user", UserRecord(*account)}});
+    }
+    if (action == "unbind_sns_account") {
+      account->snsId.clear();
+      account->snsName.clear();
+      state_->SaveAccount(*account);
+      return Answer({{"user", UserRecord(*account)}});
+    }
+    throw Refusal{400, "\"action\" \"" + action + "\" is not known"};
+  }
+
+  std::optional<Account> account = state_->FindAccount(userId);
+  if (!account) return HttpServer::Error(404, "no user " + userId);
+  if (name == "vip") {
+    const std::string action = Text(body, "action", "action");
+    if (action != "update_user") throw Refusal{400, "\"action\" \"" + action + "\" is not known"};
+    const Json& user = Object(body, "user", "user");
+    account->vip = static_cast<std::int32_t>(Integer(user, "vip_user", "user.vip_user"));
+    state_->SaveAccount(*account);
+    return Answer({{"user", {{"vip_user", account->vip}}}});
+  }
+  if (name == "upload_user_data") {
+    Object(body, "data", "data");
+    state_->SaveUpload(userId, engine::JsonText::Write(body["data"]));
+    return Answer(Json::object());
+  }
+  if (name == "user_data") {
+    const auto upload = state_->Upload(userId);
+    if (!upload) return HttpServer::Error(404, "no record uploaded for " + userId);
+    return {200, *upload, false};
+  }
+  if (name == "upload_log") {
+    const Json& data = Object(body, "data", "data");
+    const std::string logType = Text(data, "log_type", "data.log_type");
+    if (logType == "exception") {
+      for (const char* key : {"app_timestamp", "log_string", "stack_trace", "catch_log_type"}) {
+        Text(data, key, std::string("data.") + key);
+      }
+    } else if (logType == "review_diamond") {
+      Integer(data, "record_count", "data.record_count");
+      if (!Member(data, "record_list", "data.record_list").is_array()) {
+        throw Refusal{400, "\"data.record_list\" must be a list"};
+      }
+    } else {
+      throw Refusal{400, "\"data.log_type\" \"" + logType + "\" is not known"};
+    }
+    state_->AddLog(userId, logType, engine::JsonText::Write(data));
+    return Answer(Json::object());
+  }
+  if (name == "check_in_bonus") {
+    state_->AddCheckIn(userId);
+    ++account->checkInDays;
+    state_->SaveAccount(*account);
+    return Answer({{"continuous_check_in_days", account->checkInDays}});
+  }
+  if (name == "sync_time") return Answer({{"utc_time", state_->NowMillis()}});
+  if (name == "bonus_feeds") {
+    Json list = Json::array();
+    for (const Mail& mail : state_->Mails(userId)) list.push_back(MailJson(mail));
+    return Answer({{"bonus_feeds", std::move(list)}});
+  }
+  if (name == "get_reward") {
+    const std::int64_t timestamp = Integer(body, "bonus_timestamp", "bonus_timestamp");
+    if (!state_->RemoveMail(userId, timestamp)) return HttpServer::Error(404, "no mail of that timestamp");
+    return Answer(Json::object());
+  }
+  return HttpServer::Error(404, "no route " + request.path);
+}
+
+HttpResponseOut StubService::Control(const HttpRequestIn& request) {
+  const std::string& path = request.path;
+  Json body = Json::object();
+  if (request.method == "POST" && !request.body.empty()) {
+    const auto parsed = engine::JsonText::TryParse(request.body);
+    if (!parsed || !parsed->is_object()) throw Refusal{400, "the body must be a JSON object"};
+    body = *parsed;
+  }
+  auto expect = [&](const char* method) {
+    if (request.method != method) throw Refusal{405, path + " takes " + std::string(method)};
+  };
+  if (path == "/stub/faults") {
+    expect("POST");
+    const std::string route = Text(body, "route", "route");
+    const std::int64_t count = body.contains("count") ? Integer(body, "count", "count") : 1;
+    Fault fault;
+    if (body.contains("status")) fault.status = static_cast<int>(Integer(body, "status", "status"));
+    if (body.contains("wait_ms")) {
+      const std::int64_t wait = Integer(body, "wait_ms", "wait_ms");
+      if (wait < 0 || wait > 60000) throw Refusal{400, "\"wait_ms\" must be 0 to 60000"};
+      fault.waitMs = static_cast<int>(wait);
+    }
+    if (body.contains("drop")) fault.drop = Member(body, "drop", "drop") == true;
+    if (fault.status == 0 && fault.waitMs == 0 && !fault.drop) throw Refusal{400, "a fault needs status, wait_ms or drop"};
+    std::lock_guard lock(faultsMutex_);
+    for (std::int64_t i = 0; i < count; ++i) faults_[route].push_back(fault);
+    return Answer(Json::object());
+  }
+  if (path == "/stub/clock") {
+    expect("POST");
+    state_->ShiftClock(Integer(body, "shift_seconds", "shift_seconds"));
+    return Answer({{"utc_time", state_->NowMillis()}});
+  }
+  if (path == "/stub/money_user") {
+    expect("POST");
+    auto account = state_->FindAccount(Text(body, "user_id", "user_id"));
+    if (!account) return HttpServer::Error(404, "no such user");
+    account->moneyUser = !body.contains("money_user") || Member(body, "money_user", "money_user") == true;
+    state_->SaveAccount(*account);
+    return Answer(AccountJson(*account));
+  }
+  if (path == "/stub/mail") {
+    expect("POST");
+    const std::string userId = Text(body, "user_id", "user_id");
+    if (!state_->FindAccount(userId)) return HttpServer::Error(404, "no such user");
+    Mail mail;
+    mail.title = Text(body, "title", "title");
+    if (body.contains("reward_type")) mail.rewardType = Text(body, "reward_type", "reward_type");
+    if (body.contains("count")) {
+      if (!body["count"].is_number()) throw Refusal{400, "\"count\" must be a number"};
+      mail.count = body["count"].get<double>();
+    }
+    state_->QueueMail(userId, mail);
+    return Answer(Json::object());
+  }
+  if (path == "/stub/reset") {
+    expect("POST");
+    state_->Reset();
+    std::lock_guard lock(faultsMutex_);
+    faults_.clear();
+    return Answer(Json::object());
+  }
+  if (path == "/stub/accounts") {
+    expect("GET");
+    Json list = Json::array();
+    for (const Account& account : state_->Accounts()) list.push_back(AccountJson(account));
+    return Answer({{"accounts", std::move(list)}});
+  }
+  if (path == "/stub/logs") {
+    expect("GET");
+    return Answer({{"logs", state_->Logs()}});
+  }
+  if (path == "/stub/uploads") {
+    expect("GET");
+    return Answer({{"uploads", state_->Uploads()}});
+  }
+  if (path == "/stub/check_ins") {
+    expect("GET");
+    return Answer({{"check_ins", state_->CheckIns()}});
+  }
+  if (path == "/stub/received") {
+    expect("GET");
+    return Answer({{"received", state_->Received(request.QueryValue("route"))}});
+  }
+  return HttpServer::Error(404, "no control route " + path);
+}
+
+}  // namespace stub_backend

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "HttpServer.h"
+#include "StubSettings.h"
+#include "StubState.h"
+
+namespace stub_backend {
+
+// The backend's routes and the stub's control routes over the state. Checks
+// as the real service: Host (403), the three headers (400), the POST
+// accesskey over the raw body (403), the method (405), the body's shape
+// (400 naming the field), the route (404), the user id (404).
+class StubService {
+ public:
+  StubService(StubSettings settings, std::unique_ptr<StubState> state);
+
+  HttpResponseOut Handle(const HttpRequestIn& request);
+  // The port the Host header must name.
+  void SetPort(int port) { port_ = port; }
+  // Wakes scripted waits so that a stop does not hang on them.
+  void Stop();
+
+ private:
+  // What the next requests of a route do instead of (or before) their answer.
+  struct Fault {
+    int status = 0;
+    int waitMs = 0;
+    bool drop = false;
+  };
+
+  HttpResponseOut Control(const HttpRequestIn& request);
+  HttpResponseOut Backend(const HttpRequestIn& request);
+  std::optional<Fault> NextFault(const std::string& path);
+  // False when the stub stopped during the wait.
+  bool Wait(int milliseconds);
+
+  StubSettings settings_;
+  std::unique_ptr<StubState> state_;
+  int port_ = 0;
+
+  std::mutex faultsMutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  // By route prefix, in the order queued.
+  std::map<std::string, std::deque<Fault>> faults_;
+};
+
+}  // namespace stub_backend

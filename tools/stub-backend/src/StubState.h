@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+struct sqlite3;
+
+namespace stub_backend {
+
+// An account of the stub backend.
+struct Account {
+  std::string userId;
+  std::string userName;
+  std::int32_t level = 1;
+  std::int32_t vip = 0;
+  bool moneyUser = false;
+  std::string snsId;
+  std::string snsName;
+  std::int32_t checkInDays = 0;
+  std::int32_t coins = 0;
+  std::int32_t diamond = 0;
+  std::string country = "US";
+  std::int32_t timezone = 0;
+};
+
+struct Mail {
+  std::int64_t timestamp = 0;
+  // "diamond", "coin", or "" for a message without reward.
+  std::string rewardType;
+  double count = 0.0;
+  std::string title;
+};
+
+// The stub's state in one SQLite database (in memory without a file), with
+// a schema version: an older file is migrated, an unreadable one is moved
+// aside (the warning names it) and a fresh one is made. Every call takes the
+// one lock, so request threads never interleave inside it.
+class StubState {
+ public:
+  static constexpr int kSchemaVersion = 2;
+
+  // Opens or creates; `warnings` gets what was repaired. Throws
+  // std::runtime_error when even a fresh database cannot be made.
+  StubState(const std::string& file, std::vector<std::string>& warnings);
+  ~StubState();
+  StubState(const StubState&) = delete;
+  StubState& operator=(const StubState&) = delete;
+
+  // The system clock plus the offset the control routes shift.
+  std::int64_t NowMillis();
+  void ShiftClock(std::int64_t seconds);
+
+  // A new account "skyport_<serial>" named "Captain_<serial>", or one under a
+  // given id (a player whose account the stub no longer knows).
+  Account CreateAccount(const std::optional<std::string>& userId);
+  std::optional<Account> FindAccount(const std::string& userId);
+  void SaveAccount(const Account& account);
+  // The account that has bound this social id, if any.
+  std::optional<std::string> OwnerOfSocialId(const std::string& snsId);
+  std::vector<Account> Accounts();
+
+  void QueueMail(const std::string& userId, Mail mail);
+  std::vector<Mail> Mails(const std::string& userId);
+  bool RemoveMail(const std::string& userId, std::int64_t timestamp);
+
+  void SaveUpload(const std::string& userId, const std::string& data);
+  std::optional<std::string> Upload(const std::string& userId);
+  engine::Json Uploads();
+
+  void AddLog(const std::string& userId, const std::string& logType, const std::string& data);
+  engine::Json Logs();
+  void AddCheckIn(const std::string& userId);
+  engine::Json CheckIns();
+  // What a route received: method and body, the newest last.
+  void AddReceived(const std::string& route, const std::string& method, const std::string& body);
+  engine::Json Received(const std::string& route);
+
+  // Forgets every account, mail, upload, log and record; the clock offset
+  // returns to 0.
+  void Reset();
+
+ private:
+  void Exec(const std::string& sql);
+  void CreateSchema();
+  void Migrate(int fromVersion);
+  std::int64_t NextSerial();
+
+  std::recursive_mutex mutex_;
+  sqlite3* db_ = nullptr;
+  std::int64_t lastMailTimestamp_ = 0;
+};
+
+}  // namespace stub_backend
