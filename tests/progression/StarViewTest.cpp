@@ -8,7 +8,9 @@
 #include "board/MoneyManager.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Sprite.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/scene/LevelManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "progression/ExchangeStarManager.h"
 #include "progression/StarEffect.h"
@@ -122,6 +124,21 @@ TEST_F(StarViewTest, TheDiscountOfAnOwnedExchangeBoosterShowsInTheMainScene) {
   EXPECT_TRUE(IsActive("_DiscountSprite"));
   EXPECT_EQ(LabelText("_DiscountLabel"), "20%");
   EXPECT_EQ(LabelText("_RateLabel"), "( 8,000");
+}
+
+TEST_F(StarViewTest, AnEventSceneShowsNoDiscountAndTheRevolutionSizesItsStars) {
+  StartGame();
+  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_4);
+  host.RunFor(4.0);
+  ASSERT_TRUE(LevelManager::Instance().IsRevolutionEvent());
+  NativeDataManager::Instance().SetCurCanBuyExchangeBoosterLevel(5);
+  Stars().UpdateBoosterDiscount();
+  Open(WindowID::WindowID_StarView);
+
+  EXPECT_EQ(LabelText("_RateLabel"), "( 8,000");
+  EXPECT_FALSE(IsActive("_DiscountSprite")) << "the discount shows in the main scene only";
+  EXPECT_EQ(Named("_Star_Little")->GetComponent<engine::Sprite>()->Size(), (engine::Vec2{80.0f, 80.0f}));
+  EXPECT_EQ(Named("_Star_Big")->GetComponent<engine::Sprite>()->Size(), (engine::Vec2{236.0f, 248.0f}));
 }
 
 TEST_F(StarViewTest, TheStarFieldReusesItsPooledStars) {

@@ -344,14 +344,14 @@ class Painter {
       mesh_.SetUvFrame({data->x / tw, 1.0f - (data->y + data->height) / th, (data->x + data->width) / tw,
                         1.0f - data->y / th});
       AddSprite(mesh_, p, *sprite, *data, color);
-      DrawMesh(texture, blend);
+      DrawMesh(texture, blend, color.a < 255);
     } else if (auto* label = dynamic_cast<Label*>(&widget)) {
       DrawLabel(*label, p, blend);
     } else if (auto* tw = dynamic_cast<TextureWidget*>(&widget)) {
       SDL_Texture* texture = cache_.Get(tw->GetTexture());
       if (!texture) return;
       mesh_.Quad(p, tw->LocalRect(), tw->UvRect(), color);
-      DrawMesh(texture, blend);
+      DrawMesh(texture, blend, color.a < 255);
     }
     if (effect == MaterialEffect::FlowLight) DrawFlowLight(widget, *material, p);
   }
@@ -367,9 +367,11 @@ class Painter {
   }
 
  private:
-  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend) {
+  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true) {
     if (texture) {
-      SDL_SetTextureBlendMode(texture, blend);
+      SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_BLEND && !seeThrough && cache_.IsOpaque(texture)
+                                           ? SDL_BLENDMODE_NONE
+                                           : blend);
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
@@ -500,6 +502,24 @@ std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextu
 
 std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures(); }
 
+// A frame that brings many pictures on screen at once (the first one, a
+// new window) decodes them side by side rather than one after another.
+void SceneRenderer::DecodeNewPictures(const std::vector<DrawItem>& drawables) {
+  std::vector<const Texture*> fresh;
+  for (const DrawItem& d : drawables) {
+    const Texture* texture = nullptr;
+    if (auto* sprite = dynamic_cast<const Sprite*>(d.widget)) {
+      if (const SpriteData* data = sprite->CurrentSprite()) texture = data->texture.get();
+    } else if (auto* tw = dynamic_cast<const TextureWidget*>(d.widget)) {
+      texture = tw->GetTexture().get();
+    }
+    if (!texture || !texture->IsFileBacked() || cache_->Holds(texture)) continue;
+    if (cache_->HalfSize() && texture->HalfSize()) texture = texture->HalfSize();
+    if (!texture->IsDecoded()) fresh.push_back(texture);
+  }
+  Texture::DecodeTogether(fresh);
+}
+
 void SceneRenderer::DrawLetterboxed(const Runtime& runtime, int outputWidth, int outputHeight) {
   const DrawView view = DrawView::Letterbox(outputWidth, outputHeight);
   const SDL_FRect area{view.offsetX, view.offsetY, Screen::Width() * view.scale, Screen::Height() * view.scale};
@@ -515,7 +535,9 @@ bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
 }
 
 void SceneRenderer::Draw(const Runtime& runtime, const DrawView& view) {
+  cache_->SetHalfSize(view.scale <= 0.5f + 1e-4f);
   const std::vector<DrawItem> drawables = CollectDrawList(runtime);
+  DecodeNewPictures(drawables);
   Painter painter(renderer_, *cache_, view);
   for (const DrawItem& d : drawables) {
     const Panel* panel = d.widget ? d.widget->GetPanel() : d.renderer->SlotPanel();
