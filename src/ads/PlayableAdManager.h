@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/Singleton.h"
 
 // The playable ads shown in the plane shop: how often they may play and how
@@ -16,7 +18,14 @@ class PlayableAdManager : public Singleton<PlayableAdManager> {
   // Both counters of the shop back to 0.
   void ResetDailyPlayableCount();
 
+  // Keeps the remote "ads_display_config" JSON text for the shop placement
+  // to read when playable ads are wired in.
+  void RefreshConfig(const std::string& configText) { displayConfigText = configText; }
+  const std::string& DisplayConfigText() const { return displayConfigText; }
+
  private:
   friend class foundation::BasicSingleton<PlayableAdManager, foundation::GameSingletonFamily>;
   PlayableAdManager() = default;
+
+  std::string displayConfigText;
 };

@@ -212,14 +212,14 @@ void GameManager::OnApplicationQuit() {
 
 void GameManager::SignUpCallBack(const OrvoNetwork::LoginAPOutput& output) {
   CurrencyManager::Instance().UploadDiamondRecord();
-  ParseRemoteDataHelper::FromJson(output.output);
+  ParseRemoteDataHelper().FromJson(output.output);
   QoEventHelper::InitQOTrack(false);
   QoBehaviorEventHelper::TrackAppLaunch(AppLaunchSource::origin);
   QoBehaviorEventHelper::TrackArponLaunchStatus(AppLaunchSource::origin);
   StartRoutine(TrackArponStatus());
   const RemoteDataManager& remote = RemoteDataManager::Instance();
   VideoAdsManager::Instance().StartVideo(remote.AdsConfig);
-  InterstitialAdManager::Instance().StartInterstitial(remote.InterstitialAdsConfig);
+  InterstitialAdManager::Instance().StartInterstitial(remote.InterstitialAdsConfig.value_or(""));
   PurchaseDataManager::Instance().InitPurchase();
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_SIGNUP_FINISH);
 }

@@ -53,7 +53,7 @@ class GameStateManager : public Singleton<GameStateManager> {
   std::int64_t currentUTCTimeSeconds = 0;
 
   // Switches of the remote configuration, set at sign-in.
-  bool isLimitedOfferClose = false;
+  bool IsLimitedOfferClose = false;
   bool isSubOpen = false;
   bool IsSpinClose = false;
   bool IsLegalVipPageShow = false;

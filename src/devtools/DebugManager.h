@@ -27,6 +27,8 @@ class DebugManager : public Singleton<DebugManager> {
   bool IsDevelopmentServer() const { return IsOn(DebugName::IsDevelopmentServer_9); }
   bool MoneyDebug() const { return IsOn(DebugName::Money_Debug_3); }
   bool UserLevelDebug() const { return IsOn(DebugName::PeopleLevelTest_Debug_16); }
+  // The remote configuration treats the player as a money user.
+  bool IsTestMoneyUser() const { return IsOn(DebugName::isTestMoneyUser_Debug_14); }
 
  private:
   friend class foundation::BasicSingleton<DebugManager, foundation::GameSingletonFamily>;

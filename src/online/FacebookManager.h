@@ -13,14 +13,17 @@
 class FacebookManager : public Singleton<FacebookManager> {
  public:
   void ActivateFBApp() {}
-  bool IsFacebookLoggedIn() const { return false; }
+  bool IsFacebookLoggedIn() const { return loggedIn; }
   void Login(LoginFrom from);
 
   const std::vector<LoginFrom>& LoginAttempts() const { return loginAttempts; }
+  // Tests: plays as if the player were logged in.
+  void SetLoggedInForTesting(bool value) { loggedIn = value; }
 
  private:
   friend class foundation::BasicSingleton<FacebookManager, foundation::GameSingletonFamily>;
   FacebookManager() = default;
 
   std::vector<LoginFrom> loginAttempts;
+  bool loggedIn = false;
 };

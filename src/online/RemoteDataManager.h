@@ -1,26 +1,49 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/Singleton.h"
+#include "online/HighEcpmIdModel.h"
 
-// The parts of the remote configuration that other features read later: the
-// raw ad configurations and the remote switches. Empty, and the switches at
-// their defaults, until a sign-in delivers a configuration.
+// The remote values no other owner keeps: the ad configurations as JSON
+// text, the privacy switch, the money-user flag, the analytics weights, the
+// high-eCPM placements and the rate-us and shake-sort switches. Nothing is
+// kept across launches: every start begins from the defaults below, and only
+// the sign-in's remote configuration (ParseRemoteDataHelper) writes here.
 class RemoteDataManager : public Singleton<RemoteDataManager> {
  public:
-  std::string AdsConfig;
-  std::string InterstitialAdsConfig;
+  // JSON text of "open_privacy".
+  std::string PrivacyConfig;
+  // JSON text of "video_config"; none until a configuration brought one, so
+  // that rewarded video starts from its saved copy (which "" would not).
+  std::optional<std::string> AdsConfig;
+  // JSON text of "interstitial_ads_config"; none until one arrived.
+  std::optional<std::string> InterstitialAdsConfig;
+  bool IsMoneyUser = false;
+  // Behaviour events are sent only from devices whose sampling bucket
+  // (0..99) is below this weight.
+  int QoBehaiviorWeight = 0;
+  // Percentage handed to the video mediation for its SDK-internal events.
+  int QoAdsInternalWeight = 0;
+  std::vector<HighEcpmIdModel> HighEcpmIdList;
+  // "rate_us_close": the rate-us prompt is off.
+  bool IsRateUsClose = true;
   // "shake_sort_close": the shake does not sort the board.
   bool IsShakeSortClose = true;
-  // "is_money_user": the player is offered the rate-us window.
-  bool IsMoneyUser = false;
-  // "rate_us_close": the rate-us window is switched off.
-  bool IsRateUsClose = true;
-  // The privacy switch text (JSON) the consent gate is made from.
-  std::string PrivacyConfig;
+
+  // The flag is kept as received but reads false: no feature treats such
+  // players apart any more.
+  bool IsLadyUser() const { return false; }
+  void SetIsLadyUser(bool value) { isLadyUser = value; }
+
+  // Whether some high-eCPM entry has exactly this id (ordinal comparison).
+  bool IsInHighEcpmList(const std::string& placementId) const;
 
  private:
   friend class foundation::BasicSingleton<RemoteDataManager, foundation::GameSingletonFamily>;
   RemoteDataManager() = default;
+
+  bool isLadyUser = false;
 };

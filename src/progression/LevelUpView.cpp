@@ -151,22 +151,16 @@ void LevelUpView::InitView() {
   }
   const LevelUpRewardModel& model = levelUpController.RewardModel();
   SetLabel("GetLabel", Localized(model.rewardDiamond <= 0 && !model.HasCoins() ? "Get New" : "Get"));
-  if (model.rewardDiamond > 0) SetLabel("CloseLabel", Localized("TAP TO CLAIM"));
+  SetLabel("CloseLabel", Localized(model.rewardDiamond > 0 ? "TAP TO CLAIM" : CLOSE_LABEL_KEY));
 }
 
-void LevelUpView::InitPointLabel() {
-  CSVModelManager* tables = InstanceManager::Instance().CSVModelManager();
-  const int rows = tables != nullptr ? static_cast<int>(tables->UserLevelDataList().size()) : 0;
-  engine::GameObject* sliderObject = GetObject("LevelSlider");
-  auto* slider = sliderObject != nullptr ? sliderObject->GetComponent<engine::ProgressBar>() : nullptr;
-  engine::GameObject* fill = GetObject("LevelSliderForeground");
-  if (slider != nullptr && fill != nullptr) slider->SetForeground(fill->GetComponent<engine::Widget>());
+LevelUpView::MilestoneBar LevelUpView::LayOutMilestones(const std::vector<int>& m, int level, int rows) {
+  MilestoneBar bar;
   if (level == rows) {
-    if (slider != nullptr) slider->SetValue(0.0f);
-    return;
+    bar.setsValue = true;
+    return bar;
   }
-  const std::vector<int>& m = rewardDiamondLevel;
-  if (m.size() < 4) return;
+  if (m.size() < 4) return bar;
   std::size_t start = 0;
   bool found = false;
   for (std::size_t s = 0; s + 3 < m.size(); s += 3) {
@@ -177,25 +171,47 @@ void LevelUpView::InitPointLabel() {
     }
   }
   if (!found) {
-    Show("LevelProcess", false);
-    return;
+    bar.shown = false;
+    return bar;
   }
-  const char* points[] = {"Point1Label", "Point2Label", "Point3Label", "Point4Label"};
-  for (std::size_t k = 0; k < 4; ++k) SetLabel(points[k], LEVEL + std::to_string(m[start + k]));
+  bar.laidOut = true;
+  for (std::size_t k = 0; k < 4; ++k) bar.labels.push_back(LEVEL + std::to_string(m[start + k]));
   const float span = static_cast<float>(m[start + 3] - m[start]);
-  auto place = [&](const char* name, int milestone) {
-    if (engine::GameObject* point = GetObject(name)) {
-      point->transform().SetLocalPosition({static_cast<float>(milestone - m[start]) / span * 900.0f - 450.0f, 0.0f});
-    }
-  };
-  place("RewardPoint2", m[start + 1]);
-  place("RewardPoint3", m[start + 2]);
-  if (m[start + 1] < level) Show("ClaimDiamond2", true);
-  if (m[start + 2] < level) Show("ClaimDiamond3", true);
-  if (level == m[start + 1]) Show("CurrenLevelGo2", true);
-  if (level == m[start + 2]) Show("CurrenLevelGo3", true);
-  if (level == m[start + 3]) Show("CurrenLevelGo4", true);
-  if (slider != nullptr) slider->SetValue(static_cast<float>(level - m[start]) / span);
+  auto x = [&](int milestone) { return static_cast<float>(milestone - m[start]) / span * 900.0f - 450.0f; };
+  bar.point2X = x(m[start + 1]);
+  bar.point3X = x(m[start + 2]);
+  bar.claimed2 = m[start + 1] < level;
+  bar.claimed3 = m[start + 2] < level;
+  bar.current2 = level == m[start + 1];
+  bar.current3 = level == m[start + 2];
+  bar.current4 = level == m[start + 3];
+  bar.value = static_cast<float>(level - m[start]) / span;
+  bar.setsValue = true;
+  return bar;
+}
+
+void LevelUpView::InitPointLabel() {
+  CSVModelManager* tables = InstanceManager::Instance().CSVModelManager();
+  const int rows = tables != nullptr ? static_cast<int>(tables->UserLevelDataList().size()) : 0;
+  engine::GameObject* sliderObject = GetObject("LevelSlider");
+  auto* slider = sliderObject != nullptr ? sliderObject->GetComponent<engine::ProgressBar>() : nullptr;
+  engine::GameObject* fill = GetObject("LevelSliderForeground");
+  if (slider != nullptr && fill != nullptr) slider->SetForeground(fill->GetComponent<engine::Widget>());
+  const MilestoneBar bar = LayOutMilestones(rewardDiamondLevel, level, rows);
+  if (!bar.shown) Show("LevelProcess", false);
+  if (bar.laidOut) {
+    const char* points[] = {"Point1Label", "Point2Label", "Point3Label", "Point4Label"};
+    for (std::size_t k = 0; k < 4; ++k) SetLabel(points[k], bar.labels[k]);
+    if (engine::GameObject* point = GetObject("RewardPoint2")) point->transform().SetLocalPosition({bar.point2X, 0.0f});
+    if (engine::GameObject* point = GetObject("RewardPoint3")) point->transform().SetLocalPosition({bar.point3X, 0.0f});
+    // These marks are only ever switched on.
+    if (bar.claimed2) Show("ClaimDiamond2", true);
+    if (bar.claimed3) Show("ClaimDiamond3", true);
+    if (bar.current2) Show("CurrenLevelGo2", true);
+    if (bar.current3) Show("CurrenLevelGo3", true);
+    if (bar.current4) Show("CurrenLevelGo4", true);
+  }
+  if (bar.setsValue && slider != nullptr) slider->SetValue(bar.value);
 }
 
 void LevelUpView::ShowOpenWindowAnima() {

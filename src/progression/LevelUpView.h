@@ -30,6 +30,7 @@ class LevelUpView : public WindowBase {
   static constexpr const char* REWARD_TRACK = "RewardTrack";
   static constexpr const char* REWARD_DIAMOND = "RewardDiamond";
   static constexpr const char* CLOSE_BUTTON = "CloseButton";
+  static constexpr const char* CLOSE_LABEL_KEY = "LevelUpView/WindowAnim/CloseButton/CloseLabel";
 
   // The x of each reward and the close button's delay, by reward count
   // (0 to 4).
@@ -38,6 +39,26 @@ class LevelUpView : public WindowBase {
 
   // Milestone levels: 1, then every level with diamonds, in table order.
   static std::vector<int> RewardDiamondLevels(CSVModelManager& tables);
+
+  // The milestone bar for level L of a table of `rows` levels, milestones m.
+  struct MilestoneBar {
+    // false: the bar is hidden (the list ends before L).
+    bool shown = true;
+    // false: the bar keeps its template layout (fewer than four milestones,
+    // or the top level, where only the value is set, to 0).
+    bool laidOut = false;
+    std::vector<std::string> labels;
+    float point2X = 0.0f;
+    float point3X = 0.0f;
+    bool claimed2 = false;
+    bool claimed3 = false;
+    bool current2 = false;
+    bool current3 = false;
+    bool current4 = false;
+    float value = 0.0f;
+    bool setsValue = false;
+  };
+  static MilestoneBar LayOutMilestones(const std::vector<int>& m, int level, int rows);
 
   // The user level the last opened level-up window showed (0 before any).
   static int LastShownLevel();

@@ -28,6 +28,8 @@
 #include "online/RemoteDataManager.h"
 #include "progression/ExpAnimaBehaviour.h"
 #include "progression/LevelUpView.h"
+#include "progression/UnlockedTipContentData.h"
+#include "progression/UnlockedTipView.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
 #include "quests/MSTaskManager.h"
@@ -311,30 +313,33 @@ void MainView::ShowFeatureTips() {
   CommonDataManager& common = CommonDataManager::Instance();
   const int level = common.MaxPlaneLevelInMainScene();
   const bool newVersion = GameStateManager::Instance().UseNewQuestAndUpgradeVersion();
-  auto showTip = [](const char* /*unlockType*/) { GameUIUtils::OnShowWindow(WindowID::WindowID_UnlockedTipView); };
+  auto showTip = [](const char* unlockType) {
+    GameUIUtils::OnShowWindow(WindowID::WindowID_UnlockedTipView,
+                              std::make_shared<UI::View::Event::UnlockedTipContentData>(unlockType));
+  };
 
   if (level == (newVersion ? 10 : 8) && !common.HasShowUnlockQuestsView()) {
-    showTip("unlock_quests");
+    showTip(UnlockedTipView::UNLOCK_QUESTS);
     common.SetHasShowUnlockQuestsView(true);
     LogFunnel("show_unlock_achievement");
     TrackAction("unlock_achievement");
   } else if (level == 9 && !common.HasShowUnlockSpinView()) {
-    showTip("unlock_spin");
+    showTip(UnlockedTipView::UNLOCK_SPIN);
     common.SetHasShowUnlockSpinView(true);
     LogFunnel("show_unlock_spin");
     TrackAction("unlock_spin");
   } else if (level == 16 && !newVersion && !common.HasShowUnlockBoosterView()) {
-    showTip("unlock_booster");
+    showTip(UnlockedTipView::UNLOCK_BOOSTER);
     common.SetHasShowUnlockBoosterView(true);
     EventLogger::LogEventByScene("unlock_booster_user", "action", "number");
   } else if (level == 11 && !common.HasShowUnlockBoostsView()) {
-    showTip("unlock_boosts");
+    showTip(UnlockedTipView::UNLOCK_BOOSTS);
     common.SetHasShowUnlockBoostsView(true);
     LogFunnel("show_skiptime_buff");
     TrackAction("unlock_time_boost");
   }
   if (level >= GameEventHelper::Instance().LevelUnlockMainRank() && !common.HasShowRankTip()) {
-    showTip("unlock_rank");
+    showTip(UnlockedTipView::UNLOCK_RANK);
     common.SetHasShowRankTip(true);
   }
 }

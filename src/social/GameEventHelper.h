@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Singleton.h"
+#include "social/GameEventConfig.h"
 #include "social/RankType.h"
 
 // The event rules the rest of the game asks about.
@@ -14,6 +15,11 @@ class GameEventHelper : public Singleton<GameEventHelper> {
   // Timed events: the main board's top plane level is above 14. Permanent
   // events are not entered from here.
   bool IsShouldEnterEvent(RankType type) const;
+
+  // The remote event configuration of the last sign-in; none before one.
+  const std::optional<::GameEventConfig>& GameEventConfig() const { return gameEventConfig; }
+  // Also names the permanent leaderboard event (PermanentEventId).
+  void SetGameEventConfig(::GameEventConfig config);
 
   // The main-scene plane level that opens the permanent leaderboard: the
   // saved setting (7 unless the remote configuration changed it), read once
@@ -27,5 +33,6 @@ class GameEventHelper : public Singleton<GameEventHelper> {
   friend class foundation::BasicSingleton<GameEventHelper, foundation::GameSingletonFamily>;
   GameEventHelper() = default;
 
+  std::optional<::GameEventConfig> gameEventConfig;
   std::optional<int> levelUnlockMainRank;
 };

@@ -14,6 +14,9 @@ class MembershipManager : public Singleton<MembershipManager> {
   // Set by the splash window when it closes; the first-launch offer opens
   // only while it is still false.
   bool CloseSplashView = false;
+  // The remote switch "first_launch_game_show_vip_group" listed the player's
+  // group: the membership offer opens at the first launch.
+  bool FirstToOpenMembershipView = false;
 
  private:
   friend class foundation::BasicSingleton<MembershipManager, foundation::GameSingletonFamily>;

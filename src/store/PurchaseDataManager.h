@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "foundation/Singleton.h"
 #include "store/VIPBonusModel.h"
 
@@ -8,6 +11,9 @@
 // default one, and the store start, check-in and VIP log do nothing.
 class PurchaseDataManager : public Singleton<PurchaseDataManager> {
  public:
+  // The key of the VIP block in the remote bonus configuration.
+  static constexpr const char* VIP = "vip";
+
   bool IsVip() const;
   const VIPBonusModel& VipBonusModel() const { return vipBonusModel; }
 
@@ -18,10 +24,17 @@ class PurchaseDataManager : public Singleton<PurchaseDataManager> {
   void VIPCheckIn() {}
   void LogUserVIP() {}
 
+  // Takes the remote "new_vip_bonus" JSON text: keeps its "vip" block, as
+  // JSON text, for the VIP bonus values. A text that does not read is logged
+  // and changes nothing.
+  void ParseVipConfig(const std::string& text);
+  const std::optional<std::string>& RemoteVipBlock() const { return remoteVipBlock; }
+
  private:
   friend class foundation::BasicSingleton<PurchaseDataManager, foundation::GameSingletonFamily>;
   PurchaseDataManager();
 
   VIPBonusModel vipBonusModel;
   bool announcedVip = false;
+  std::optional<std::string> remoteVipBlock;
 };

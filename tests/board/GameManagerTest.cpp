@@ -228,7 +228,7 @@ TEST_F(GameManagerTest, ASuccessfulSignInAppliesTheAnswerStartsTheAdsAndAnnounce
   Boot();
   host.Step();
 
-  signIn.Succeed(R"({"user": {"user_id": "u_42", "country_code": "DE"}})");
+  signIn.Succeed(R"({"remote_config": {}, "user": {"user_id": "u_42", "country_code": "DE"}})");
 
   EXPECT_EQ(saved.UserID(), "u_42");
   EXPECT_EQ(journal, (std::vector<std::string>{"CMD_REMOTE_CONFIG_CALLBACK", "CMD_SIGNUP_FINISH"}));

@@ -11,7 +11,7 @@ namespace {
 class ParseRemoteDataHelperTest : public testing_support::BackendClientFixture {};
 
 TEST_F(ParseRemoteDataHelperTest, TheUserRecordFillsTheAccountAndABoundProfileThePicture) {
-  ParseRemoteDataHelper::FromJson(R"({"remote_config":{},"user":{"user_id":"skyport_7","user_name":"Captain_7",
+  ParseRemoteDataHelper().FromJson(R"({"remote_config":{},"user":{"user_id":"skyport_7","user_name":"Captain_7",
       "country_code":"DE","sns_profile":"{\"id\":\"1044\",\"name\":\"Aiko Tanaka\"}"}})");
   const CommonDataManager& saved = CommonDataManager::Instance();
   EXPECT_EQ(saved.UserID(), "skyport_7");
@@ -20,7 +20,7 @@ TEST_F(ParseRemoteDataHelperTest, TheUserRecordFillsTheAccountAndABoundProfileTh
   EXPECT_EQ(saved.FBHeadUrl(), "https://graph.facebook.com/1044/picture?type=large");
 
   // An unbound account carries no profile: the picture stays; the id is kept.
-  ParseRemoteDataHelper::FromJson(R"({"remote_config":{},"user":{"user_id":"skyport_8","user_name":""}})");
+  ParseRemoteDataHelper().FromJson(R"({"remote_config":{},"user":{"user_id":"skyport_8","user_name":""}})");
   EXPECT_EQ(saved.UserID(), "skyport_7");
   EXPECT_EQ(saved.UserName(), "Captain_7");
   EXPECT_EQ(saved.FBHeadUrl(), "https://graph.facebook.com/1044/picture?type=large");

@@ -28,7 +28,8 @@ constexpr WindowID kWatched[] = {WindowID::WindowID_UnlcockView,      WindowID::
 constexpr std::uint32_t kProgressIds[] = {
     NotifyConst::CMD_UNLOCK_NEW_PLANE, NotifyConst::CMD_LEVEL_UP, NotifyConst::CMD_CLOSE_UNLOCK_VIEW,
     NotifyConst::CMD_EXP_CHANGED, NotifyConst::CMD_SHOW_LEVEL_UP_VIEW_AFTER_EXPANIM,
-    NotifyConst::CMD_CLOSE_LEVEL_UP_VIEW};
+    NotifyConst::CMD_CLOSE_LEVEL_UP_VIEW, NotifyConst::CMD_AIRPORT_NUM_CHANGED,
+    NotifyConst::CMD_MAX_PALNE_IN_PLAY_CHANGED};
 
 }  // namespace
 

@@ -51,7 +51,8 @@ class PopupFixture : public main_screen_testing::MainScreenFixture {
 
   // Every window shown, by id, in the order shown (each once per showing).
   std::vector<Varkel::WindowID> shown;
-  // Bus ids heard of the progress chain, in order.
+  // Bus ids heard of the progress chain (and the apron and track rewards),
+  // in order.
   std::vector<std::uint32_t> progress;
   double waited = 0.0;
 

@@ -49,7 +49,8 @@ TEST_F(ProgressPopupsTest, ANewPlaneLevelAndAUserLevelShowUnlockThenStarThenLeve
   EXPECT_THAT(shown, ElementsAre(WindowID::WindowID_UnlcockView, WindowID::WindowID_LevelUpView,
                                  WindowID::WindowID_CoinsAnimaView))
       << "closing the level-up window plays the coin shower";
-  EXPECT_THAT(progress, ElementsAre(NotifyConst::CMD_UNLOCK_NEW_PLANE, NotifyConst::CMD_LEVEL_UP,
+  EXPECT_THAT(progress, ElementsAre(NotifyConst::CMD_UNLOCK_NEW_PLANE, NotifyConst::CMD_MAX_PALNE_IN_PLAY_CHANGED,
+                                    NotifyConst::CMD_LEVEL_UP,
                                     NotifyConst::CMD_CLOSE_UNLOCK_VIEW, NotifyConst::CMD_EXP_CHANGED,
                                     NotifyConst::CMD_SHOW_LEVEL_UP_VIEW_AFTER_EXPANIM,
                                     NotifyConst::CMD_CLOSE_LEVEL_UP_VIEW));

@@ -318,7 +318,6 @@ def light_rays_svg(size, rays=12, colour="#fff3b0"):
     svg = Svg(size, size)
     c = size / 2
     glow = svg.radial(c, c, c, [(0, colour, 1.0), (0.45, colour, 0.6), (1, colour, 0.0)])
-    import math
     for i in range(rays):
         a0 = 2 * math.pi * i / rays
         a1 = a0 + math.pi / rays * 0.6

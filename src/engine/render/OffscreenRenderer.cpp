@@ -30,7 +30,8 @@ OffscreenRenderer::OffscreenRenderer()
 
 OffscreenRenderer::OffscreenRenderer(int w, int h)
     : letterboxed_(w != static_cast<int>(Screen::Width()) || h != static_cast<int>(Screen::Height())) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  // The format of a desktop window's surface, so drawing costs what it costs there.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     Log::Error(std::string("The offscreen renderer couldn't start: ") + SDL_GetError());
@@ -60,10 +61,8 @@ std::shared_ptr<const Texture> OffscreenRenderer::Capture() const {
   if (!surface_) return nullptr;
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(surface_->w) * surface_->h * 4);
   SDL_LockSurface(surface_);
-  for (int y = 0; y < surface_->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-    std::copy(row, row + surface_->w * 4, rgba.begin() + static_cast<std::ptrdiff_t>(y) * surface_->w * 4);
-  }
+  SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                    SDL_PIXELFORMAT_RGBA32, rgba.data(), surface_->w * 4);
   SDL_UnlockSurface(surface_);
   return std::make_shared<Texture>("screenshot", surface_->w, surface_->h, std::move(rgba));
 }

@@ -344,14 +344,14 @@ class Painter {
       mesh_.SetUvFrame({data->x / tw, 1.0f - (data->y + data->height) / th, (data->x + data->width) / tw,
                         1.0f - data->y / th});
       AddSprite(mesh_, p, *sprite, *data, color);
-      DrawMesh(texture, blend);
+      DrawMesh(texture, blend, color.a < 255);
     } else if (auto* label = dynamic_cast<Label*>(&widget)) {
       DrawLabel(*label, p, blend);
     } else if (auto* tw = dynamic_cast<TextureWidget*>(&widget)) {
       SDL_Texture* texture = cache_.Get(tw->GetTexture());
       if (!texture) return;
       mesh_.Quad(p, tw->LocalRect(), tw->UvRect(), color);
-      DrawMesh(texture, blend);
+      DrawMesh(texture, blend, color.a < 255);
     }
     if (effect == MaterialEffect::FlowLight) DrawFlowLight(widget, *material, p);
   }
@@ -367,19 +367,25 @@ class Painter {
   }
 
  private:
-  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend) {
+  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true) {
     if (texture) {
-      SDL_SetTextureBlendMode(texture, blend);
+      SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_BLEND && !seeThrough && cache_.IsOpaque(texture)
+                                           ? SDL_BLENDMODE_NONE
+                                           : blend);
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
     mesh_.Draw(renderer_, texture);
   }
 
+  // Text is rendered at the size it is shown at: at half size when the
+  // output is (the default window), so its runs copy without scaling.
   void DrawLabel(Label& label, const Projector& p, SDL_BlendMode blend) {
     const TextLayout& layout = label.Layout();
     const std::string fontFile = Fonts::Resolve(label.FontName());
     const auto& segments = label.Parsed().segments;
+    const int k = cache_.HalfSize() ? 2 : 1;
+    const int fontSize = (layout.fontSize + k - 1) / k;
     const int outline = label.Effect() == LabelEffect::Outline ? std::max(1, layout.fontSize / 14) : 0;
     const SDL_Color effectColor = ToSdl(label.EffectColor().WithAlpha(label.EffectColor().a * label.FinalAlpha()));
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
@@ -387,19 +393,22 @@ class Painter {
       for (const TextRun& run : layout.lines[i].runs) {
         const bool bold = run.segment >= 0 && static_cast<std::size_t>(run.segment) < segments.size() &&
                           segments[static_cast<std::size_t>(run.segment)].bold;
-        const auto text = cache_.GetText(fontFile, layout.fontSize, bold, 0, run.text);
+        const auto text = cache_.GetText(fontFile, fontSize, bold, 0, run.text);
         if (!text.texture) continue;
         const float x = origin.x + run.x;
-        const Rect rect{x, origin.y - static_cast<float>(text.height), x + static_cast<float>(text.width), origin.y};
+        const Rect rect{x, origin.y - static_cast<float>(text.height * k), x + static_cast<float>(text.width * k),
+                        origin.y};
         if (label.Effect() == LabelEffect::Shadow) {
           const float d = std::max(1.0f, layout.fontSize / 16.0f);
           mesh_.Quad(p, {rect.xMin + d, rect.yMin - d, rect.xMax + d, rect.yMax - d}, {0, 0, 1, 1}, effectColor);
           DrawMesh(text.texture, blend);
         } else if (outline > 0) {
-          const auto face = cache_.GetText(fontFile, layout.fontSize, bold, outline, run.text);
+          const auto face = cache_.GetText(fontFile, fontSize, bold, std::max(1, outline / k), run.text);
           if (face.texture) {
             const float o = static_cast<float>(outline);
-            mesh_.Quad(p, {rect.xMin - o, rect.yMax - face.height + o, rect.xMin - o + face.width, rect.yMax + o},
+            mesh_.Quad(p,
+                       {rect.xMin - o, rect.yMax - static_cast<float>(face.height * k) + o,
+                        rect.xMin - o + static_cast<float>(face.width * k), rect.yMax + o},
                        {0, 0, 1, 1}, effectColor);
             DrawMesh(face.texture, blend);
           }
@@ -500,6 +509,24 @@ std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextu
 
 std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures(); }
 
+// A frame that brings many pictures on screen at once (the first one, a
+// new window) decodes them side by side rather than one after another.
+void SceneRenderer::DecodeNewPictures(const std::vector<DrawItem>& drawables) {
+  std::vector<const Texture*> fresh;
+  for (const DrawItem& d : drawables) {
+    const Texture* texture = nullptr;
+    if (auto* sprite = dynamic_cast<const Sprite*>(d.widget)) {
+      if (const SpriteData* data = sprite->CurrentSprite()) texture = data->texture.get();
+    } else if (auto* tw = dynamic_cast<const TextureWidget*>(d.widget)) {
+      texture = tw->GetTexture().get();
+    }
+    if (!texture || !texture->IsFileBacked() || cache_->Holds(texture)) continue;
+    if (cache_->HalfSize() && texture->HalfSize()) texture = texture->HalfSize();
+    if (!texture->IsDecoded()) fresh.push_back(texture);
+  }
+  Texture::DecodeTogether(fresh);
+}
+
 void SceneRenderer::DrawLetterboxed(const Runtime& runtime, int outputWidth, int outputHeight) {
   const DrawView view = DrawView::Letterbox(outputWidth, outputHeight);
   const SDL_FRect area{view.offsetX, view.offsetY, Screen::Width() * view.scale, Screen::Height() * view.scale};
@@ -515,7 +542,9 @@ bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
 }
 
 void SceneRenderer::Draw(const Runtime& runtime, const DrawView& view) {
+  cache_->SetHalfSize(view.scale <= 0.5f + 1e-4f);
   const std::vector<DrawItem> drawables = CollectDrawList(runtime);
+  DecodeNewPictures(drawables);
   Painter painter(renderer_, *cache_, view);
   for (const DrawItem& d : drawables) {
     const Panel* panel = d.widget ? d.widget->GetPanel() : d.renderer->SlotPanel();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/render/FrameFingerprint.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class Runtime;
 class TextureCache;
+struct DrawItem;
 
 // Where the target's layout lands on the renderer's output: target pixels
 // (1080x1920 unless a test set another size) times `scale`, moved by the
@@ -54,6 +56,8 @@ class SceneRenderer {
   std::size_t LastDrawCount() const { return lastDrawCount_; }
 
  private:
+  void DecodeNewPictures(const std::vector<DrawItem>& drawables);
+
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureCache> cache_;
   std::size_t lastDrawCount_ = 0;

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/resource/PictureFile.h"
 #include "engine/resource/Texture.h"
 
 namespace engine {
@@ -22,23 +27,59 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
       it->second.lastUsedFrame = frame_;
       return it->second.texture;
     }
+    opaque_.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);  // an old texture's address reused
     textures_.erase(it);
   }
-  const auto& pixels = texture->Pixels();
-  if (pixels.size() < static_cast<std::size_t>(texture->Width()) * texture->Height() * 4) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
-                                     texture->Height());
+  // At half size, the build's half-size copy where there is one.
+  const Texture* source = half_ && texture->HalfSize() ? texture->HalfSize() : texture.get();
+  const auto& pixels = source->Pixels();
+  int width = source->Width(), height = source->Height();
+  if (pixels.size() < static_cast<std::size_t>(width) * height * 4) return nullptr;
+  Picture halved;
+  if (half_ && source == texture.get() && width >= 2 && height >= 2) {
+    halved = PictureFile::HalfSize(Picture{width, height, pixels});
+    width = halved.width;
+    height = halved.height;
+  }
+  const std::uint8_t* data = halved.rgba.empty() ? pixels.data() : halved.rgba.data();
+  bool opaque = true;
+  for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+  // A picture without see-through pixels is kept as a desktop window keeps
+  // its own, so the software renderer copies it row by row.
+  const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
+  std::vector<std::uint8_t> converted;
+  if (opaque) {
+    converted.resize(static_cast<std::size_t>(width) * height * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, data, width * 4, format, converted.data(), width * 4);
+    data = converted.data();
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) {
     Log::Error(std::string("Couldn't create a texture for '") + texture->Name() + "': " + SDL_GetError());
     return nullptr;
   }
   ++created_;
-  SDL_UpdateTexture(t, nullptr, pixels.data(), texture->Width() * 4);
+  uploadedBytes_ += static_cast<std::size_t>(width) * height * 4;
+  SDL_UpdateTexture(t, nullptr, data, width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   textures_[texture.get()] = Entry{texture, t, frame_, texture->IsFileBacked()};
+  if (opaque) opaque_.insert(t);
+  source->ReleasePixels();
   texture->ReleasePixels();
   return t;
+}
+
+void TextureCache::SetHalfSize(bool half) {
+  if (half == half_) return;
+  half_ = half;
+  for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
+  textures_.clear();
+  opaque_.clear();
+  for (auto& [key, text] : texts_) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  }
+  texts_.clear();
 }
 
 TTF_Font* TextureCache::Font(const std::string& file, int size) {
@@ -85,9 +126,16 @@ void TextureCache::EndFrame() {
   constexpr std::size_t kUnusedTextFrames = 120;
   constexpr std::size_t kUnusedPictureFrames = 600;
   ++frame_;
+  // Decoding left large buffers behind; hand the freed memory back to the
+  // system rather than keep it resident.
+  if (uploadedBytes_ > kTrimAfterBytes) {
+    malloc_trim(0);
+    uploadedBytes_ = 0;
+  }
   for (auto it = textures_.begin(); it != textures_.end();) {
     const bool unused = it->second.fileBacked && frame_ - it->second.lastUsedFrame > kUnusedPictureFrames;
     if (it->second.source.expired() || unused) {
+      opaque_.erase(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <set>
 #include <tuple>
 
 struct SDL_Renderer;
@@ -29,6 +30,17 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   SDL_Texture* Get(const std::shared_ptr<const Texture>& texture);
+  bool Holds(const Texture* texture) const { return textures_.count(texture) != 0; }
+  // Pictures uploaded at half their size (each pixel the mean of four), for
+  // output drawn at half the target's size or less (the default window):
+  // copies then run at their native size, several times quicker in the
+  // software renderer, and smoother than skipping every other pixel.
+  // Changing it drops what is held; pictures upload anew when drawn.
+  void SetHalfSize(bool half);
+  bool HalfSize() const { return half_; }
+  // True for an uploaded picture without a single see-through pixel: drawn
+  // untinted it may be copied instead of blended, which costs a fraction.
+  bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
 
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -58,10 +70,14 @@ class TextureCache {
   };
   SDL_Renderer* renderer_;
   std::map<const Texture*, Entry> textures_;
+  std::set<SDL_Texture*> opaque_;
   std::map<std::tuple<std::string, int, bool, int, std::string>, TextTexture> texts_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::size_t created_ = 0;
+  std::size_t uploadedBytes_ = 0;  // since the last trim
+  static constexpr std::size_t kTrimAfterBytes = 4u << 20;
   std::size_t frame_ = 0;
+  bool half_ = false;
 };
 
 }  // namespace engine

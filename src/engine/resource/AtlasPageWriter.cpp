@@ -30,7 +30,9 @@ void Blit(Picture& page, const Picture& picture, int x0, int y0, int padding) {
 void RemoveStalePages(const fs::path& outFolder, std::size_t pageCount) {
   std::error_code ec;
   for (std::size_t i = pageCount;; ++i) {
-    if (!fs::remove(outFolder / ("page" + std::to_string(i) + ".png"), ec)) break;
+    const fs::path page = outFolder / ("page" + std::to_string(i) + ".png");
+    fs::remove(PictureFile::HalfSizeFile(page), ec);
+    if (!fs::remove(page, ec)) break;
   }
 }
 }  // namespace
@@ -76,7 +78,11 @@ bool AtlasPageWriter::WriteAtlas(const fs::path& sourceFolder, const fs::path& o
         {source.name, at.page, at.x, at.y, pictures[i].width, pictures[i].height, source.border, source.pivot});
   }
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    if (!PictureFile::WriteStoredPng(outFolder / index.pages[p].file, pages[p], error)) return false;
+    const fs::path file = outFolder / index.pages[p].file;
+    if (!PictureFile::WriteStoredPng(file, pages[p], error) ||
+        !PictureFile::WriteStoredPng(PictureFile::HalfSizeFile(file), PictureFile::HalfSize(pages[p]), error)) {
+      return false;
+    }
   }
   RemoveStalePages(outFolder, pages.size());
   // Written last: its time says how new the pages are.
@@ -97,7 +103,10 @@ bool AtlasPageWriter::WritePictures(const fs::path& sourceFolder, const fs::path
     fs::path out = outFolder / fs::relative(it->path(), sourceFolder, ec);
     out.replace_extension(".png");
     fs::create_directories(out.parent_path(), ec);
-    if (!PictureFile::WriteStoredPng(out, *picture, error)) return false;
+    if (!PictureFile::WriteStoredPng(out, *picture, error) ||
+        !PictureFile::WriteStoredPng(PictureFile::HalfSizeFile(out), PictureFile::HalfSize(*picture), error)) {
+      return false;
+    }
   }
   if (ec) {
     error = "can't list " + sourceFolder.string() + ": " + ec.message();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -13,8 +14,11 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<Picture> FromSurface(SDL_Surface* loaded, std::string& error) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!rgba) {
     error = std::string("can't be converted: ") + SDL_GetError();
     return std::nullopt;
@@ -146,6 +150,40 @@ std::optional<PictureSize> PictureFile::ReadSize(const fs::path& file) {
   const std::uint32_t w = BigEndian(header + 16), h = BigEndian(header + 20);
   if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return std::nullopt;
   return PictureSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+Picture PictureFile::HalfSize(const Picture& picture) {
+  const int width = picture.width, height = picture.height;
+  const int w = (width + 1) / 2, h = (height + 1) / 2;
+  Picture out{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      unsigned sum[3] = {0, 0, 0}, alpha = 0;
+      for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          const int sx = std::min(2 * x + dx, width - 1), sy = std::min(2 * y + dy, height - 1);
+          const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(sy) * width + sx) * 4];
+          for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
+          alpha += p[3];
+        }
+      }
+      std::uint8_t* o = &out.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+      for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>(alpha ? (sum[c] + alpha / 2) / alpha : 0);
+      o[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+    }
+  }
+  return out;
+}
+
+fs::path PictureFile::HalfSizeFile(const fs::path& file) {
+  fs::path half = file;
+  half.replace_extension(".half" + file.extension().string());
+  return half;
+}
+
+void PictureFile::PrepareThreads() {
+  static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+  (void)ready;
 }
 
 std::optional<Picture> PictureFile::Read(const fs::path& file, std::string& error) {

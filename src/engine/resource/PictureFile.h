@@ -28,10 +28,20 @@ class PictureFile {
   // nothing for other formats or an unreadable header.
   static std::optional<PictureSize> ReadSize(const std::filesystem::path& file);
   // Decodes (rasterises) a PNG, JPEG or SVG file; on failure `error` says why.
+  // Safe on any thread once PrepareThreads has run on the main one.
   static std::optional<Picture> Read(const std::filesystem::path& file, std::string& error);
+  // Loads the decoders, which SDL_image does lazily and not thread-safely.
+  static void PrepareThreads();
   // Encoded bytes of a picture; on failure `error` says why.
   static std::optional<Picture> Decode(const std::string& bytes, std::string& error);
   static std::string EncodePng(const Picture& picture, std::string& error);
+  // The picture at half its size (rounded up), each pixel the mean of (up
+  // to) four, colours weighted by alpha so see-through neighbours do not
+  // darken an edge.
+  static Picture HalfSize(const Picture& picture);
+  // Where the build keeps a picture's half-size copy ("page0.png" ->
+  // "page0.half.png").
+  static std::filesystem::path HalfSizeFile(const std::filesystem::path& file);
   static bool WritePng(const std::filesystem::path& file, const Picture& picture, std::string& error);
   // A PNG whose pixel rows are stored, not compressed: several times larger
   // on disk, several times quicker to decode (the build's atlas pages).

@@ -1,5 +1,9 @@
 #include "engine/resource/Texture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/resource/PictureFile.h"
 #include "engine/resource/ResourceCache.h"
@@ -17,7 +21,6 @@ std::string BareName(std::string_view path) {
 // The picture cut or widened to the size its header promised, so callers
 // can trust Width() and Height().
 std::vector<std::uint8_t> FitTo(const Picture& picture, int width, int height) {
-  if (picture.width == width && picture.height == height) return picture.rgba;
   std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4, 0);
   const int w = std::min(width, picture.width), h = std::min(height, picture.height);
   for (int y = 0; y < h; ++y) {
@@ -69,22 +72,64 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view path) {
 
 const std::vector<std::uint8_t>& Texture::Pixels() const {
   if (rgba_.empty() && !file_.empty() && !failed_) {
-    ++g_fileDecodes;
     std::string error;
     auto picture = PictureFile::Read(file_, error);
-    if (!picture) {
-      failed_ = true;
-      Log::Error("Picture file '" + file_.string() + "' " + error);
-    } else {
-      if (picture->width != width_ || picture->height != height_) {
-        Log::Error("Picture file '" + file_.string() + "' is " + std::to_string(picture->width) + "x" +
-                   std::to_string(picture->height) + ", not the " + std::to_string(width_) + "x" +
-                   std::to_string(height_) + " its header gave");
-      }
-      rgba_ = FitTo(*picture, width_, height_);
-    }
+    Adopt(std::move(picture), error);
   }
   return rgba_;
+}
+
+void Texture::Adopt(std::optional<Picture> picture, const std::string& error) const {
+  ++g_fileDecodes;
+  if (!picture) {
+    failed_ = true;
+    Log::Error("Picture file '" + file_.string() + "' " + error);
+    return;
+  }
+  if (picture->width != width_ || picture->height != height_) {
+    Log::Error("Picture file '" + file_.string() + "' is " + std::to_string(picture->width) + "x" +
+               std::to_string(picture->height) + ", not the " + std::to_string(width_) + "x" +
+               std::to_string(height_) + " its header gave");
+    rgba_ = FitTo(*picture, width_, height_);
+  } else {
+    rgba_ = std::move(picture->rgba);
+  }
+}
+
+void Texture::DecodeTogether(const std::vector<const Texture*>& textures) {
+  std::vector<const Texture*> todo;
+  for (const Texture* t : textures) {
+    if (t && !t->file_.empty() && t->rgba_.empty() && !t->failed_ &&
+        std::find(todo.begin(), todo.end(), t) == todo.end()) {
+      todo.push_back(t);
+    }
+  }
+  if (todo.size() < 2) return;  // the draw decodes a single one itself
+  PictureFile::PrepareThreads();
+  std::vector<std::optional<Picture>> pictures(todo.size());
+  std::vector<std::string> errors(todo.size());
+  std::atomic<std::size_t> next{0};
+  const std::size_t workers = std::min<std::size_t>(todo.size(), std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+  std::vector<std::thread> threads;
+  for (std::size_t w = 0; w < workers; ++w) {
+    threads.emplace_back([&] {
+      for (std::size_t i = next++; i < todo.size(); i = next++) pictures[i] = PictureFile::Read(todo[i]->file_, errors[i]);
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (std::size_t i = 0; i < todo.size(); ++i) todo[i]->Adopt(std::move(pictures[i]), errors[i]);
+}
+
+const Texture* Texture::HalfSize() const {
+  if (!halfLooked_ && !file_.empty()) {
+    halfLooked_ = true;
+    const auto file = PictureFile::HalfSizeFile(file_);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+      half_ = std::make_unique<Texture>(name_ + "@half", (width_ + 1) / 2, (height_ + 1) / 2, file);
+    }
+  }
+  return half_.get();
 }
 
 void Texture::ReleasePixels() const {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct Picture;
+
 // A picture: width x height pixels, 8-bit RGBA, rows from the top. Either
 // made from pixels (pictures the game downloads, test pictures) or backed by
 // a file of the assets, whose size is known from its header and whose pixels
@@ -48,18 +50,31 @@ class Texture {
 
   bool IsFileBacked() const { return !file_.empty(); }
   bool IsDecoded() const { return !rgba_.empty(); }
+  // The build's half-size copy of a file-backed picture, when there is one
+  // (file-backed too); null otherwise.
+  const Texture* HalfSize() const;
+
   // Drops the pixels of a file-backed picture; others keep theirs.
   void ReleasePixels() const;
   // How many times file-backed pictures were decoded in this process.
   static std::size_t FileDecodes();
+  // Decodes the file-backed pictures among these that have no pixels yet, on
+  // several threads at once (a first frame that shows many pages); errors
+  // are logged here, on the calling thread.
+  static void DecodeTogether(const std::vector<const Texture*>& textures);
 
  private:
+  // Takes what decoding the file gave (on the thread that owns the texture).
+  void Adopt(std::optional<Picture> picture, const std::string& error) const;
+
   std::string name_;
   int width_;
   int height_;
   std::filesystem::path file_;
   mutable std::vector<std::uint8_t> rgba_;
   mutable bool failed_ = false;
+  mutable bool halfLooked_ = false;
+  mutable std::unique_ptr<Texture> half_;
 };
 
 }  // namespace engine

@@ -111,6 +111,21 @@ TEST_F(PackedAtlas, PaddingRepeatsTheSpritesEdge) {
   EXPECT_EQ(tile5->texture->PixelAt(tile5->x + 16, tile5->y + 16), tile5->PixelAt(15, 15));
 }
 
+// A window at half the layout's size draws from these, decoding a quarter
+// of the pixels.
+TEST_F(PackedAtlas, EveryPageHasAHalfSizeCopy) {
+  Pack();
+  auto atlas = Atlas::Load(kAtlasPath);
+  const Texture& page = *atlas->Find("tile5")->texture;
+  const Texture* half = page.HalfSize();
+  ASSERT_NE(half, nullptr);
+  EXPECT_EQ(half->Width(), (page.Width() + 1) / 2);
+  EXPECT_EQ(half->Height(), (page.Height() + 1) / 2);
+  const engine::Picture expected = engine::PictureFile::HalfSize({page.Width(), page.Height(), page.Pixels()});
+  const int x = atlas->Find("tile5")->x / 2 + 4, y = atlas->Find("tile5")->y / 2 + 4;
+  EXPECT_EQ(half->PixelAt(x, y), Texture("expected", expected.width, expected.height, expected.rgba).PixelAt(x, y));
+}
+
 TEST_F(PackedAtlas, AFolderWithoutPackedPagesLoadsItsFilesOnDemand) {
   const std::size_t before = Texture::FileDecodes();
   auto atlas = Atlas::Load(kAtlasPath);

@@ -102,7 +102,7 @@ TEST_F(ClientAgainstStubTest, ASignUpMakesAnAccountThatTheNextSignInReuses) {
   engine::LogCapture log;
   const Outcome first = SignIn("");
   ASSERT_TRUE(first.succeeded);
-  ParseRemoteDataHelper::FromJson(first.output);
+  ParseRemoteDataHelper().FromJson(first.output);
   const std::string userId = CommonDataManager::Instance().UserID();
   EXPECT_TRUE(userId.starts_with("skyport_")) << userId;
   EXPECT_EQ(CommonDataManager::Instance().UserName(), "Captain_" + userId.substr(userId.find('_') + 1));
@@ -119,7 +119,7 @@ TEST_F(ClientAgainstStubTest, TheAccountOperationsReachTheStub) {
   StartStub();
   const Outcome signUp = SignIn("");
   ASSERT_TRUE(signUp.succeeded);
-  ParseRemoteDataHelper::FromJson(signUp.output);
+  ParseRemoteDataHelper().FromJson(signUp.output);
   outcomes.clear();
 
   CurrencyModel log;
@@ -170,7 +170,7 @@ TEST_F(ClientAgainstStubTest, ADelayedRequestAbortedAtQuitEndsAborted) {
   StartStub();
   const Outcome signUp = SignIn("");
   ASSERT_TRUE(signUp.succeeded);
-  ParseRemoteDataHelper::FromJson(signUp.output);
+  ParseRemoteDataHelper().FromJson(signUp.output);
   outcomes.clear();
   // The stub holds the next time sync for ten seconds.
   {

@@ -1,0 +1,75 @@
+// Frame cost of the main scene with a full board (16 planes, 10 flying, the
+// HUD): a headless game frame, and the drawing of a frame at the default
+// window size (540x960) with SDL's software renderer, against the yardstick
+// of one full-window copy of a 540x960 texture.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/host/HeadlessHost.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "support/FullBoardGame.h"
+
+namespace {
+
+// One game per process: its singletons outlive a host, so the benchmarks
+// share the board rather than booting a second game.
+class FullBoardScene {
+ public:
+  static FullBoardScene& Get() {
+    static FullBoardScene scene;
+    return scene;
+  }
+
+ private:
+  FullBoardScene() {
+    const auto dir = std::filesystem::temp_directory_path() / "skyport-bench-main-scene";
+    std::filesystem::create_directories(dir);
+    bench_support::PrepareGame(host.runtime().Scenes(), bench_support::Board::Full, dir.string());
+    host.Boot("MainScene");
+    host.RunFor(5.0);  // the loading screen gone, the planes out on the track
+  }
+
+ public:
+  engine::HeadlessHost host;
+};
+
+void BM_MainSceneGameFrameHeadless(benchmark::State& state) {
+  FullBoardScene& scene = FullBoardScene::Get();
+  for (auto _ : state) scene.host.Step();
+}
+BENCHMARK(BM_MainSceneGameFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_MainSceneDrawnFrameAt540x960(benchmark::State& state) {
+  FullBoardScene& scene = FullBoardScene::Get();
+  engine::OffscreenRenderer window(540, 960);
+  window.Render(scene.host.runtime());
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.host.Step();
+    state.ResumeTiming();
+    window.Render(scene.host.runtime());
+  }
+}
+BENCHMARK(BM_MainSceneDrawnFrameAt540x960)->Unit(benchmark::kMillisecond);
+
+// Yardstick: the cheapest full picture a 540x960 window can show.
+void BM_CopyOfA540x960TextureToTheWindow(benchmark::State& state) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 540, 960);
+  std::vector<std::uint8_t> pixels(540 * 960 * 4, 200);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), 540 * 4);
+  for (auto _ : state) {
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_CopyOfA540x960TextureToTheWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,170 @@
+// Whole processes, as a player meets them: the game's launch to its first
+// frame (headless) and to its first picture (in a window), against a program
+// that only opens a window and presents once; resident memory after 20 s on
+// a full board; and the share of a core the window takes on a still main
+// screen. Window cases need a display (DISPLAY), else they are skipped; they
+// use SDL's software renderer, like a machine without a GPU.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  double seconds = 0.0;
+  std::string output;
+};
+
+// Starts a program with extra environment entries and waits for it.
+Outcome Run(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  std::vector<char*> argv, envp;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  int pipeFds[2];
+  Outcome outcome;
+  if (pipe(pipeFds) != 0) return outcome;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (spawned == 0) {
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) outcome.output.append(buffer, static_cast<std::size_t>(n));
+    waitpid(pid, &outcome.status, 0);
+  }
+  close(pipeFds[0]);
+  outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return outcome;
+}
+
+// "a=1 b=2" -> {a: 1, b: 2}
+std::map<std::string, double> Fields(const std::string& line) {
+  std::map<std::string, double> fields;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) {
+    const auto eq = word.find('=');
+    if (eq != std::string::npos) fields[word.substr(0, eq)] = std::atof(word.substr(eq + 1).c_str());
+  }
+  return fields;
+}
+
+bool HasDisplay(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display) return true;
+  state.SkipWithError("no display (set DISPLAY, e.g. under Xvfb)");
+  return false;
+}
+
+std::string FreshDataDir(const char* name) {
+  const fs::path dir = fs::temp_directory_path() / ("skyport-bench-" + std::to_string(getpid())) / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+const std::vector<std::string> kWindowEnv{"SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"};
+
+void Timed(benchmark::State& state, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  for (auto _ : state) {
+    const Outcome outcome = Run(args, env);
+    if (outcome.status != 0) {
+      state.SkipWithError("the program failed");
+      return;
+    }
+    state.SetIterationTime(outcome.seconds);
+  }
+}
+
+// Launch, one frame (a 50th of a second of game time) and the orderly quit:
+// an upper bound of the launch to the first frame.
+void BM_LaunchToFirstFrameHeadless(benchmark::State& state) {
+  Timed(state, {SKYPORT_BINARY, "--headless", "--seconds", "0.02", "--data-dir", FreshDataDir("launch-headless")}, {});
+}
+BENCHMARK(BM_LaunchToFirstFrameHeadless)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// Launch, the first presented frames and the quit.
+void BM_LaunchToFirstPictureInTheWindow(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  Timed(state, {SKYPORT_BINARY, "--seconds", "0.02", "--data-dir", FreshDataDir("launch-window")}, kWindowEnv);
+}
+BENCHMARK(BM_LaunchToFirstPictureInTheWindow)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// Yardstick: SDL started, a window opened, one present, quit.
+void BM_LaunchYardstickWindowPresentOnce(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  Timed(state, {YARDSTICK_BINARY}, kWindowEnv);
+}
+BENCHMARK(BM_LaunchYardstickWindowPresentOnce)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void Probe(benchmark::State& state, std::vector<std::string> args, const std::vector<std::string>& env) {
+  for (auto _ : state) {
+    const Outcome outcome = Run(args, env);
+    const auto fields = Fields(outcome.output);
+    if (outcome.status != 0 || !fields.count("rss_mb")) {
+      state.SkipWithError("the probe failed");
+      return;
+    }
+    state.SetIterationTime(outcome.seconds);
+    state.counters["rss_MB"] = fields.at("rss_mb");
+    state.counters["private_MB"] = fields.at("private_mb");
+    state.counters["cpu_percent"] = fields.at("cpu_percent");
+  }
+}
+
+void BM_ResidentMemoryFullBoard20sHeadless(benchmark::State& state) {
+  Probe(state, {PROBE_BINARY, "--board", "full", "--seconds", "20", "--data-dir", FreshDataDir("memory-headless")},
+        {});
+}
+BENCHMARK(BM_ResidentMemoryFullBoard20sHeadless)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_ResidentMemoryFullBoard20sInTheWindow(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  Probe(state,
+        {PROBE_BINARY, "--window", "--board", "full", "--seconds", "20", "--data-dir", FreshDataDir("memory-window")},
+        kWindowEnv);
+}
+BENCHMARK(BM_ResidentMemoryFullBoard20sInTheWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// Yardstick of the window's memory: what SDL and a presented window take.
+void BM_ResidentMemoryYardstickWindow(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  Probe(state, {YARDSTICK_BINARY, "--report"}, kWindowEnv);
+}
+BENCHMARK(BM_ResidentMemoryYardstickWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The main screen with parked planes and nothing moving, measured from its
+// 4th to its 12th second: cpu_percent is the share of one core.
+void BM_IdleMainScreenInTheWindow(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  Probe(state,
+        {PROBE_BINARY, "--window", "--board", "parked", "--seconds", "12.5", "--measure-after", "4", "--data-dir",
+         FreshDataDir("idle-window")},
+        kWindowEnv);
+}
+BENCHMARK(BM_IdleMainScreenInTheWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

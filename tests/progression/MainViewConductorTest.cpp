@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PopupFixture.h"
+#include "board/GameStateManager.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/tween/TweenScale.h"
+#include "foundation/save/CommonDataManager.h"
+#include "online/AppsFlyerLogger.h"
+#include "online/EventLogger.h"
+#include "online/RemoteDataManager.h"
+#include "progression/MainView.h"
+#include "progression/UnlockedTipContentData.h"
+#include "social/EventManager.h"
+#include "ui/GameUIUtils.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
+
+namespace popup_testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Varkel::WindowID;
+
+class MainViewConductorTest : public PopupFixture {
+ protected:
+  static void Post(std::uint32_t id) { Varkel::NotificationController::Instance().SendNotification(id); }
+  static std::vector<std::string>& Queries() { return EventManager::Instance().queries; }
+  static MainView& Main() {
+    return *GameUIUtils::GetWindowObject(WindowID::WindowID_MainView)->GetComponent<MainView>();
+  }
+  // The tips asked for since the queue held `from` entries.
+  static std::vector<std::string> TipsFrom(std::size_t from) {
+    std::vector<std::string> tips;
+    const auto& queue = GameUIUtils::WindowsQueue();
+    for (std::size_t i = from; i < queue.size(); ++i) {
+      if (queue[i].windowID != WindowID::WindowID_UnlockedTipView) continue;
+      auto* data = dynamic_cast<UI::View::Event::UnlockedTipContentData*>(queue[i].contextData.get());
+      tips.push_back(data != nullptr ? data->UnlockType : "<no record>");
+    }
+    return tips;
+  }
+  static void ResetTipFlags(bool rankSeen) {
+    CommonDataManager& common = CommonDataManager::Instance();
+    common.SetHasShowUnlockQuestsView(false);
+    common.SetHasShowUnlockSpinView(false);
+    common.SetHasShowUnlockBoosterView(false);
+    common.SetHasShowUnlockBoostsView(false);
+    common.SetHasShowRankTip(rankSeen);
+  }
+  // A new plane level through the developer shortcut, its unlock window
+  // closed by its button.
+  void UnlockAndClose(int level) {
+    Planes().SetPlaneLevel(level);
+    ASSERT_TRUE(WaitForWindow(WindowID::WindowID_UnlcockView, 1.0));
+    Run(1.8);
+    TapInWindow(WindowID::WindowID_UnlcockView, "CoolButton");
+  }
+};
+
+struct TipCase {
+  int level;
+  bool newVersion;
+  std::vector<std::string> tips;
+};
+
+TEST_F(MainViewConductorTest, TheFeatureTipsComeByTheMainBoardsHighestPlaneLevelOnceEach) {
+  StartBoard();
+  const TipCase cases[] = {
+      {8, false, {"unlock_quests"}}, {8, true, {}},  {10, true, {"unlock_quests"}}, {10, false, {}},
+      {9, false, {"unlock_spin"}},   {16, false, {"unlock_booster"}}, {16, true, {}},
+      {11, true, {"unlock_boosts"}}, {5, false, {}},
+  };
+  for (const TipCase& c : cases) {
+    ResetTipFlags(true);
+    GameStateManager::Instance().SetUseNewQuestAndUpgradeVersion(c.newVersion);
+    CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(c.level);
+    const std::size_t before = GameUIUtils::WindowsQueue().size();
+    Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
+    EXPECT_EQ(TipsFrom(before), c.tips) << "level " << c.level << (c.newVersion ? " new version" : "");
+    const std::size_t again = GameUIUtils::WindowsQueue().size();
+    Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
+    EXPECT_THAT(TipsFrom(again), IsEmpty()) << "once only, level " << c.level;
+  }
+
+  ResetTipFlags(false);
+  CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(6);
+  std::size_t before = GameUIUtils::WindowsQueue().size();
+  Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
+  EXPECT_THAT(TipsFrom(before), IsEmpty()) << "the leaderboard opens at 7";
+  CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(9);
+  before = GameUIUtils::WindowsQueue().size();
+  Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
+  EXPECT_THAT(TipsFrom(before), ElementsAre("unlock_spin", "unlock_rank")) << "the rank tip is tested besides";
+}
+
+TEST_F(MainViewConductorTest, TheTipsLogTheirFunnelAndAttributionEvents) {
+  StartBoard();
+  ResetTipFlags(true);
+  GameStateManager::Instance().SetUseNewQuestAndUpgradeVersion(false);
+  CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(11);
+
+  Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
+
+  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"new_lose_funnel", "action", "show_skiptime_buff"}));
+  EXPECT_THAT(AppsFlyerLogger::Tracked(), testing::Contains(LoggedEvent{"unlock_time_boost", "action", "unlock_time_boost"}));
+  EXPECT_TRUE(CommonDataManager::Instance().HasShowUnlockBoostsView());
+}
+
+TEST_F(MainViewConductorTest, AMoneyUserIsOfferedRateUsOnceAndItsCloseRunsTheEventCheck) {
+  RemoteDataManager::Instance().IsMoneyUser = true;
+  RemoteDataManager::Instance().IsRateUsClose = false;
+  StartBoard();
+  CommonDataManager::Instance().SetHasShowRankTip(true);
+  Queries().clear();
+
+  UnlockAndClose(6);
+  Run(0.7);
+  EXPECT_THAT(requested, testing::Contains(WindowID::WindowID_RateUsView).Times(1));
+  EXPECT_TRUE(CommonDataManager::Instance().ShowedRateUs());
+  EXPECT_THAT(Queries(), IsEmpty()) << "the rate-us close runs the check instead";
+  Post(NotifyConst::CMD_CLOSE_RATE_US_VIEW);
+  EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent"));
+
+  UnlockAndClose(7);
+  Run(0.7);
+  EXPECT_THAT(requested, testing::Contains(WindowID::WindowID_RateUsView).Times(1)) << "once for the account";
+}
+
+TEST_F(MainViewConductorTest, APlayerWhoIsNoMoneyUserNeverSeesRateUsAndTheCloseRunsTheEventCheck) {
+  StartBoard();
+  CommonDataManager::Instance().SetHasShowRankTip(true);
+  Queries().clear();
+
+  UnlockAndClose(6);
+  Run(0.7);
+
+  EXPECT_THAT(requested, testing::Not(testing::Contains(WindowID::WindowID_RateUsView)));
+  EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent"));
+}
+
+TEST_F(MainViewConductorTest, ASignInBuildsTheConsentGateAndRunsTheEventCheckEvenWithABrokenPrivacyText) {
+  StartBoard();
+  const char* texts[] = {"{\"gdpr\": 1}", "{not json", ""};
+  for (const char* text : texts) {
+    RemoteDataManager::Instance().PrivacyConfig = text;
+    Queries().clear();
+    Post(NotifyConst::CMD_SIGNUP_FINISH);
+    ASSERT_TRUE(Main().PermissionGate().has_value()) << text;
+    EXPECT_FALSE(Main().PermissionGate()->CheckedCouldShow()) << text;
+    EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent")) << text;
+  }
+  Run(0.5);
+  EXPECT_EQ(Main().PermissionGate()->ShowUICalls(), 0) << "a closed gate shows no dialog";
+}
+
+TEST_F(MainViewConductorTest, ComingBackAfterMoreThanAMinuteQueriesTheEvents) {
+  StartBoard();
+  Queries().clear();
+
+  host.PauseFor(60.0);
+  EXPECT_THAT(Queries(), IsEmpty()) << "exactly 60 s away";
+
+  host.PauseFor(61.0);
+  EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent"));
+}
+
+TEST_F(MainViewConductorTest, EveryLapBurstsCoinsAtTheRunwayEndAndPulsesItOnce) {
+  StartBoard();
+  GameStateManager::Instance();
+  auto* classic = engine::GameObject::Find("CoinExplode")->GetComponent<engine::ParticleSystem>();
+  auto* fresh = engine::GameObject::Find("CoinExplode_new")->GetComponent<engine::ParticleSystem>();
+  auto* pulse = engine::GameObject::Find("RoadEnd")->GetComponent<engine::TweenScale>();
+  engine::ParticleSystem* played = GameStateManager::Instance().IsNewTypeUser() ? fresh : classic;
+  engine::ParticleSystem* idle = played == fresh ? classic : fresh;
+
+  for (int lap = 0; lap < 2; ++lap) {
+    Post(NotifyConst::CMD_PLANE_ARRIVE_TO_END);
+    Run(0.05);
+    EXPECT_TRUE(played->IsAlive()) << "lap " << lap;
+    EXPECT_FALSE(idle->IsAlive()) << "lap " << lap;
+    EXPECT_GT(pulse->transform().LocalScale().x, 1.0f) << "lap " << lap;
+    Run(0.4);
+    EXPECT_FLOAT_EQ(pulse->transform().LocalScale().x, 1.0f) << "back after the pulse, lap " << lap;
+  }
+}
+
+}  // namespace
+}  // namespace popup_testing
