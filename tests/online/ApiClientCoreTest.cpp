@@ -291,3 +291,29 @@ TEST_F(ApiClientCoreTest, IdsInRoutesArePercentEncoded) {
 }
 
 }  // namespace
+
+namespace {
+
+// An app configuration without a client name.
+class NamelessClientTest : public testing_support::SaveStoreFixture {
+ protected:
+  NamelessClientTest() {
+    std::ofstream(engine::Resources::Root() / "Config" / "app_config.ini", std::ios::app)
+        << "[backend]\nformal_server_address = https://backend.test\nsigning_salt = abc\n";
+    engine::HttpClient::UseTransport(transport);
+  }
+  std::shared_ptr<engine::FakeHttpTransport> transport = std::make_shared<engine::FakeHttpTransport>();
+};
+
+TEST_F(NamelessClientTest, ARequestWithoutAConfiguredClientNameThrowsBeforeSending) {
+  ProbeRequest request;
+  try {
+    request.Request(nullptr, nullptr);
+    FAIL() << "the request went out";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "OrvoNewwork: Client Name must be configured");
+  }
+  EXPECT_TRUE(transport->Requests().empty());
+}
+
+}  // namespace

@@ -318,13 +318,13 @@ def light_rays_svg(size, rays=12, colour="#fff3b0"):
     svg = Svg(size, size)
     c = size / 2
     glow = svg.radial(c, c, c, [(0, colour, 1.0), (0.45, colour, 0.6), (1, colour, 0.0)])
-    import math
     for i in range(rays):
         a0 = 2 * math.pi * i / rays
         a1 = a0 + math.pi / rays * 0.6
         svg.polygon([(c, c), (c + c * math.cos(a0), c + c * math.sin(a0)), (c + c * math.cos(a1), c + c * math.sin(a1))],
                     fill=glow, opacity=0.8)
     svg.circle(c, c, c * 0.35, fill=glow)
+    return svg.text()
 
 
 def exchange_shapes(svg, cx, cy, r):

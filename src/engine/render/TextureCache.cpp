@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <vector>
@@ -59,6 +60,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     return nullptr;
   }
   ++created_;
+  uploadedBytes_ += static_cast<std::size_t>(width) * height * 4;
   SDL_UpdateTexture(t, nullptr, data, width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   textures_[texture.get()] = Entry{texture, t, frame_, texture->IsFileBacked()};
@@ -120,6 +122,12 @@ void TextureCache::EndFrame() {
   constexpr std::size_t kUnusedTextFrames = 120;
   constexpr std::size_t kUnusedPictureFrames = 600;
   ++frame_;
+  // Decoding left large buffers behind; hand the freed memory back to the
+  // system rather than keep it resident.
+  if (uploadedBytes_ > kTrimAfterBytes) {
+    malloc_trim(0);
+    uploadedBytes_ = 0;
+  }
   for (auto it = textures_.begin(); it != textures_.end();) {
     const bool unused = it->second.fileBacked && frame_ - it->second.lastUsedFrame > kUnusedPictureFrames;
     if (it->second.source.expired() || unused) {

@@ -74,6 +74,8 @@ class TextureCache {
   std::map<std::tuple<std::string, int, bool, int, std::string>, TextTexture> texts_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::size_t created_ = 0;
+  std::size_t uploadedBytes_ = 0;  // since the last trim
+  static constexpr std::size_t kTrimAfterBytes = 4u << 20;
   std::size_t frame_ = 0;
   bool half_ = false;
 };
