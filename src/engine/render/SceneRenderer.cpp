@@ -378,10 +378,14 @@ class Painter {
     mesh_.Draw(renderer_, texture);
   }
 
+  // Text is rendered at the size it is shown at: at half size when the
+  // output is (the default window), so its runs copy without scaling.
   void DrawLabel(Label& label, const Projector& p, SDL_BlendMode blend) {
     const TextLayout& layout = label.Layout();
     const std::string fontFile = Fonts::Resolve(label.FontName());
     const auto& segments = label.Parsed().segments;
+    const int k = cache_.HalfSize() ? 2 : 1;
+    const int fontSize = (layout.fontSize + k - 1) / k;
     const int outline = label.Effect() == LabelEffect::Outline ? std::max(1, layout.fontSize / 14) : 0;
     const SDL_Color effectColor = ToSdl(label.EffectColor().WithAlpha(label.EffectColor().a * label.FinalAlpha()));
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
@@ -389,19 +393,22 @@ class Painter {
       for (const TextRun& run : layout.lines[i].runs) {
         const bool bold = run.segment >= 0 && static_cast<std::size_t>(run.segment) < segments.size() &&
                           segments[static_cast<std::size_t>(run.segment)].bold;
-        const auto text = cache_.GetText(fontFile, layout.fontSize, bold, 0, run.text);
+        const auto text = cache_.GetText(fontFile, fontSize, bold, 0, run.text);
         if (!text.texture) continue;
         const float x = origin.x + run.x;
-        const Rect rect{x, origin.y - static_cast<float>(text.height), x + static_cast<float>(text.width), origin.y};
+        const Rect rect{x, origin.y - static_cast<float>(text.height * k), x + static_cast<float>(text.width * k),
+                        origin.y};
         if (label.Effect() == LabelEffect::Shadow) {
           const float d = std::max(1.0f, layout.fontSize / 16.0f);
           mesh_.Quad(p, {rect.xMin + d, rect.yMin - d, rect.xMax + d, rect.yMax - d}, {0, 0, 1, 1}, effectColor);
           DrawMesh(text.texture, blend);
         } else if (outline > 0) {
-          const auto face = cache_.GetText(fontFile, layout.fontSize, bold, outline, run.text);
+          const auto face = cache_.GetText(fontFile, fontSize, bold, std::max(1, outline / k), run.text);
           if (face.texture) {
             const float o = static_cast<float>(outline);
-            mesh_.Quad(p, {rect.xMin - o, rect.yMax - face.height + o, rect.xMin - o + face.width, rect.yMax + o},
+            mesh_.Quad(p,
+                       {rect.xMin - o, rect.yMax - static_cast<float>(face.height * k) + o,
+                        rect.xMin - o + static_cast<float>(face.width * k), rect.yMax + o},
                        {0, 0, 1, 1}, effectColor);
             DrawMesh(face.texture, blend);
           }

@@ -76,6 +76,10 @@ void TextureCache::SetHalfSize(bool half) {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
   textures_.clear();
   opaque_.clear();
+  for (auto& [key, text] : texts_) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  }
+  texts_.clear();
 }
 
 TTF_Font* TextureCache::Font(const std::string& file, int size) {
