@@ -32,6 +32,10 @@ void QoBehaviorEventHelper::TrackUnlockNewPlane(int level) {
 void QoBehaviorEventHelper::TrackFirstOperation(const std::string& name, int planeLevel) {
   Send({name, "plane_level", std::to_string(planeLevel)});
 }
+void QoBehaviorEventHelper::TrackBuyPlaneFromMain(int planeLevel) {
+  Send({"buy_plane_quick", "plane_level", std::to_string(planeLevel)});
+}
+void QoBehaviorEventHelper::TrackPlaneShopOpen(const std::string& eventName) { Send({eventName, "", ""}); }
 void QoBehaviorEventHelper::TrackMergeTimes(int merges) {
   Send({"merge_times_report", "merge_times", std::to_string(merges)});
 }

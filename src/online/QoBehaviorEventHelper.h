@@ -17,6 +17,10 @@ class QoBehaviorEventHelper {
   static void TrackArponStatus();
   static void TrackUnlockNewPlane(int level);
   static void TrackFirstOperation(const std::string& name, int planeLevel);
+  // "buy_plane_quick" with plane_level: the main screen's quick buy.
+  static void TrackBuyPlaneFromMain(int planeLevel);
+  // "open_plane_shop" or "open_equipment_shop": the shop shows that tab.
+  static void TrackPlaneShopOpen(const std::string& eventName);
   static void TrackMergeTimes(int merges);
   static void TrackSpeedUpGetRewardCoins(int rewardId);
   static void TrackGemsChange(const std::string& eventName, int gemsCountChange, const std::string& changeReason);

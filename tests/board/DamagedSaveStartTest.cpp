@@ -25,6 +25,9 @@ struct DamagedKey {
   const char* key;
   bool accountWide;
   bool readAtStart;
+  // The damaged entry holds a scramble of this text; without one, text that
+  // is no scramble at all.
+  const char* scrambled = nullptr;
 };
 
 void PrintTo(const DamagedKey& c, std::ostream* out) { *out << c.key; }
@@ -43,7 +46,9 @@ TEST_P(DamagedSaveStart, StartsWithTheRestOfTheProgressAndTellsThePlayerOnce) {
   NativeDataManager::Instance().SetCurrentUserMoney(R"({"number":54321.0,"units":0})");
   CustomPlayerPrefs& store = CustomPlayerPrefs::Instance();
   const std::string storedKey = store.GetCurrenLevelKey(GetParam().key, GetParam().accountWide, true);
-  engine::Prefs::Instance().SetString(storedKey, "%%no scramble%%");
+  const char* scrambled = GetParam().scrambled;
+  engine::Prefs::Instance().SetString(storedKey,
+                                      scrambled ? CustomPlayerPrefs::Encrypt(scrambled) : std::string("%%no scramble%%"));
 
   StartGame();
 
@@ -77,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedKey{"SpeedUpReward", "last_speed_up_reward", false, true},
                     DamagedKey{"UserLevel", "user_level", false, true},
                     DamagedKey{"Experience", "current_user_exp", false, true},
+                    DamagedKey{"ExperienceNoNumber", "current_user_exp", false, true, "lots"},
+                    DamagedKey{"PlanesNoJson", "user_owned_plane_dic", false, true, R"({"0":{"OwnedPlaneLevel":)"},
                     DamagedKey{"TopPlaneEver", "max_plane_level_ever_show", false, true},
                     DamagedKey{"Badges", "user_owned_badge_dic", false, true},
                     DamagedKey{"CustomerId", "key_user_customer_id", true, true},

@@ -15,6 +15,8 @@
 #include "progression/DiamondBtn.h"
 #include "progression/EntranceHelper.h"
 #include "progression/MoneyLabel.h"
+#include "progression/MoneyScale.h"
+#include "foundation/save/NativeDataManager.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -81,6 +83,15 @@ class CurrencyCountersTest : public MainScreenFixture {
   }
 
   static std::string Unit(int units) { return BigNumber(1.0, units).GetDanWei(); }
+
+  // The coin icon's height after it was moved down and a new plane unlocked.
+  static float IconHeightAfterANewPlane() {
+    engine::GameObject& icon = Hud("MoneyIcon");
+    icon.transform().SetLocalPosition({-200.0f, 500.0f});
+    Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_UNLOCK_NEW_PLANE);
+    EXPECT_EQ(icon.transform().LocalPosition().x, -200.0f);
+    return icon.transform().LocalPosition().y;
+  }
 };
 
 struct CoinCase {
@@ -206,6 +217,17 @@ TEST_F(CurrencyCountersTest, EachCoinThatHitsTheIconBumpsItOnce) {
   watch(0.8);
   EXPECT_EQ(bumps, 2);
   EXPECT_FLOAT_EQ(icon.transform().LocalScale().x, 1.0f);
+}
+
+TEST_F(CurrencyCountersTest, TheCoinIconStaysWhereItIsUntilTheTopPlaneWasSeen) {
+  StartGame();
+  EXPECT_EQ(IconHeightAfterANewPlane(), 500.0f);
+}
+
+TEST_F(CurrencyCountersTest, TheCoinIconSitsAtTheCounterHeightOnceTheTopPlaneWasSeen) {
+  NativeDataManager::Instance().SetMaxPlaneLevelEverShow(50);
+  StartGame();
+  EXPECT_EQ(IconHeightAfterANewPlane(), MoneyScale::COUNTER_HEIGHT);
 }
 
 TEST_F(CurrencyCountersTest, DiamondGainsCountUpInStepsOfTheirSize) {

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "WindowTestSupport.h"
 #include "engine/core/Log.h"
 #include "platform/native/NativeBridge.h"
@@ -71,6 +75,31 @@ TEST_F(WindowQueueTest, CloseAllDropsRequestsThatNeverShowed) {
   EXPECT_TRUE(GameUIUtils::CurShowWindow().empty());
   EXPECT_FALSE(Shown(WindowID::WindowID_LevelUpView));
   EXPECT_TRUE(JournalOf("WindowID_LevelUpView").empty());
+}
+
+TEST_F(WindowQueueTest, CloseAllHandsTheDroppedRequestsToTheirHandlersButNotTheOneOnScreen) {
+  std::vector<std::string> dropped;
+  auto keep = [&dropped](const GameUIUtils::ContextData& context) {
+    auto text = std::dynamic_pointer_cast<TextContext>(context);
+    dropped.push_back(text ? text->text : "<none>");
+  };
+  GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_UnlcockView, keep);
+  GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_LevelUpView, keep);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_UnlcockView, std::make_shared<TextContext>("on screen"));
+  GameUIUtils::OnShowWindow(WindowID::WindowID_LevelUpView, std::make_shared<TextContext>("first waiting"));
+  GameUIUtils::OnShowWindow(WindowID::WindowID_RateUsView, std::make_shared<TextContext>("no handler"));
+  GameUIUtils::OnShowWindow(WindowID::WindowID_UnlcockView, std::make_shared<TextContext>("second waiting"));
+  host.Step();
+  ASSERT_TRUE(Shown(WindowID::WindowID_UnlcockView));
+
+  GameUIUtils::OnCloseAllWindows();
+
+  EXPECT_THAT(dropped, ElementsAre("first waiting", "second waiting"));
+  GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_UnlcockView, nullptr);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_UnlcockView, std::make_shared<TextContext>("after removal"));
+  GameUIUtils::OnCloseAllWindows();
+  EXPECT_EQ(dropped.size(), 2u);
+  GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_LevelUpView, nullptr);
 }
 
 TEST_F(WindowQueueTest, QueuedWindowWithoutTemplateIsDroppedAndDoesNotStallTheQueue) {

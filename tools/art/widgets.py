@@ -476,6 +476,7 @@ def write_all(put, texture):
     texture("pop_up_bg", panel_svg("#ffffff", "#e8f0f8", "#9cc3e8", 800, 600, 48))
     texture("quest_bg_top", _band_texture("#3f96e0", "#7cc8f7"))
     texture("coin_particle", icons.icon_svg(icons.coin_shapes, 48))
+    texture("spark_particle", _spark_svg(48))
     texture("ActivityBg", screen_texture_svg("#6a4fd2", "#37a6ff"))
     texture("activity", panel_svg("#9b6bf0", "#6a4fd2", INK, 1080, 360, 60))
     texture("diamond_btn", button_svg("#37a6ff", 300, 120))
@@ -485,6 +486,15 @@ def write_all(put, texture):
     texture("Space_Event", screen_texture_svg("#1b1f4a", "#5b4fcf", logo_emblem))
     texture("War_Event", screen_texture_svg("#5a3a2a", "#c9382e", logo_emblem))
     texture("Revo_Event", screen_texture_svg("#17a3a0", "#23a85c", logo_emblem))
+
+
+def _spark_svg(size):
+    """A soft round glint: sparkles and the experience star's trail."""
+    svg = Svg(size, size)
+    c = size / 2
+    glow = svg.radial(c, c, c, [(0, "#ffffff", 1.0), (0.35, "#fff6c8", 0.85), (1, "#ffe36b", 0.0)])
+    svg.circle(c, c, c, fill=glow)
+    return svg.text()
 
 
 def _logo_texture():

@@ -1,8 +1,8 @@
 #pragma once
 
 // The account-wide save keys: one row per property of CommonDataManager,
-// X(Property, key, kind, default), where kind is Bool, Int, Text or Json
-// (see SaveValueKinds.h). The keys are what earlier installations wrote, byte for
+// X(Property, key, kind, default), where kind is Bool, Int, Text, Json or
+// Decimal (see SaveValueKinds.h). The keys are what earlier installations wrote, byte for
 // byte, misspellings included; never change one.
 //
 // Properties whose reads or writes follow another rule (the derived user name,
@@ -92,7 +92,7 @@
   X(OfflineRewardNotificationTemplateIndex, "offline_reward_notification_template_index", Int, 0) \
   X(FreeSpinNotificationTemplateIndex, "free_spin_notification_template_index", Int, 0) \
   X(TodayFreeDiamondTimes, "free_diamond_times", Int, 0) \
-  X(LastFreeDiamondTime, "last_free_diamond_time", Text, "") \
+  X(LastFreeDiamondTime, "last_free_diamond_time", Decimal, "") \
   X(UserActivityAppTimes, "user_activity_app_times", Int, 0) \
   X(UserWatchVideoTimes, "user_watch_video_times", Int, 0) \
   X(IsResetVIPPlanePrice, "is_reset_vip_plane_price", Bool, false) \

@@ -38,7 +38,8 @@ std::optional<engine::Json> ReadJsonList(const CommonDataManager& data, const ch
 #define COMMON_DATA_DEFINE(Name, key, kind, defaultValue)                                 \
   SAVE_VALUE_TYPE(kind) CommonDataManager::Name() const {                                 \
     return SAVE_VALUE_READ(kind, key,                                                     \
-                           GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kCommon, kScrambled)); \
+                           GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kCommon, kScrambled), \
+                           SAVE_VALUE_TYPE(kind)(defaultValue));                                        \
   }                                                                                       \
   void CommonDataManager::Set##Name(SAVE_VALUE_ARG(kind) value) {                         \
     SaveValue(key, value, kCommon, kScrambled);                                           \
@@ -49,7 +50,8 @@ COMMON_DATA_KEYS(COMMON_DATA_DEFINE)
 #define COMMON_DATA_DEFINE_GETTER(Name, key, kind, defaultValue)                    \
   SAVE_VALUE_TYPE(kind) CommonDataManager::Name() const {                           \
     return SAVE_VALUE_READ(kind, key,                                               \
-                           GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kCommon, kScrambled)); \
+                           GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kCommon, kScrambled), \
+                           SAVE_VALUE_TYPE(kind)(defaultValue));                                        \
   }
 COMMON_DATA_READ_ONLY_KEYS(COMMON_DATA_DEFINE_GETTER)
 #undef COMMON_DATA_DEFINE_GETTER

@@ -24,7 +24,8 @@ constexpr bool Forced = true;
 
 #define NATIVE_DATA_DEFINE(Name, key, kind, defaultValue, flush)                                    \
   SAVE_VALUE_TYPE(kind) NativeDataManager::Name() const {                                           \
-    return SAVE_VALUE_READ(kind, key, GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kScrambled)); \
+    return SAVE_VALUE_READ(kind, key, GetValue(key, SAVE_VALUE_TYPE(kind)(defaultValue), kScrambled), \
+                           SAVE_VALUE_TYPE(kind)(defaultValue));                                    \
   }                                                                                                 \
   void NativeDataManager::Set##Name(SAVE_VALUE_ARG(kind) value) {           \
     SaveValue(key, value, kScrambled);                                      \

@@ -1,5 +1,6 @@
 #include "foundation/save/SaveDamage.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Placeholders.h"
 #include "engine/ui/Localization.h"
+#include "foundation/ConvertUtil.h"
 
 namespace {
 
@@ -68,6 +70,18 @@ std::string SaveDamage::ParsableJson(const std::string& key, const std::string& 
   if (text.empty() || engine::Json::accept(text)) return text;
   UnreadableValue(key, "not JSON text");
   return {};
+}
+
+std::string SaveDamage::ParsableDecimal(const std::string& key, const std::string& text,
+                                        const std::string& defaultText) {
+  if (text.empty()) return text;
+  try {
+    (void)ConvertUtil::Str2Long(text);
+    return text;
+  } catch (const std::exception&) {
+    UnreadableValue(key, "not a whole number");
+    return defaultText;
+  }
 }
 
 void SaveDamage::CheckStoreLoad() {

@@ -7,7 +7,7 @@
 // Damage in the save, told to the player instead of leaving a dead board.
 //
 // A value the facades cannot read (it does not unscramble, is no number, or
-// its JSON text does not parse) reads as its default and play goes on. The
+// its JSON or decimal text does not parse) reads as its default and play goes on. The
 // entry itself stays as it is until the game next saves that key. The first
 // such value of a start keeps a copy of the store beside it
 // ("prefs.sqlite.unreadable-<time>") and tells the player, through the host,
@@ -28,6 +28,9 @@ class SaveDamage {
   // The text when it is empty or parses as JSON; otherwise an unreadable
   // value, and the empty text.
   static std::string ParsableJson(const std::string& key, const std::string& text);
+  // The text when it is empty or a whole number (the decimal grammar of
+  // ConvertUtil); otherwise an unreadable value, and `defaultText`.
+  static std::string ParsableDecimal(const std::string& key, const std::string& text, const std::string& defaultText);
   // Tells how the store in use loaded, once per store.
   static void CheckStoreLoad();
 

@@ -74,6 +74,10 @@ TEST_F(SaveDamageTest, AnUnreadableValueReadsAsItsDefaultAndTheRestOfTheSaveStay
        [this] { return board.MSLastDailyTasksSaveTime() == 0; }},
       {"a board's JSON that does not parse", Md5("1_current_user_money"), R"({"number":12.5,"units)",
        [this] { return board.CurrentUserMoney().empty(); }},
+      {"a board's decimal text that is no number", Md5("1_current_user_exp"), "lots",
+       [this] { return board.CurrentUserExp().empty(); }},
+      {"a board's time in seconds that is no number", Md5("1_last_speed_up_reward"), "noon",
+       [this] { return board.LastRewardSpeedUpTime() == "0"; }},
       {"an account text", Md5("user_id"), "", [this] { return account.UserID().empty(); }},
       {"an account int that is no number", Md5("diamond_current"), "12x",
        [this] { return account.DiamondCurrentCount() == 0; }},
@@ -91,6 +95,8 @@ TEST_F(SaveDamageTest, AnUnreadableValueReadsAsItsDefaultAndTheRestOfTheSaveStay
     board.SetMSLastDailyTasksSaveTime(1767225600);
     board.SetCurrentUserMoney(R"({"number":12.5,"units":1})");
     board.SetMaxMergeTime(12);
+    board.SetCurrentUserExp("250");
+    board.SetLastRewardSpeedUpTime("1767225600");
     account.SetUserID("u1");
     account.SetDiamondCurrentCount(40);
     account.SetOngoingTaskItems(engine::Json::parse(R"([{"id":3}])"));
