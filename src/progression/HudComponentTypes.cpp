@@ -3,15 +3,24 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "progression/BonusContent.h"
+#include "progression/BoosterContent.h"
+#include "progression/BuyPlaneBtn.h"
 #include "progression/CoinDownView.h"
 #include "progression/CoinsAnimaView.h"
 #include "progression/CoinsTopParticleView.h"
 #include "progression/ContragulationView.h"
 #include "progression/DiamondAnimaView.h"
 #include "progression/DiamondBtn.h"
+#include "progression/EventPropItem.h"
 #include "progression/MoneyLabel.h"
 #include "progression/MoneyScale.h"
 #include "progression/ParticlePath.h"
+#include "progression/PropCardContent.h"
+#include "progression/RightButtonContent.h"
+#include "progression/ShopBtn.h"
+#include "progression/StarBtn.h"
+#include "progression/TapTapBtn.h"
 #include "progression/UnlockedTipView.h"
 #include "ui/GameUIUtils.h"
 
@@ -27,6 +36,15 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<CoinDownView>("CoinDownView");
   ComponentRegistry::Register<UnlockedTipView>("UnlockedTipView");
   ComponentRegistry::Register<ContragulationView>("ContragulationView");
+  ComponentRegistry::Register<RightButtonContent>("RightButtonContent");
+  ComponentRegistry::Register<TapTapBtn>("TapTapBtn");
+  ComponentRegistry::Register<ShopBtn>("ShopBtn");
+  ComponentRegistry::Register<BuyPlaneBtn>("BuyPlaneBtn");
+  ComponentRegistry::Register<StarBtn>("StarBtn");
+  ComponentRegistry::Register<BoosterContent>("BoosterContent");
+  ComponentRegistry::Register<BonusContent>("BonusContent");
+  ComponentRegistry::Register<PropCardContent>("PropCardContent");
+  ComponentRegistry::Register<EventPropItem>("EventPropItem");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {

@@ -5,7 +5,9 @@
 // "DiamondAnimaView", "CoinsTopParticleView", "CoinDownView") and their
 // particle steering ("ParticlePath"), the feature-unlocked tip
 // ("UnlockedTipView") and the free-plane congratulation
-// ("ContragulationView"), so templates can carry them, and has
+// ("ContragulationView"), the HUD buttons ("RightButtonContent", "TapTapBtn",
+// "ShopBtn", "BuyPlaneBtn", "StarBtn", "BoosterContent", "BonusContent",
+// "PropCardContent", "EventPropItem"), so templates can carry them, and has
 // the reward windows' requests that a close-all drops from the pop-up queue
 // pay their rewards. Calling again changes nothing.
 void RegisterHudComponentTypes();
