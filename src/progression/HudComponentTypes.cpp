@@ -20,6 +20,7 @@
 #include "progression/RightButtonContent.h"
 #include "progression/ShopBtn.h"
 #include "progression/StarBtn.h"
+#include "progression/SwicherBar.h"
 #include "progression/TapTapBtn.h"
 #include "progression/UnlockedTipView.h"
 #include "ui/GameUIUtils.h"
@@ -45,6 +46,7 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<BonusContent>("BonusContent");
   ComponentRegistry::Register<PropCardContent>("PropCardContent");
   ComponentRegistry::Register<EventPropItem>("EventPropItem");
+  ComponentRegistry::Register<SwicherBar>("SwicherBar");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {

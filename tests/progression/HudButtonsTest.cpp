@@ -25,6 +25,7 @@
 #include "online/QoBehaviorEventHelper.h"
 #include "progression/BuyPlaneBtn.h"
 #include "progression/ShopBtn.h"
+#include "progression/SwicherBar.h"
 #include "progression/UnlockedTipView.h"
 #include "quests/GuideManager_S.h"
 #include "rewards/AirdropManager.h"
@@ -309,6 +310,69 @@ TEST_F(HudButtonsTest, TheWholeHudDrawsAroundTheBoard) {
   if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
   std::filesystem::create_directories(dir);
   renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / "hud_older_store.png").string());
+}
+
+// The plane shop's tab bar, on a small bar of its own parts.
+class SwicherBarTest : public HudButtonsTest {
+ protected:
+  SwicherBar& MakeBar() {
+    bar = engine::GameObject::Create("SwicherBar");
+    for (const char* name : {"_EquipLockLabel", "_EquipChoosenLabel", "_EquipUnchoosenLabel", "_PlaneUnchoosenLabel",
+                             "_PlaneChoosenLabel"}) {
+      engine::GameObject::Create(name, bar);
+    }
+    for (const char* name : {"_PlaneBarBtn", "_EquipBarBtn"}) engine::GameObject::Create(name, bar)->AddComponent<engine::Sprite>();
+    return *bar->AddComponent<SwicherBar>();
+  }
+  engine::GameObject& Part(const char* name) const { return bar->transform().FindDeep(name)->gameObject(); }
+  std::string Tab(const char* name) const { return Part(name).GetComponent<engine::Sprite>()->SpriteName(); }
+  bool On(const char* name) const { return Part(name).ActiveSelf(); }
+
+  engine::GameObject* bar = nullptr;
+  std::vector<CurrentChoosenBar> reported;
+};
+
+TEST_F(SwicherBarTest, NoneOpensOnPlanesFirstAndLaterKeepsTheLastTabWithTheStoredCallback) {
+  Start({10, true, false});
+  SwicherBar& tabs = MakeBar();
+
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None, [this](CurrentChoosenBar tab) { reported.push_back(tab); });
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Plane);
+  EXPECT_EQ(Tab("_PlaneBarBtn"), "btnSelect");
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnUnSelect");
+  EXPECT_TRUE(On("_PlaneChoosenLabel"));
+  EXPECT_TRUE(On("_EquipUnchoosenLabel"));
+
+  tabs.OnClickEquipBar();
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None);
+
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Equipment);
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnSelect");
+  EXPECT_TRUE(On("_EquipChoosenLabel"));
+  EXPECT_TRUE(On("_PlaneUnchoosenLabel"));
+  EXPECT_EQ(reported, (std::vector<CurrentChoosenBar>{CurrentChoosenBar::Plane, CurrentChoosenBar::Equipment,
+                                                       CurrentChoosenBar::Equipment}));
+  EXPECT_EQ(Sent("open_plane_shop"), 1);
+  EXPECT_EQ(Sent("open_equipment_shop"), 2);
+  const auto& ended = GuideManager_S::Instance().StepEndRequests();
+  EXPECT_NE(std::find(ended.begin(), ended.end(), "CheckGuideStepsEnd(32,false,false)"), ended.end());
+}
+
+TEST_F(SwicherBarTest, TheLockedEquipmentTabSaysHowToOpenIt) {
+  Start({9, true, false});
+  SwicherBar& tabs = MakeBar();
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None, [this](CurrentChoosenBar tab) { reported.push_back(tab); });
+  ASSERT_FALSE(tabs.IsEquipmentUnlock());
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnUnlock");
+  EXPECT_TRUE(On("_EquipLockLabel"));
+  EXPECT_FALSE(On("_EquipUnchoosenLabel"));
+
+  tabs.OnClickEquipBar();
+  host.Step(2);
+
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Plane);
+  EXPECT_EQ(ToastText(), "Unclock When You Get One Level 10 Plane");
+  EXPECT_EQ(reported.size(), 1u);
 }
 
 }  // namespace
