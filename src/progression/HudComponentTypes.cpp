@@ -23,6 +23,8 @@
 #include "progression/SwicherBar.h"
 #include "progression/TapTapBtn.h"
 #include "progression/UnlockedTipView.h"
+#include "progression/UpgradeCardItem.h"
+#include "rewards/SuppliesView.h"
 #include "ui/GameUIUtils.h"
 
 void RegisterHudComponentTypes() {
@@ -47,6 +49,8 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<PropCardContent>("PropCardContent");
   ComponentRegistry::Register<EventPropItem>("EventPropItem");
   ComponentRegistry::Register<SwicherBar>("SwicherBar");
+  ComponentRegistry::Register<UpgradeCardItem>("UpgradeCardItem");
+  ComponentRegistry::Register<SuppliesView>("SuppliesView");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {
