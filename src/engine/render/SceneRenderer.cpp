@@ -509,6 +509,50 @@ std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextu
 
 std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures(); }
 
+// How many of the drawables, from the bottom, lie under an opaque picture
+// covering the whole screen (the splash, a full-screen window background):
+// they cannot show, so they are neither drawn nor decoded.
+std::size_t SceneRenderer::HiddenBelow(const std::vector<DrawItem>& drawables) const {
+  const float width = Screen::Width(), height = Screen::Height();
+  for (std::size_t i = drawables.size(); i-- > 0;) {
+    const Widget* widget = drawables[i].widget;
+    if (!widget || widget->GetMaterial() || widget->FinalColor().a < 1.0f) continue;
+    const Texture* texture = nullptr;
+    if (auto* tw = dynamic_cast<const TextureWidget*>(widget)) {
+      texture = tw->GetTexture().get();
+    } else if (auto* sprite = dynamic_cast<const Sprite*>(widget)) {
+      const SpriteData* data = sprite->CurrentSprite();
+      // A sprite with a picture of its own, drawn whole.
+      if (sprite->Type() == SpriteType::Simple && data && data->texture && data->x == 0 && data->y == 0 &&
+          data->width == data->texture->Width() && data->height == data->texture->Height()) {
+        texture = data->texture.get();
+      }
+    }
+    SDL_Rect clip;
+    if (!texture || ClipFor(widget->GetPanel(), DrawView{}, clip)) continue;
+    const Projector p(widget->transform(), DrawView{});
+    const Rect r = widget->LocalRect();
+    const SDL_FPoint corners[4] = {p({r.xMin, r.yMin}), p({r.xMax, r.yMin}), p({r.xMax, r.yMax}), p({r.xMin, r.yMax})};
+    float xMin = corners[0].x, xMax = xMin, yMin = corners[0].y, yMax = yMin;
+    for (const SDL_FPoint& c : corners) {
+      xMin = std::min(xMin, c.x);
+      xMax = std::max(xMax, c.x);
+      yMin = std::min(yMin, c.y);
+      yMax = std::max(yMax, c.y);
+    }
+    bool upright = true;
+    for (const SDL_FPoint& c : corners) {
+      const bool onX = std::fabs(c.x - xMin) < 0.5f || std::fabs(c.x - xMax) < 0.5f;
+      const bool onY = std::fabs(c.y - yMin) < 0.5f || std::fabs(c.y - yMax) < 0.5f;
+      upright = upright && onX && onY;
+    }
+    if (!upright || xMin > 0.5f || yMin > 0.5f || xMax < width - 0.5f || yMax < height - 0.5f) continue;
+    const Texture* shown = cache_->HalfSize() && texture->HalfSize() ? texture->HalfSize() : texture;
+    if (shown->IsOpaque()) return i;
+  }
+  return 0;
+}
+
 // A frame that brings many pictures on screen at once (the first one, a
 // new window) decodes them side by side rather than one after another.
 void SceneRenderer::DecodeNewPictures(const std::vector<DrawItem>& drawables) {
@@ -543,7 +587,8 @@ bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
 
 void SceneRenderer::Draw(const Runtime& runtime, const DrawView& view) {
   cache_->SetHalfSize(view.scale <= 0.5f + 1e-4f);
-  const std::vector<DrawItem> drawables = CollectDrawList(runtime);
+  std::vector<DrawItem> drawables = CollectDrawList(runtime);
+  drawables.erase(drawables.begin(), drawables.begin() + static_cast<std::ptrdiff_t>(HiddenBelow(drawables)));
   DecodeNewPictures(drawables);
   Painter painter(renderer_, *cache_, view);
   for (const DrawItem& d : drawables) {
