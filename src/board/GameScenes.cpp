@@ -15,6 +15,7 @@
 #include "progression/MainView.h"
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
+#include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
 #include "ui/SoundManager.h"
@@ -59,6 +60,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterHudComponentTypes();
   RegisterProgressComponentTypes();
   RegisterUpgradeComponentTypes();
+  RegisterSocialComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 
