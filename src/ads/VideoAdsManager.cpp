@@ -40,9 +40,19 @@ void VideoAdsManager::ShowVideo(AdCallback adCallback, AdPlaceName place,
   if (onVideoPlayEvent) onVideoPlayEvent(std::to_string(SCRIPTED_NETWORK), SCRIPTED_PLACEMENT);
   currentAdsShowTime = scriptedShowTime;
   if (!adCallback) return;
-  engine::MainThread::Post([adCallback = std::move(adCallback), result = *scriptedResult, name = PlaceName(place)] {
+  std::function<void()> answer = [adCallback = std::move(adCallback), result = *scriptedResult, name = PlaceName(place)] {
     adCallback(result, SCRIPTED_NETWORK, name, SCRIPTED_PLACEMENT);
-  });
+  };
+  if (holdAnswers) {
+    heldAnswers.push_back(std::move(answer));
+  } else {
+    engine::MainThread::Post(std::move(answer));
+  }
+}
+
+void VideoAdsManager::AnswerHeldForTesting() {
+  for (auto& answer : heldAnswers) engine::MainThread::Post(std::move(answer));
+  heldAnswers.clear();
 }
 
 void VideoAdsManager::VideoDidFinishHandler() {

@@ -46,6 +46,10 @@ class VideoAdsManager : public Singleton<VideoAdsManager> {
   void SetReadyForTesting(AdPlaceName place, bool ready) { readyPlaces[place] = ready; }
   void SetShowResultForTesting(std::optional<AdResult> result) { scriptedResult = result; }
   void SetShowTimeForTesting(double seconds) { scriptedShowTime = seconds; }
+  // Held answers wait until AnswerHeldForTesting posts them (a video still
+  // on screen while the test looks at the game).
+  void SetHoldAnswersForTesting(bool hold) { holdAnswers = hold; }
+  void AnswerHeldForTesting();
   // Every show asked for, in order.
   const std::vector<AdPlaceName>& ShownPlaces() const { return shownPlaces; }
 
@@ -59,4 +63,6 @@ class VideoAdsManager : public Singleton<VideoAdsManager> {
   double scriptedShowTime = 0.0;
   double currentAdsShowTime = 0.0;
   std::vector<AdPlaceName> shownPlaces;
+  bool holdAnswers = false;
+  std::vector<std::function<void()>> heldAnswers;
 };

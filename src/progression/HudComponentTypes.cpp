@@ -20,8 +20,11 @@
 #include "progression/RightButtonContent.h"
 #include "progression/ShopBtn.h"
 #include "progression/StarBtn.h"
+#include "progression/SwicherBar.h"
 #include "progression/TapTapBtn.h"
 #include "progression/UnlockedTipView.h"
+#include "progression/UpgradeCardItem.h"
+#include "rewards/SuppliesView.h"
 #include "ui/GameUIUtils.h"
 
 void RegisterHudComponentTypes() {
@@ -45,6 +48,9 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<BonusContent>("BonusContent");
   ComponentRegistry::Register<PropCardContent>("PropCardContent");
   ComponentRegistry::Register<EventPropItem>("EventPropItem");
+  ComponentRegistry::Register<SwicherBar>("SwicherBar");
+  ComponentRegistry::Register<UpgradeCardItem>("UpgradeCardItem");
+  ComponentRegistry::Register<SuppliesView>("SuppliesView");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {
