@@ -69,7 +69,7 @@ void DragPlaneItem::OnDragDropRelease(engine::GameObject* surface) {
   try {
     HandleRelease(surface);
   } catch (const std::exception& e) {
-    engine::Log::Exception(std::string("Dropping a plane failed: ") + e.what(), engine::Log::StackText(1));
+    engine::Log::Exception(std::string("Dropping a plane failed: ") + e.what(), engine::Log::ThrownStackText());
   }
 }
 

@@ -13,6 +13,7 @@
 #include "progression/HudComponentTypes.h"
 #include "progression/ProgressComponentTypes.h"
 #include "progression/MainView.h"
+#include "progression/ShopComponentTypes.h"
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "social/SocialComponentTypes.h"
@@ -60,6 +61,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterHudComponentTypes();
   RegisterProgressComponentTypes();
   RegisterUpgradeComponentTypes();
+  RegisterShopComponentTypes();
   RegisterSocialComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }

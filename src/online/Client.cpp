@@ -5,6 +5,8 @@
 #include "engine/routine/MainThread.h"
 #include "foundation/save/CommonDataManager.h"
 #include "online/CatalogueOperation.h"
+#include "online/EventOperationInputs.h"
+#include "online/EventOperations.h"
 #include "online/EventLogger.h"
 #include "online/LogUploadInputs.h"
 #include "online/LoginAPIOperation.h"
@@ -12,6 +14,8 @@
 #include "online/OrvoClientRequest.h"
 #include "online/OrvoDeviceCommonInfoFetcher.h"
 #include "online/PlayerDataInputs.h"
+#include "online/ScoreUpdateInput.h"
+#include "online/UrlEncoding.h"
 #include "online/UserUpdateInputs.h"
 
 namespace OrvoNetwork {
@@ -148,6 +152,69 @@ void Client::VIPCheckIn(RequestSuccess<CheckInOutput> onSuccess, RequestFail onF
 void Client::SyncTime(RequestSuccess<SyncTimeOutput> onSuccess, RequestFail onFail) {
   if (!Allowed(ApiOperationId::SyncTime)) return;
   CatalogueRequest<ApiOperationId::SyncTime, GetInput, SyncTimeOutput> request;
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::QueryEvent(RequestSuccess<EventUpdateOutput> onSuccess, RequestFail onFail) {
+  if (!Allowed(ApiOperationId::QueryEvent)) return;
+  CatalogueRequest<ApiOperationId::QueryEvent, GetInput, EventUpdateOutput> request;
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::QuerySpecificEvent(const std::string& eventId, RequestSuccess<SpecificEventOutput> onSuccess,
+                                RequestFail onFail) {
+  OrvoClientRequest<SpecificEventOperation, GetInput, SpecificEventOutput> request;
+  request.API->operation.SetEventId(eventId);
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::QueryLeaderboard(const std::string& eventID, RequestSuccess<LeaderboardUpdateOutput> onSuccess,
+                              RequestFail onFail) {
+  if (!Allowed(ApiOperationId::QueryLeaderboard) || eventID.empty()) {
+    // The failure's message is plain text: no message is "".
+    if (onFail) onFail(ErrorState::Unknown, 0, "");
+    return;
+  }
+  CatalogueRequest<ApiOperationId::QueryLeaderboard, GetInput, LeaderboardUpdateOutput> request;
+  request.API->operation.route += "?event_id=" + UrlEncoding::Component(eventID);
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::PostUserScore(const std::string& eventID, const BigNumber& currentUserMoney,
+                           RequestSuccess<ScoreUpdateOutput> onSuccess, RequestFail onFail) {
+  if (!Allowed(ApiOperationId::PostUserScore) || eventID.empty()) return;
+  CatalogueRequest<ApiOperationId::PostUserScore, ScoreUpdateInput, ScoreUpdateOutput> request;
+  request.API->input.model.event_id = eventID;
+  request.API->input.SetScore(currentUserMoney);
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::ClaimReward(const std::string& eventID, RequestSuccess<RewardUpdateOutput> onSuccess,
+                         RequestFail onFail) {
+  if (!Allowed(ApiOperationId::ClaimReward) || eventID.empty()) return;
+  CatalogueRequest<ApiOperationId::ClaimReward, ClaimRewardInput, RewardUpdateOutput> request;
+  request.API->input.model.event_id = eventID;
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::QureyFbLeaderboard(const std::string& eventID, RequestSuccess<FBFriendOutput> onSuccess,
+                                RequestFail onFail) {
+  if (!Allowed(ApiOperationId::QureyFbLeaderboard)) return;
+  CatalogueRequest<ApiOperationId::QureyFbLeaderboard, FBFriendInput, FBFriendOutput> request;
+  request.API->input.model.event_id = eventID;
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::QueryUserInfo(const std::string& userID, const std::string& eventID,
+                           RequestSuccess<QueryUserInfoOutput> onSuccess, RequestFail onFail) {
+  if (userID.empty() || eventID.empty()) return;
+  OrvoClientRequest<QueryUserInfoOperation, GetInput, QueryUserInfoOutput> request;
+  request.API->operation.UpdateRoute(userID, eventID);
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::EngagedEventRecords(RequestSuccess<EngagedEventOutput> onSuccess, RequestFail onFail) {
+  CatalogueRequest<ApiOperationId::EngagedEventRecords, GetInput, EngagedEventOutput> request;
   request.Request(std::move(onSuccess), std::move(onFail));
 }
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "board/BigNumber.h"
 #include "online/CurrencyModel.h"
+#include "online/EventOperationOutputs.h"
 #include "online/LoginAPOutput.h"
 #include "online/RequestCallbacks.h"
 #include "online/SyncTimeOutput.h"
@@ -54,6 +56,29 @@ class Client {
   static void VIPCheckIn(RequestSuccess<CheckInOutput> onSuccess, RequestFail onFail);
   // GET "/kpx/sync_time/" + the user id.
   static void SyncTime(RequestSuccess<SyncTimeOutput> onSuccess, RequestFail onFail);
+
+  // The events: the running and the last finished timed event.
+  static void QueryEvent(RequestSuccess<EventUpdateOutput> onSuccess, RequestFail onFail);
+  // One event by id; asked even without a stored user id.
+  static void QuerySpecificEvent(const std::string& eventId, RequestSuccess<SpecificEventOutput> onSuccess,
+                                 RequestFail onFail);
+  // Without a stored user id or an event id, onFail(Unknown, 0, none) runs
+  // at once, inside this call: a caller that asks again from it re-enters.
+  static void QueryLeaderboard(const std::string& eventID, RequestSuccess<LeaderboardUpdateOutput> onSuccess,
+                               RequestFail onFail);
+  // The money is sent below 1000 per unit; the planes, income and equipment
+  // of the board on screen go with it.
+  static void PostUserScore(const std::string& eventID, const BigNumber& currentUserMoney,
+                            RequestSuccess<ScoreUpdateOutput> onSuccess, RequestFail onFail);
+  static void ClaimReward(const std::string& eventID, RequestSuccess<RewardUpdateOutput> onSuccess,
+                          RequestFail onFail);
+  // Sends the social access token current when it is called.
+  static void QureyFbLeaderboard(const std::string& eventID, RequestSuccess<FBFriendOutput> onSuccess,
+                                 RequestFail onFail);
+  // Another player's record in one event; needs both ids, not a stored one.
+  static void QueryUserInfo(const std::string& userID, const std::string& eventID,
+                            RequestSuccess<QueryUserInfoOutput> onSuccess, RequestFail onFail);
+  static void EngagedEventRecords(RequestSuccess<EngagedEventOutput> onSuccess, RequestFail onFail);
 };
 
 }  // namespace OrvoNetwork

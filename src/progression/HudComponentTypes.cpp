@@ -3,16 +3,28 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "progression/BonusContent.h"
+#include "progression/BoosterContent.h"
+#include "progression/BuyPlaneBtn.h"
 #include "progression/CoinDownView.h"
 #include "progression/CoinsAnimaView.h"
 #include "progression/CoinsTopParticleView.h"
 #include "progression/ContragulationView.h"
 #include "progression/DiamondAnimaView.h"
 #include "progression/DiamondBtn.h"
+#include "progression/EventPropItem.h"
 #include "progression/MoneyLabel.h"
 #include "progression/MoneyScale.h"
 #include "progression/ParticlePath.h"
+#include "progression/PropCardContent.h"
+#include "progression/RightButtonContent.h"
+#include "progression/ShopBtn.h"
+#include "progression/StarBtn.h"
+#include "progression/SwicherBar.h"
+#include "progression/TapTapBtn.h"
 #include "progression/UnlockedTipView.h"
+#include "progression/UpgradeCardItem.h"
+#include "rewards/SuppliesView.h"
 #include "ui/GameUIUtils.h"
 
 void RegisterHudComponentTypes() {
@@ -27,6 +39,18 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<CoinDownView>("CoinDownView");
   ComponentRegistry::Register<UnlockedTipView>("UnlockedTipView");
   ComponentRegistry::Register<ContragulationView>("ContragulationView");
+  ComponentRegistry::Register<RightButtonContent>("RightButtonContent");
+  ComponentRegistry::Register<TapTapBtn>("TapTapBtn");
+  ComponentRegistry::Register<ShopBtn>("ShopBtn");
+  ComponentRegistry::Register<BuyPlaneBtn>("BuyPlaneBtn");
+  ComponentRegistry::Register<StarBtn>("StarBtn");
+  ComponentRegistry::Register<BoosterContent>("BoosterContent");
+  ComponentRegistry::Register<BonusContent>("BonusContent");
+  ComponentRegistry::Register<PropCardContent>("PropCardContent");
+  ComponentRegistry::Register<EventPropItem>("EventPropItem");
+  ComponentRegistry::Register<SwicherBar>("SwicherBar");
+  ComponentRegistry::Register<UpgradeCardItem>("UpgradeCardItem");
+  ComponentRegistry::Register<SuppliesView>("SuppliesView");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {

@@ -5,7 +5,11 @@
 // "DiamondAnimaView", "CoinsTopParticleView", "CoinDownView") and their
 // particle steering ("ParticlePath"), the feature-unlocked tip
 // ("UnlockedTipView") and the free-plane congratulation
-// ("ContragulationView"), so templates can carry them, and has
+// ("ContragulationView"), the HUD buttons ("RightButtonContent", "TapTapBtn",
+// "ShopBtn", "BuyPlaneBtn", "StarBtn", "BoosterContent", "BonusContent",
+// "PropCardContent", "EventPropItem") and the plane shop's tab bar
+// ("SwicherBar"), the supplies window ("SuppliesView") and its card rows
+// ("UpgradeCardItem"), so templates can carry them, and has
 // the reward windows' requests that a close-all drops from the pop-up queue
 // pay their rewards. Calling again changes nothing.
 void RegisterHudComponentTypes();

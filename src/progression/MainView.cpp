@@ -43,8 +43,6 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
-#include "ui/ToastConst.h"
-#include "ui/ToastModel.h"
 
 namespace {
 
@@ -95,7 +93,6 @@ void MainView::InitView() {
   if (engine::Label* name = _Userid.Get()) LanguageStrUtil::SetLanguageFont(*name);
   SetUserName();
   BindButton(USER_ID, &MainView::OnClickSetting);
-  BindButton(BUY_BUTTON, &MainView::BuyPlane);
 
   _ProfitPerSecLabel = ComponentOf<engine::Label>(GetObject(PROFIT_LABEL));
   UpdateProfitLabel();
@@ -438,20 +435,6 @@ void MainView::OnApplicationPause(bool paused) {
     return;
   }
   if (_lastOnPauseTime > 0 && now - _lastOnPauseTime > RESUME_QUERY_SECONDS) CheckEventStatus();
-}
-
-void MainView::BuyPlane() {
-  UserDataManager* planes = InstanceManager::Instance().UserDataManager();
-  PositionManager* positions = InstanceManager::Instance().PositionManager();
-  if (planes == nullptr || positions == nullptr) return;
-  if (!positions->HasEmptyPos()) {
-    if (GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_ToastView)) {
-      GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_ToastView);
-    }
-    GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_ToastView, std::make_shared<ToastModel>(ToastConst::NO_MORE_SPACE));
-    return;
-  }
-  planes->BuyPlane(planes->MaxCanBuyPlaneLevel(), false, false);
 }
 
 void MainView::OnClickSetting() {

@@ -47,7 +47,6 @@ class MainView : public WindowBase {
   static constexpr std::int64_t RESUME_QUERY_SECONDS = 60;
 
   static constexpr const char* BACKGROUND = "BackGround";
-  static constexpr const char* BUY_BUTTON = "BuyPlaneBtn";
   static constexpr const char* PROFIT_LABEL = "ProfitPerSecLabel";
   static constexpr const char* TRACK_END = "RoadEnd";
   static constexpr const char* COIN_EXPLODE = "CoinExplode";
@@ -59,9 +58,6 @@ class MainView : public WindowBase {
   static constexpr const char* RETURN_BUTTON = "ReturnButton";
   static constexpr const char* RETURN_LABEL = "Returnlabel";
 
-  // Buys one plane of the highest level the shop sells, with coins; on a
-  // full apron it only says so (toast "No More Parking Apron").
-  void BuyPlane();
   // The player name: the career window in the main scene, the one-page
   // settings in an event.
   void OnClickSetting();

@@ -2,5 +2,15 @@
 
 #include <cstdint>
 
-// Where the membership window was opened from, for the subscription analytics.
-enum class SubEntrance : std::int32_t { none = 0, add_arpon = 3 };
+// Where the membership window was opened from, sent by name with the
+// subscription analytics.
+enum class SubEntrance : std::int32_t {
+  unkown = 0,
+  offline = 1,
+  icon = 2,
+  add_arpon = 3,
+  launch = 4,
+  lady_user = 5,
+  reactive = 6,
+  first_launch = 7,
+};

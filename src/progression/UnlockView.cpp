@@ -137,9 +137,10 @@ void UnlockView::PlayAfter(const char* name, std::function<void()> next) {
   (void)tween->AddOnFinished(std::move(next), true);
 }
 
+// A tween of a hidden object waits: it plays once the object is shown.
 void UnlockView::PlayTween(const char* name) {
   engine::GameObject* object = Object(name);
-  if (object == nullptr || !object->ActiveInHierarchy()) return;
+  if (object == nullptr) return;
   if (auto* tween = object->GetComponent<engine::TweenComponent>()) {
     tween->ResetToBeginning();
     tween->PlayForward();

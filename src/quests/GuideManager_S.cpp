@@ -1,8 +1,9 @@
 #include "quests/GuideManager_S.h"
 
-bool GuideManager_S::CheckGuideLogic(engine::Ref<engine::Object> /*sender*/, SourceOperate /*source*/,
+bool GuideManager_S::CheckGuideLogic(engine::Ref<engine::Object> /*sender*/, SourceOperate source,
                                      const std::vector<std::any>& /*args*/) {
-  return false;
+  logicRequests.push_back("CheckGuideLogic(" + std::to_string(static_cast<int>(source)) + ")");
+  return stepTakesInput;
 }
 
 bool GuideManager_S::CheckGuideEnter(int sequenceId, bool mainSceneOnly) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // on unless `pauseOnEnd`; ignored otherwise.
   void CheckGuideStepsEnd(int guideId, bool pauseOnEnd, bool immediately);
   bool HadShowGuideView() const { return hadShowGuideView; }
+  // Whether the step was ever shown: every step counts as shown once the
+  // whole tutorial is.
+  bool CheckGuideHadShow(int guideId) const { return hadShowGuideView || shownSteps.count(guideId) != 0; }
   bool HadShowInitGuideView() const { return true; }
 
   // "CheckGuideEnter(23,true)" and "GuideNext(18)" for each request.
@@ -38,9 +42,17 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
 
   // Tests: plays as if the scripted tutorial were still running.
   void SetHadShowGuideViewForTesting(bool done) { hadShowGuideView = done; }
+  // Tests: marks one step as shown; a step running takes the next input.
+  void SetGuideHadShowForTesting(int guideId) { shownSteps.insert(guideId); }
+  void SetStepTakesInputForTesting(bool takes) { stepTakesInput = takes; }
+  // "CheckGuideLogic(0)" for each input offered, with the SourceOperate.
+  const std::vector<std::string>& LogicRequests() const { return logicRequests; }
 
  private:
   std::vector<std::string> enterRequests;
   std::vector<std::string> stepEndRequests;
+  std::vector<std::string> logicRequests;
+  std::set<int> shownSteps;
   bool hadShowGuideView = true;
+  bool stepTakesInput = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@ class PlaneFlyItemTest : public BoardViewFixture {
   // Taps the flying plane of a cell where it is now.
   void Boost(int cell) {
     engine::UIEventSystem::Send(*Item(cell).FlyPlane(), [](engine::PointerHandler& h) { h.OnClick(); });
+  }
+
+  bool FliesFrom(int cell) const {
+    const auto list = PlaneList();
+    return std::find(list.begin(), list.end(), "L1@" + std::to_string(cell) + "*") != list.end();
   }
 
   std::vector<Lap> laps;
@@ -211,6 +217,48 @@ TEST_F(PlaneFlyItemTest, TheFlyingPlaneFacesAlongItsWay) {
   EXPECT_NEAR(std::sin(degrees * 3.14159265f / 180.0f), -1.0f, 1e-3) << "nose to the right";
 }
 
+TEST_F(PlaneFlyItemTest, ALaunchPaysNoLapAndTheFirstPayComesAfterAFullLoop) {
+  SavePlanes({{1, 0}, {1, 5}});
+  StartFlying();
+  for (int cell : {0, 5}) {
+    for (int launch = 0; launch < 3; ++launch) {
+      laps.clear();
+      const double start = engine::Time::ScaledTime();
+      DragCellTo(cell, RunwayGap());  // launched at the drop, 0.2 s in
+      ASSERT_TRUE(FliesFrom(cell)) << "cell " << cell << ", launch " << launch;
+      host.RunFor(6.5);
+      EXPECT_TRUE(laps.empty()) << "cell " << cell << ", launch " << launch << ": paid at "
+                                << (laps.empty() ? 0.0 : laps.front().time - start);
+      host.RunFor(1.5);
+      ASSERT_EQ(laps.size(), 1u) << "cell " << cell << ", launch " << launch;
+      EXPECT_NEAR(laps.front().time - start, 8.15, 0.3);
+      host.Tap(ScreenOfCell(cell));  // recall
+      host.RunFor(0.5);
+      ASSERT_FALSE(FliesFrom(cell));
+    }
+  }
+}
+
+TEST_F(PlaneFlyItemTest, RecallingAndRelaunchingEarnsNoMoreThanFlying) {
+  // A player recalling and relaunching as fast as the board lets them: the
+  // plane is put back on the cell and onto the path's first point over and
+  // over (teleports), and never flies a whole lap.
+  SavePlanes({{1, 0}});
+  StartFlying();
+  for (double hold : {0.5, 1.0}) {
+    int launches = 0;
+    for (int i = 0; i < 10; ++i) {
+      host.Drag(ScreenOfCell(0), RunwayGap(), 2);  // refused while it is still landing
+      launches += FliesFrom(0) ? 1 : 0;
+      host.RunFor(hold);
+      host.Tap(ScreenOfCell(0));
+      host.Step(2);
+    }
+    EXPECT_GE(launches, 4) << hold;
+    EXPECT_TRUE(laps.empty()) << laps.size() << " laps paid, holding each flight " << hold << " s";
+  }
+}
+
 TEST(PlaneFlyItemTrail, TheTrailShortensWithTheLevelDownToATenthOfASecond) {
   EXPECT_FLOAT_EQ(PlaneFlyItem::TrailTime(1), 0.295f);
   EXPECT_FLOAT_EQ(PlaneFlyItem::TrailTime(40), 0.1f);
@@ -218,3 +266,4 @@ TEST(PlaneFlyItemTrail, TheTrailShortensWithTheLevelDownToATenthOfASecond) {
 }
 
 }  // namespace
+

@@ -19,8 +19,9 @@ MainScreenFixture::MainScreenFixture() { engine::ComponentRegistry::Register<Pla
 
 MainScreenFixture::~MainScreenFixture() { ResourcePool::SetLoaders(ResourcePool::EngineLoaders()); }
 
-void MainScreenFixture::StartGame() {
+void MainScreenFixture::StartGame(const std::function<void()>& afterBoot) {
   Boot();
+  if (afterBoot) afterBoot();
   bool started = false;
   for (int frame = 0; frame < 600 && !started; ++frame) {
     host.Step();

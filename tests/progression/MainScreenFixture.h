@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ class MainScreenFixture : public testing_support::StartupFixture {
   MainScreenFixture();
   ~MainScreenFixture() override;
 
-  // Boots the game and waits until the board runs and the splash has gone.
-  void StartGame();
+  // Boots the game and waits until the board runs and the splash has gone;
+  // `afterBoot` runs between the boot and the first frame (when the HUD's
+  // items have not started yet).
+  void StartGame(const std::function<void()>& afterBoot = {});
   static void PlainWindows(std::vector<Varkel::WindowID> ids);
 
   static MoneyManager& Money();

@@ -11,6 +11,7 @@
 #include "online/AppsFlyerLogger.h"
 #include "online/EventLogger.h"
 #include "online/RemoteDataManager.h"
+#include "foundation/scene/LevelManager.h"
 #include "progression/MainView.h"
 #include "progression/UnlockedTipContentData.h"
 #include "social/EventManager.h"
@@ -186,6 +187,41 @@ TEST_F(MainViewConductorTest, EveryLapBurstsCoinsAtTheRunwayEndAndPulsesItOnce) 
     Run(0.4);
     EXPECT_FLOAT_EQ(pulse->transform().LocalScale().x, 1.0f) << "back after the pulse, lap " << lap;
   }
+}
+
+}  // namespace
+}  // namespace popup_testing
+
+namespace popup_testing {
+namespace {
+
+class MainViewEventSceneTest : public MainViewConductorTest {};
+
+// Tips are for the main board only; an event board's main window asks for
+// the event status as it opens and shows its way back.
+TEST_F(MainViewEventSceneTest, AnEventBoardShowsNoTipAndTheMainBoardShowsItLater) {
+  StartBoard();
+  CommonDataManager::Instance().SetHasShowRankTip(true);
+  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+  Queries().clear();
+  Run(3.0);
+  ASSERT_TRUE(LevelManager::Instance().IsEventScene());
+  Shot("event_board");
+  EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent")) << "at the opening";
+  EXPECT_TRUE(InWindow(WindowID::WindowID_MainView, MainView::RETURN_BUTTON)->ActiveSelf());
+
+  CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(9);
+  std::size_t before = GameUIUtils::WindowsQueue().size();
+  Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
+  EXPECT_THAT(TipsFrom(before), IsEmpty());
+
+  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_1);
+  Run(3.0);
+  ASSERT_TRUE(LevelManager::Instance().IsMainScene());
+  EXPECT_FALSE(InWindow(WindowID::WindowID_MainView, MainView::RETURN_BUTTON)->ActiveSelf());
+  before = GameUIUtils::WindowsQueue().size();
+  Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
+  EXPECT_THAT(TipsFrom(before), ElementsAre("unlock_spin"));
 }
 
 }  // namespace

@@ -318,13 +318,13 @@ def light_rays_svg(size, rays=12, colour="#fff3b0"):
     svg = Svg(size, size)
     c = size / 2
     glow = svg.radial(c, c, c, [(0, colour, 1.0), (0.45, colour, 0.6), (1, colour, 0.0)])
-    import math
     for i in range(rays):
         a0 = 2 * math.pi * i / rays
         a1 = a0 + math.pi / rays * 0.6
         svg.polygon([(c, c), (c + c * math.cos(a0), c + c * math.sin(a0)), (c + c * math.cos(a1), c + c * math.sin(a1))],
                     fill=glow, opacity=0.8)
     svg.circle(c, c, c * 0.35, fill=glow)
+    return svg.text()
 
 
 def exchange_shapes(svg, cx, cy, r):
@@ -388,6 +388,17 @@ def icon_svg(draw, size, *args, **kwargs):
     return svg.text()
 
 
+def hud_button_svg(size, colour):
+    """The round plate under a HUD button's icon, lit from the top."""
+    svg = Svg(size, size)
+    c = size / 2
+    svg.circle(c, c + size * 0.03, size * 0.46, fill=darken(colour, 0.45))
+    face = svg.linear(0, 0, 0, size, [(0, lighten(colour, 0.3)), (1, darken(colour, 0.1))])
+    svg.circle(c, c, size * 0.44, fill=face, stroke=INK, stroke_width=size * 0.04)
+    svg.ellipse(c, c - size * 0.2, size * 0.26, size * 0.1, fill="#ffffff", opacity=0.25)
+    return svg.text()
+
+
 def write_all(put):
     # The common icon atlas: HUD marks, buttons' icons and reward pictures.
     put(COMMON, "coin", icon_svg(coin_shapes, 72))
@@ -420,6 +431,8 @@ def write_all(put):
     put(COMMON, "track", icon_svg(track_slot_shapes, 140))
     put(COMMON, "share", icon_svg(share_shapes, 64))
     put(COMMON, "light", light_rays_svg(300))
+    put(COMMON, "hud_btn", hud_button_svg(120, "#3a8ee6"))
+    put(COMMON, "hud_btn_orange", hud_button_svg(120, "#f29b30"))
     for i in (1, 2, 3):
         put(COMMON, f"Boost/Clock{i}", icon_svg(clock_shapes, 200, i))
     for i, colour in ((1, "#ffcf3a"), (2, "#c9d3de"), (3, "#e0945a")):

@@ -258,6 +258,8 @@ def prop_card_svg(kind, level):
     svg = Svg(w, h)
     colour = {"earn": "#ffb23a", "discount": "#37c3ff", "offline": "#9b6bf0"}[kind]
     colour = lighten(colour, 0.25) if level <= 3 else (colour if level <= 7 else darken(colour, 0.2))
+    if level == 0:  # a kind not levelled up yet: the card in grey
+        colour = "#9aa5b1"
     svg.rect(10, 16, w - 20, h - 20, rx=24, fill="#1d2b3a", opacity=0.22)
     frame = svg.linear(0, 0, 0, h, [(0, lighten(colour, 0.3)), (1, darken(colour, 0.2))])
     svg.rect(8, 8, w - 16, h - 20, rx=24, fill=frame, stroke="#ffcf3a" if level >= 8 else INK, stroke_width=5)
@@ -448,7 +450,7 @@ def write_all(put, texture):
         put(open_box, f"Box_Opened_{box_id}", crate_svg(box_id, "opened"))
         put(open_box, f"Box_Opened_{box_id}_Top", crate_svg(box_id, "opened", "Top"))
         put(open_box, f"Box_Opened_{box_id}_Body", crate_svg(box_id, "opened", "Body"))
-    for level in range(1, 11):
+    for level in range(0, 11):
         put(open_box, f"Plane Earnings/{level}", prop_card_svg("earn", level))
         put(open_box, f"Plane Discount/{level}", prop_card_svg("discount", level))
         put(open_box, f"Offline Earnings/{level}", prop_card_svg("offline", level))
@@ -465,7 +467,7 @@ def write_all(put, texture):
     supplies = "Common/SuppliesAtlas"
     for box_id in (1, 2, 3):
         put(supplies, f"Airdrop/Box_{box_id}", parachute_crate_svg(box_id))
-    for level in range(1, 11):
+    for level in range(0, 11):
         put(supplies, f"NewCard/{level}", prop_card_svg(("earn", "discount", "offline")[level % 3], level))
 
     shop = "Common/DiamondShopAtlas"
@@ -476,6 +478,7 @@ def write_all(put, texture):
     texture("pop_up_bg", panel_svg("#ffffff", "#e8f0f8", "#9cc3e8", 800, 600, 48))
     texture("quest_bg_top", _band_texture("#3f96e0", "#7cc8f7"))
     texture("coin_particle", icons.icon_svg(icons.coin_shapes, 48))
+    texture("spark_particle", _spark_svg(48))
     texture("ActivityBg", screen_texture_svg("#6a4fd2", "#37a6ff"))
     texture("activity", panel_svg("#9b6bf0", "#6a4fd2", INK, 1080, 360, 60))
     texture("diamond_btn", button_svg("#37a6ff", 300, 120))
@@ -485,6 +488,15 @@ def write_all(put, texture):
     texture("Space_Event", screen_texture_svg("#1b1f4a", "#5b4fcf", logo_emblem))
     texture("War_Event", screen_texture_svg("#5a3a2a", "#c9382e", logo_emblem))
     texture("Revo_Event", screen_texture_svg("#17a3a0", "#23a85c", logo_emblem))
+
+
+def _spark_svg(size):
+    """A soft round glint: sparkles and the experience star's trail."""
+    svg = Svg(size, size)
+    c = size / 2
+    glow = svg.radial(c, c, c, [(0, "#ffffff", 1.0), (0.35, "#fff6c8", 0.85), (1, "#ffe36b", 0.0)])
+    svg.circle(c, c, c, fill=glow)
+    return svg.text()
 
 
 def _logo_texture():

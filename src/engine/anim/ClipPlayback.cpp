@@ -31,8 +31,8 @@ void Apply(const ClipCurve& curve, GameObject& object, float time) {
   }
   const float v = curve.curve.Evaluate(time);
   switch (curve.property) {
-    case ClipProperty::PositionX: t.SetLocalPosition({v, t.LocalPosition().y}); break;
-    case ClipProperty::PositionY: t.SetLocalPosition({t.LocalPosition().x, v}); break;
+    case ClipProperty::PositionX: t.MoveLocalPosition({v, t.LocalPosition().y}); break;
+    case ClipProperty::PositionY: t.MoveLocalPosition({t.LocalPosition().x, v}); break;
     case ClipProperty::ScaleX: t.SetLocalScale({v, t.LocalScale().y}); break;
     case ClipProperty::ScaleY: t.SetLocalScale({t.LocalScale().x, v}); break;
     case ClipProperty::Rotation: t.SetLocalRotation(v); break;
@@ -51,12 +51,13 @@ void SendEvent(GameObject& object, const AnimationEvent& event) {
   for (auto& ref : components) {
     auto* receiver = dynamic_cast<AnimationEventReceiver*>(ref.Get());
     if (!receiver) continue;
+    CallbackScope running(ref.Get());
     try {
       handled = receiver->OnAnimationEvent(event) || handled;
     } catch (const std::exception& e) {
       handled = true;
       Log::Exception(std::string(e.what()) + " (in animation event '" + event.function + "' of " + object.Name() + ")",
-                     Log::StackText(2));
+                     Log::ThrownStackText());
     }
   }
   if (!handled) Log::Warning("Animation event '" + event.function + "' on '" + object.Name() + "' has no receiver");

@@ -23,10 +23,11 @@ void Notify(GameObject& receiverSide, GameObject& other) {
   for (auto& ref : components) {
     auto* receiver = dynamic_cast<ParticleCollisionReceiver*>(ref.Get());
     if (!receiver || !ref->IsActiveAndEnabled() || !otherRef) continue;
+    CallbackScope running(ref.Get());
     try {
       receiver->OnParticleCollision(*otherRef);
     } catch (const std::exception& e) {
-      Log::Exception(std::string(e.what()) + " (in particle hit of " + receiverSide.Name() + ")", Log::StackText(2));
+      Log::Exception(std::string(e.what()) + " (in particle hit of " + receiverSide.Name() + ")", Log::ThrownStackText());
     }
   }
 }

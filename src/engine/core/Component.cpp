@@ -27,4 +27,12 @@ void Component::StopAllRoutines() { Runtime::Current().Routines().StopAllOf(*thi
 
 void Component::ReadProperties(const Json&) {}
 
+CallbackScope::CallbackScope(Component* component) : component_(component) {
+  if (component) ++component->runningCallbacks_;
+}
+
+CallbackScope::~CallbackScope() {
+  if (Component* c = component_.Get()) --c->runningCallbacks_;
+}
+
 }  // namespace engine

@@ -29,6 +29,9 @@ class Component : public Object {
   Transform& transform() const;
 
   bool Enabled() const { return enabled_; }
+  // Start has run (it runs once, before the first Update, fixed step or
+  // trigger contact).
+  bool HasStarted() const { return started_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
 
@@ -57,13 +60,35 @@ class Component : public Object {
   friend class Runtime;
   friend class GameObject;
 
+  friend class CallbackScope;
+
   GameObject* owner_ = nullptr;
+  // How many of this component's callbacks are on the stack right now.
+  int runningCallbacks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   // Set by OnEnable, cleared by OnDisable, so the two strictly alternate.
   bool enableSent_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+};
+
+// Marks a component as running one of its callbacks for the scope's life.
+// Whoever calls into a component (the frame loop, the UI events, triggers,
+// routines) holds one, so that DestroyImmediate of the component, or of an
+// object above it, waits for the end of the frame instead of freeing code
+// that is still running.
+class CallbackScope {
+ public:
+  explicit CallbackScope(Component* component);
+  ~CallbackScope();
+  CallbackScope(const CallbackScope&) = delete;
+  CallbackScope& operator=(const CallbackScope&) = delete;
+
+  static bool IsRunning(const Component& component) { return component.runningCallbacks_ > 0; }
+
+ private:
+  Ref<Component> component_;
 };
 
 }  // namespace engine

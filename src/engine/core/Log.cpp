@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ThrowSite.h"
 #include "engine/routine/MainThread.h"
 
 #include <execinfo.h>
@@ -53,9 +54,8 @@ void Log::Write(LogType type, std::string_view message, std::string_view stack) 
   OnMessage().Invoke(type, std::string(message), std::string(stack));
 }
 
-std::string Log::StackText(int skipFrames) {
-  void* frames[64];
-  const int count = backtrace(frames, 64);
+namespace {
+std::string FramesText(void* const* frames, int count, int skipFrames) {
   std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
   std::string text;
   for (int i = skipFrames; i < count && symbols; ++i) {
@@ -74,6 +74,19 @@ std::string Log::StackText(int skipFrames) {
     text += '\n';
   }
   return text;
+}
+}  // namespace
+
+std::string Log::StackText(int skipFrames) {
+  void* frames[64];
+  const int count = backtrace(frames, 64);
+  return FramesText(frames, count, skipFrames);
+}
+
+std::string Log::ThrownStackText() {
+  const std::vector<void*> frames = ThrowSite::FramesOfCurrentException();
+  if (frames.empty()) return StackText(2);
+  return FramesText(frames.data(), static_cast<int>(frames.size()), 0);
 }
 
 LogCapture::LogCapture() {

@@ -30,6 +30,10 @@ class Log {
 
   // The current call stack as text, one frame a line.
   static std::string StackText(int skipFrames = 1);
+  // Inside a catch block: the stack text of where the exception being
+  // handled was thrown (the current stack where that is not known). What an
+  // exception is logged with.
+  static std::string ThrownStackText();
 };
 
 // Records every message while it lives and keeps them off stderr; tests use it

@@ -15,14 +15,15 @@ Runtime* g_current = nullptr;
 // The loop's last line of defence: an exception escaping a callback is logged
 // with its stack text and the frame goes on.
 template <typename F>
-void Guarded(const char* what, const Component* c, F&& f) {
+void Guarded(const char* what, Component* c, F&& f) {
+  CallbackScope running(c);
   try {
     f();
   } catch (const std::exception& e) {
     std::string where = c ? std::string(what) + " of " + c->gameObject().Name() : std::string(what);
-    Log::Exception(std::string(e.what()) + " (in " + where + ")", Log::StackText(2));
+    Log::Exception(std::string(e.what()) + " (in " + where + ")", Log::ThrownStackText());
   } catch (...) {
-    Log::Exception(std::string("unknown exception in ") + what, Log::StackText(2));
+    Log::Exception(std::string("unknown exception in ") + what, Log::ThrownStackText());
   }
 }
 }  // namespace
@@ -38,7 +39,8 @@ Runtime::Runtime()
 Runtime::~Runtime() {
   // Tear down without callbacks' side effects reaching a dead runtime.
   routines_->StopAll();
-  while (!roots_.empty()) DestroyImmediate(*roots_.back());
+  DestroyAllRoots();
+  roots_.clear();
   systems_.clear();
   g_current = previous_;
 }
@@ -51,6 +53,16 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
+
+void Runtime::ForEachSystem(const char* phase, const std::function<void(EngineSystem&)>& visit) {
+  // By index: a callback inside a phase may add a system (it joins at the
+  // next phase); systems are only removed with the runtime.
+  const std::size_t count = systems_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    EngineSystem* system = systems_[i].get();
+    Guarded(phase, nullptr, [&] { visit(*system); });
+  }
+}
 
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(GameObject::Key{}, std::move(name));
@@ -185,8 +197,7 @@ void Runtime::Destroy(Component& component) {
   destroyQueue_.push_back({Ref<Object>(&component), false, time_.scaledTime});
 }
 
-void Runtime::DestroyImmediate(Component& c) {
-  if (c.destroyed_) return;
+void Runtime::TearDown(Component& c) {
   c.destroyed_ = true;
   routines_->StopAllOf(c);
   if (c.awoken_) {
@@ -194,6 +205,25 @@ void Runtime::DestroyImmediate(Component& c) {
     Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
   }
   routines_->StopAllOf(c);
+}
+
+bool Runtime::RunsACallback(GameObject& object) {
+  for (GameObject* o : Subtree(object)) {
+    for (const auto& c : o->components_) {
+      if (CallbackScope::IsRunning(*c)) return true;
+    }
+  }
+  return false;
+}
+
+void Runtime::DestroyImmediate(Component& c) {
+  if (c.destroyed_) return;
+  if (CallbackScope::IsRunning(c)) {
+    // Its own code is on the stack: free it once that has returned.
+    Destroy(c);
+    return;
+  }
+  TearDown(c);
   Unregister(c);
   auto& list = c.owner_->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
@@ -207,28 +237,44 @@ void Runtime::DestroyImmediate(Component& c) {
 
 void Runtime::DestroyImmediate(GameObject& object) {
   if (object.destroyed_) return;
-  std::vector<GameObject*> order = Subtree(object);
-  std::reverse(order.begin(), order.end());  // children first
-  for (GameObject* o : order) o->destroyed_ = true;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    GameObject* o = order[i];
-    for (const auto& c : o->components_) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      routines_->StopAllOf(*c);
-      if (!c->awoken_) continue;
-      SendDisable(*c);
-      Guarded("OnDestroy", c.get(), [&] { c->OnDestroy(); });
+  if (RunsACallback(object)) {
+    Destroy(object);
+    return;
+  }
+  // The callbacks may change the tree: they may destroy components of it,
+  // add components or children to it, or move objects into it. So walk
+  // snapshots, and walk again until a pass finds nothing new: whatever
+  // joined the dying tree dies with it.
+  for (;;) {
+    std::vector<GameObject*> order = Subtree(object);
+    std::reverse(order.begin(), order.end());  // children first
+    std::vector<Ref<Component>> pending;
+    for (GameObject* o : order) {
+      o->destroyed_ = true;
+      for (const auto& c : o->components_) {
+        if (!c->destroyed_) pending.emplace_back(c.get());
+      }
+    }
+    if (pending.empty()) break;
+    for (auto& ref : pending) {
+      if (Component* c = ref.Get(); c && !c->destroyed_) TearDown(*c);
     }
   }
-  for (GameObject* o : order) {
-    for (const auto& c : o->components_) {
-      routines_->StopAllOf(*c);
-      Unregister(*c);
-    }
+  for (GameObject* o : Subtree(object)) {
+    for (const auto& c : o->components_) Unregister(*c);
   }
   auto owned = Detach(object);
   owned.reset();
+}
+
+void Runtime::DestroyAllRoots() {
+  while (!roots_.empty()) {
+    GameObject* last = roots_.back().get();
+    DestroyImmediate(*last);
+    // A root whose callback is running (a quit from inside one) goes when
+    // the runtime does.
+    if (!roots_.empty() && roots_.back().get() == last) break;
+  }
 }
 
 void Runtime::RunPendingStarts() {
@@ -260,7 +306,7 @@ void Runtime::RunFixedSteps() {
       Component* c = components_[i];
       if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("FixedUpdate", c, [&] { c->FixedUpdate(); });
     }
-    for (auto& s : systems_) Guarded("fixed step", nullptr, [&] { s->OnFixedStep(); });
+    ForEachSystem("fixed step", [](EngineSystem& s) { s.OnFixedStep(); });
     routines_->ResumeFixedPhase(time_.fixedStepCount);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -290,7 +336,7 @@ void Runtime::RunDeferredDestroys() {
 }
 
 void Runtime::SendPause(bool paused) {
-  for (auto& s : systems_) Guarded("pause", nullptr, [&] { s->OnPause(paused); });
+  ForEachSystem("pause", [paused](EngineSystem& s) { s.OnPause(paused); });
   ForEachComponent([&](Component& c) {
     if (c.awoken_ && c.IsActiveAndEnabled()) Guarded("OnApplicationPause", &c, [&] { c.OnApplicationPause(paused); });
   });
@@ -310,7 +356,7 @@ void Runtime::Frame(float unscaledDelta) {
   ++time_.frameCount;
 
   RunPendingStarts();
-  for (auto& s : systems_) Guarded("input", nullptr, [&] { s->OnInput(); });
+  ForEachSystem("input", [](EngineSystem& s) { s.OnInput(); });
   RunFixedSteps();
   MainThread::Drain();
 
@@ -320,12 +366,12 @@ void Runtime::Frame(float unscaledDelta) {
     if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("Update", c, [&] { c->Update(); });
   }
   routines_->ResumeFramePhase(time_.frameCount, time_.scaledTime, time_.realtime);
-  for (auto& s : systems_) Guarded("animate", nullptr, [&] { s->OnAnimate(); });
+  ForEachSystem("animate", [](EngineSystem& s) { s.OnAnimate(); });
   for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* c = components_[i];
     if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("LateUpdate", c, [&] { c->LateUpdate(); });
   }
-  for (auto& s : systems_) Guarded("render", nullptr, [&] { s->OnRender(); });
+  ForEachSystem("render", [](EngineSystem& s) { s.OnRender(); });
   ++time_.endOfFrameCount;
   routines_->ResumeEndOfFramePhase(time_.endOfFrameCount);
   RunDeferredDestroys();
@@ -355,7 +401,7 @@ void Runtime::Quit() {
   });
   quit_ = true;
   routines_->StopAll();
-  while (!roots_.empty()) DestroyImmediate(*roots_.back());
+  DestroyAllRoots();
   Guarded("shutdown", nullptr, [&] { onShutdown_.Invoke(); });
 }
 

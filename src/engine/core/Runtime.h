@@ -121,6 +121,13 @@ class Runtime {
   void RunFixedSteps();
   void RunDeferredDestroys();
   void SendPause(bool paused);
+  void ForEachSystem(const char* phase, const std::function<void(EngineSystem&)>& visit);
+  // OnDisable (if it had OnEnable) and OnDestroy of one component, its
+  // routines stopped; it stays attached.
+  void TearDown(Component& component);
+  // Whether a callback of a component in the object's subtree is running.
+  static bool RunsACallback(GameObject& object);
+  void DestroyAllRoots();
   // OnEnable / OnDisable, each only when the other came last (or, for
   // OnEnable, nothing came yet).
   void SendEnable(Component& component);

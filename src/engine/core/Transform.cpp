@@ -33,8 +33,35 @@ Vec2 Transform::WorldPosition() const {
 }
 
 void Transform::SetWorldPosition(Vec2 p) {
+  const Vec2 before = localPosition_;
+  MoveWorldPosition(p);
+  if (localPosition_ != before) MarkPlaced();
+}
+
+void Transform::MoveWorldPosition(Vec2 p) {
   const Transform* parent = Parent();
   localPosition_ = parent ? parent->InverseTransformPoint(p) : p;
+}
+
+namespace {
+std::uint64_t g_placementCount = 0;
+}
+
+std::uint64_t Transform::PlacementCount() { return g_placementCount; }
+
+void Transform::MarkPlaced() { placedAt_ = ++g_placementCount; }
+
+void Transform::MarkStartedOver(Vec2 motionEnd, Vec2 restart) {
+  MarkPlaced();
+  startOverAt_ = placedAt_;
+  startOver_ = {motionEnd, restart};
+}
+
+bool Transform::PlacedSince(std::uint64_t count) const {
+  for (const Transform* t = this; t; t = t->Parent()) {
+    if (t->placedAt_ > count) return true;
+  }
+  return false;
 }
 
 float Transform::WorldRotation() const {
@@ -59,6 +86,7 @@ Transform* Transform::Parent() const { return owner_->parent_ ? &owner_->parent_
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   GameObject* newParent = parent ? &parent->gameObject() : nullptr;
   if (newParent == owner_->parent_) return;
+  if (owner_->destroyed_) return;  // dying with its tree: it stays in it
   for (Transform* t = parent; t; t = t->Parent()) {
     if (t == this) return;  // would make a cycle
   }
@@ -76,6 +104,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                    parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f};
   }
+  MarkPlaced();  // a new parent is a teleport, whatever the world position
   const bool nowActive = owner_->ActiveInHierarchy();
   if (wasActive != nowActive) runtime.OnActivationChanged(*owner_, nowActive);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Vec2.h"
@@ -20,7 +21,17 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vec2 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  // Setting a position outright places the object there: trigger contacts
+  // see a teleport and sweep nothing on the way (see MoveLocalPosition).
+  // Setting the position it has already (a layout refreshing) is no move.
+  void SetLocalPosition(Vec2 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    MarkPlaced();
+  }
+  // Moves the object as motion (tweens, paths, animations): trigger contacts
+  // are swept along the way, so fast movers cannot tunnel.
+  void MoveLocalPosition(Vec2 p) { localPosition_ = p; }
   float LocalRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees) { localRotation_ = degrees; }
   Vec2 LocalScale() const { return localScale_; }
@@ -28,6 +39,7 @@ class Transform {
 
   Vec2 WorldPosition() const;
   void SetWorldPosition(Vec2 p);
+  void MoveWorldPosition(Vec2 p);
   float WorldRotation() const;
   void SetWorldRotation(float degrees);
   // The accumulated scale of the chain of parents (rotation ignored).
@@ -57,8 +69,31 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
   Transform& Root();
 
+  // Placements (a position set outright, a new parent) are counted for the
+  // whole scene; a transform remembers the count at its last one.
+  static std::uint64_t PlacementCount();
+  // Whether this transform or one above it was placed after the count was
+  // `count`.
+  bool PlacedSince(std::uint64_t count) const;
+  void MarkPlaced();
+  // A path that starts over: motion reached `motionEnd`, the object jumped
+  // to `restart` (both world positions of this transform), and moves on from
+  // there. Contacts sweep the motion on both sides of the jump, not the jump.
+  void MarkStartedOver(Vec2 motionEnd, Vec2 restart);
+  struct StartOver {
+    Vec2 motionEnd;
+    Vec2 restart;
+  };
+  // The jump of the last placement, when that was a start-over.
+  const StartOver* LastStartOver() const { return startOverAt_ == placedAt_ && placedAt_ != 0 ? &startOver_ : nullptr; }
+  // The count at the last placement of this transform itself.
+  std::uint64_t PlacedAt() const { return placedAt_; }
+
  private:
   GameObject* owner_;
+  std::uint64_t placedAt_ = 0;
+  std::uint64_t startOverAt_ = 0;
+  StartOver startOver_{};
   Vec2 localPosition_{};
   float localRotation_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};

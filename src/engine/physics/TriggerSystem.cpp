@@ -16,17 +16,41 @@
 namespace engine {
 namespace {
 
+// A collider's motion since the last step: one stretch, or for a path that
+// started over, the stretch up to the jump and the one after it.
 struct LiveCollider {
   Collider* collider;
   ColliderShape2D shape;
   Vec2 moved;
+  bool jumped = false;
+  ColliderShape2D beforeJump{};  // where the motion before the jump ended
+  Vec2 movedBeforeJump{};
 };
 
-// Whether the two touched at any point of their movement since the last step
-// (their movement relative to each other; where they were at the last step
+// Whether the two touched at any point of their motion since the last step
+// (their motion relative to each other; where they were at the last step
 // was tested then).
 bool TouchedDuringStep(const LiveCollider& a, const LiveCollider& b) {
-  return a.shape.TouchedWhileMoving(a.moved - b.moved, b.shape);
+  if (a.shape.TouchedWhileMoving(a.moved - b.moved, b.shape)) return true;
+  if (a.jumped) {
+    if (a.beforeJump.TouchedWhileMoving(a.movedBeforeJump - b.moved, b.shape)) return true;
+    if (a.shape.MovedBy(-a.moved).Overlaps(b.shape)) return true;  // the first place after the jump
+  }
+  if (b.jumped) {
+    if (b.beforeJump.TouchedWhileMoving(b.movedBeforeJump - a.moved, a.shape)) return true;
+    if (b.shape.MovedBy(-b.moved).Overlaps(a.shape)) return true;
+  }
+  return false;
+}
+
+// No contact reaches a component before its Start: a collider takes part
+// once it and the enabled receivers of its object have started.
+bool HasStartedWithItsReceivers(const Collider& collider) {
+  if (!collider.HasStarted()) return false;
+  for (const auto& c : collider.gameObject().Components()) {
+    if (dynamic_cast<const TriggerReceiver*>(c.get()) && c->IsActiveAndEnabled() && !c->HasStarted()) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -41,6 +65,7 @@ void TriggerSystem::Deliver(Collider& receiverSide, Collider& other, bool enter)
     Component* c = ref.Get();
     auto* receiver = dynamic_cast<TriggerReceiver*>(c);
     if (!receiver || !c->IsActiveAndEnabled() || !otherRef) continue;
+    CallbackScope running(c);
     try {
       if (enter) {
         receiver->OnTriggerEnter(*otherRef);
@@ -49,20 +74,42 @@ void TriggerSystem::Deliver(Collider& receiverSide, Collider& other, bool enter)
       }
     } catch (const std::exception& e) {
       Log::Exception(std::string(e.what()) + " (in trigger contact of " + c->gameObject().Name() + ")",
-                     Log::StackText(2));
+                     Log::ThrownStackText());
     }
   }
 }
 
 void TriggerSystem::OnFixedStep() {
   std::vector<LiveCollider> live;
-  std::unordered_map<std::int64_t, Vec2> centers;
+  std::unordered_map<std::int64_t, LastPlace> centers;
+  const std::uint64_t placements = Transform::PlacementCount();
   for (Collider* c : GameObject::FindObjectsOfType<Collider>()) {
+    if (!HasStartedWithItsReceivers(*c)) continue;
     const ColliderShape2D shape = ColliderShape2D::Of(*c);
-    auto last = lastCenters_.find(c->InstanceId());
-    const Vec2 moved = last == lastCenters_.end() ? Vec2{} : shape.center - last->second;
-    live.push_back({c, shape, moved});
-    centers[c->InstanceId()] = shape.center;
+    const Transform& own = c->transform();
+    const Vec2 origin = own.WorldPosition();
+    LiveCollider entry{c, shape, {}};
+    if (auto last = lastCenters_.find(c->InstanceId()); last != lastCenters_.end()) {
+      const LastPlace& was = last->second;
+      const Transform* parent = own.Parent();
+      const bool parentPlaced = parent && parent->PlacedSince(was.placements);
+      const Transform::StartOver* jump = own.LastStartOver();
+      if (!own.PlacedSince(was.placements) && !parentPlaced) {
+        entry.moved = shape.center - was.center;
+      } else if (jump && !parentPlaced) {
+        // Motion up to the jump, then motion from where it landed; the
+        // collider keeps its offset from its object's position.
+        const Vec2 endCenter = jump->motionEnd + (was.center - was.origin);
+        const Vec2 restartCenter = jump->restart + (shape.center - origin);
+        entry.jumped = true;
+        entry.beforeJump = shape.MovedBy(endCenter - shape.center);
+        entry.movedBeforeJump = endCenter - was.center;
+        entry.moved = shape.center - restartCenter;
+      }
+      // Otherwise it was placed: a teleport, only where it is now counts.
+    }
+    live.push_back(entry);
+    centers[c->InstanceId()] = {shape.center, origin, placements};
   }
   lastCenters_ = std::move(centers);
 

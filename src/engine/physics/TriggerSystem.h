@@ -15,9 +15,12 @@ class Runtime;
 
 // Trigger contacts, found in every fixed step between active, enabled
 // colliders on different objects of which at least one is a trigger. Each
-// collider's movement since the previous step is swept (tested at enough
+// collider's motion since the previous step is swept (tested at enough
 // points along the way), so a fast mover that crosses a trigger within one
 // step still makes contact: it enters in that step and exits in the next.
+// A placement (a position set outright, a new parent, a path starting over)
+// is a teleport: nothing between the two places is swept. A collider takes
+// part only once it and the trigger receivers of its object have started.
 // Enter and exit go to the TriggerReceiver components of both objects, the
 // earlier-created collider's object first. A contact whose collider is
 // disabled, deactivated or destroyed ends without an exit; touching again
@@ -42,8 +45,16 @@ class TriggerSystem final : public EngineSystem {
 
   static void Deliver(Collider& receiverSide, Collider& other, bool enter);
 
+  // Where a collider was at the last step, and the scene's placement count
+  // then.
+  struct LastPlace {
+    Vec2 center;
+    Vec2 origin;  // its object's world position
+    std::uint64_t placements = 0;
+  };
+
   std::vector<Contact> contacts_;
-  std::unordered_map<std::int64_t, Vec2> lastCenters_;
+  std::unordered_map<std::int64_t, LastPlace> lastCenters_;
 };
 
 }  // namespace engine

@@ -378,10 +378,14 @@ class Painter {
     mesh_.Draw(renderer_, texture);
   }
 
+  // Text is rendered at the size it is shown at: at half size when the
+  // output is (the default window), so its runs copy without scaling.
   void DrawLabel(Label& label, const Projector& p, SDL_BlendMode blend) {
     const TextLayout& layout = label.Layout();
     const std::string fontFile = Fonts::Resolve(label.FontName());
     const auto& segments = label.Parsed().segments;
+    const int k = cache_.HalfSize() ? 2 : 1;
+    const int fontSize = (layout.fontSize + k - 1) / k;
     const int outline = label.Effect() == LabelEffect::Outline ? std::max(1, layout.fontSize / 14) : 0;
     const SDL_Color effectColor = ToSdl(label.EffectColor().WithAlpha(label.EffectColor().a * label.FinalAlpha()));
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
@@ -389,19 +393,22 @@ class Painter {
       for (const TextRun& run : layout.lines[i].runs) {
         const bool bold = run.segment >= 0 && static_cast<std::size_t>(run.segment) < segments.size() &&
                           segments[static_cast<std::size_t>(run.segment)].bold;
-        const auto text = cache_.GetText(fontFile, layout.fontSize, bold, 0, run.text);
+        const auto text = cache_.GetText(fontFile, fontSize, bold, 0, run.text);
         if (!text.texture) continue;
         const float x = origin.x + run.x;
-        const Rect rect{x, origin.y - static_cast<float>(text.height), x + static_cast<float>(text.width), origin.y};
+        const Rect rect{x, origin.y - static_cast<float>(text.height * k), x + static_cast<float>(text.width * k),
+                        origin.y};
         if (label.Effect() == LabelEffect::Shadow) {
           const float d = std::max(1.0f, layout.fontSize / 16.0f);
           mesh_.Quad(p, {rect.xMin + d, rect.yMin - d, rect.xMax + d, rect.yMax - d}, {0, 0, 1, 1}, effectColor);
           DrawMesh(text.texture, blend);
         } else if (outline > 0) {
-          const auto face = cache_.GetText(fontFile, layout.fontSize, bold, outline, run.text);
+          const auto face = cache_.GetText(fontFile, fontSize, bold, std::max(1, outline / k), run.text);
           if (face.texture) {
             const float o = static_cast<float>(outline);
-            mesh_.Quad(p, {rect.xMin - o, rect.yMax - face.height + o, rect.xMin - o + face.width, rect.yMax + o},
+            mesh_.Quad(p,
+                       {rect.xMin - o, rect.yMax - static_cast<float>(face.height * k) + o,
+                        rect.xMin - o + static_cast<float>(face.width * k), rect.yMax + o},
                        {0, 0, 1, 1}, effectColor);
             DrawMesh(face.texture, blend);
           }
@@ -502,6 +509,50 @@ std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextu
 
 std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures(); }
 
+// How many of the drawables, from the bottom, lie under an opaque picture
+// covering the whole screen (the splash, a full-screen window background):
+// they cannot show, so they are neither drawn nor decoded.
+std::size_t SceneRenderer::HiddenBelow(const std::vector<DrawItem>& drawables) const {
+  const float width = Screen::Width(), height = Screen::Height();
+  for (std::size_t i = drawables.size(); i-- > 0;) {
+    const Widget* widget = drawables[i].widget;
+    if (!widget || widget->GetMaterial() || widget->FinalColor().a < 1.0f) continue;
+    const Texture* texture = nullptr;
+    if (auto* tw = dynamic_cast<const TextureWidget*>(widget)) {
+      texture = tw->GetTexture().get();
+    } else if (auto* sprite = dynamic_cast<const Sprite*>(widget)) {
+      const SpriteData* data = sprite->CurrentSprite();
+      // A sprite with a picture of its own, drawn whole.
+      if (sprite->Type() == SpriteType::Simple && data && data->texture && data->x == 0 && data->y == 0 &&
+          data->width == data->texture->Width() && data->height == data->texture->Height()) {
+        texture = data->texture.get();
+      }
+    }
+    SDL_Rect clip;
+    if (!texture || ClipFor(widget->GetPanel(), DrawView{}, clip)) continue;
+    const Projector p(widget->transform(), DrawView{});
+    const Rect r = widget->LocalRect();
+    const SDL_FPoint corners[4] = {p({r.xMin, r.yMin}), p({r.xMax, r.yMin}), p({r.xMax, r.yMax}), p({r.xMin, r.yMax})};
+    float xMin = corners[0].x, xMax = xMin, yMin = corners[0].y, yMax = yMin;
+    for (const SDL_FPoint& c : corners) {
+      xMin = std::min(xMin, c.x);
+      xMax = std::max(xMax, c.x);
+      yMin = std::min(yMin, c.y);
+      yMax = std::max(yMax, c.y);
+    }
+    bool upright = true;
+    for (const SDL_FPoint& c : corners) {
+      const bool onX = std::fabs(c.x - xMin) < 0.5f || std::fabs(c.x - xMax) < 0.5f;
+      const bool onY = std::fabs(c.y - yMin) < 0.5f || std::fabs(c.y - yMax) < 0.5f;
+      upright = upright && onX && onY;
+    }
+    if (!upright || xMin > 0.5f || yMin > 0.5f || xMax < width - 0.5f || yMax < height - 0.5f) continue;
+    const Texture* shown = cache_->HalfSize() && texture->HalfSize() ? texture->HalfSize() : texture;
+    if (shown->IsOpaque()) return i;
+  }
+  return 0;
+}
+
 // A frame that brings many pictures on screen at once (the first one, a
 // new window) decodes them side by side rather than one after another.
 void SceneRenderer::DecodeNewPictures(const std::vector<DrawItem>& drawables) {
@@ -536,7 +587,8 @@ bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
 
 void SceneRenderer::Draw(const Runtime& runtime, const DrawView& view) {
   cache_->SetHalfSize(view.scale <= 0.5f + 1e-4f);
-  const std::vector<DrawItem> drawables = CollectDrawList(runtime);
+  std::vector<DrawItem> drawables = CollectDrawList(runtime);
+  drawables.erase(drawables.begin(), drawables.begin() + static_cast<std::ptrdiff_t>(HiddenBelow(drawables)));
   DecodeNewPictures(drawables);
   Painter painter(renderer_, *cache_, view);
   for (const DrawItem& d : drawables) {

@@ -57,6 +57,7 @@ class SceneRenderer {
 
  private:
   void DecodeNewPictures(const std::vector<DrawItem>& drawables);
+  std::size_t HiddenBelow(const std::vector<DrawItem>& drawables) const;
 
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureCache> cache_;

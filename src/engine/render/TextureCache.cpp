@@ -43,8 +43,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     height = halved.height;
   }
   const std::uint8_t* data = halved.rgba.empty() ? pixels.data() : halved.rgba.data();
-  bool opaque = true;
-  for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+  const bool opaque = source->IsOpaque();
   // A picture without see-through pixels is kept as a desktop window keeps
   // its own, so the software renderer copies it row by row.
   const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
@@ -76,6 +75,10 @@ void TextureCache::SetHalfSize(bool half) {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
   textures_.clear();
   opaque_.clear();
+  for (auto& [key, text] : texts_) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  }
+  texts_.clear();
 }
 
 TTF_Font* TextureCache::Font(const std::string& file, int size) {

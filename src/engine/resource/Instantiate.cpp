@@ -98,11 +98,16 @@ GameObject* Instantiate(const std::shared_ptr<const ObjectTemplate>& tmpl, GameO
 
 GameObject* Instantiate(const GameObject& original, GameObject* parent) {
   Runtime& runtime = Runtime::Current();
-  CloneScope scope;
-  PrepareCopies(original, scope);
   runtime.BeginBuild();
-  GameObject* root = CopyObjects(original, parent, scope);
-  CopyComponents(original, *root);
+  GameObject* root = nullptr;
+  {
+    // Redirecting copied Refs is for the copying only: Refs that the
+    // clones' Awake and OnEnable copy keep pointing where they pointed.
+    CloneScope scope;
+    PrepareCopies(original, scope);
+    root = CopyObjects(original, parent, scope);
+    CopyComponents(original, *root);
+  }
   root->SetName(original.Name() + "(Clone)");
   runtime.EndBuild(*root);
   return root;

@@ -132,6 +132,16 @@ const Texture* Texture::HalfSize() const {
   return half_.get();
 }
 
+bool Texture::IsOpaque() const {
+  if (!opaque_) {
+    const auto& rgba = Pixels();
+    bool opaque = !rgba.empty();
+    for (std::size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+    opaque_ = opaque;
+  }
+  return *opaque_;
+}
+
 void Texture::ReleasePixels() const {
   if (file_.empty()) return;
   std::vector<std::uint8_t>().swap(rgba_);

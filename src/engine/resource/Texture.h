@@ -49,6 +49,8 @@ class Texture {
   Color PixelAt(int x, int y) const;
 
   bool IsFileBacked() const { return !file_.empty(); }
+  // No pixel is see-through; worked out once (decoding if needed) and kept.
+  bool IsOpaque() const;
   bool IsDecoded() const { return !rgba_.empty(); }
   // The build's half-size copy of a file-backed picture, when there is one
   // (file-backed too); null otherwise.
@@ -74,6 +76,7 @@ class Texture {
   mutable std::vector<std::uint8_t> rgba_;
   mutable bool failed_ = false;
   mutable bool halfLooked_ = false;
+  mutable std::optional<bool> opaque_;
   mutable std::unique_ptr<Texture> half_;
 };
 

@@ -31,9 +31,9 @@ void RunItem(Item& item) {
       MainThreadDispatcher::Instance().StartRoutine(std::move(std::get<Routine>(item)));
     }
   } catch (const std::exception& e) {
-    Log::Exception(std::string(e.what()) + " (in posted work)", Log::StackText());
+    Log::Exception(std::string(e.what()) + " (in posted work)", Log::ThrownStackText());
   } catch (...) {
-    Log::Exception("unknown exception in posted work", Log::StackText());
+    Log::Exception("unknown exception in posted work", Log::ThrownStackText());
   }
 }
 }  // namespace

@@ -46,9 +46,9 @@ void LogRoutineException(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Log::Exception(std::string("Routine ended by exception: ") + e.what(), Log::StackText());
+    Log::Exception(std::string("Routine ended by exception: ") + e.what(), Log::ThrownStackText());
   } catch (...) {
-    Log::Exception("Routine ended by an unknown exception", Log::StackText());
+    Log::Exception("Routine ended by an unknown exception", Log::ThrownStackText());
   }
 }
 }  // namespace
@@ -114,7 +114,12 @@ void RoutineScheduler::Resume(std::uint64_t id) {
   it->second.running = true;
   h.promise().wait = {};
   runningStack_.push_back(id);
-  h.resume();
+  {
+    // The body is its owner's code: destroying the owner from inside it
+    // waits for the end of the frame.
+    CallbackScope running(it->second.owner.Get());
+    h.resume();
+  }
   runningStack_.pop_back();
   it = entries_.find(id);
   if (it == entries_.end()) return;
@@ -166,7 +171,7 @@ void RoutineScheduler::ResumeFramePhase(std::uint64_t frame, double scaledTime, 
         default: break;
       }
     } catch (const std::exception& e) {
-      Log::Exception(std::string("Routine wait predicate threw: ") + e.what(), Log::StackText());
+      Log::Exception(std::string("Routine wait predicate threw: ") + e.what(), Log::ThrownStackText());
       Stop({id});
       continue;
     }

@@ -14,6 +14,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadScene(const std::string& name) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
     return nullptr;
   }
+  SupersedePending();
   pending_ = std::make_shared<SceneLoad>();
   pending_->sceneName = name;
   pendingSinceFrame_ = runtime_.TimeData().frameCount;
@@ -25,8 +26,18 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
     return false;
   }
+  SupersedePending();
   Swap(name);
   return true;
+}
+
+void SceneManager::SupersedePending() {
+  if (!pending_) return;
+  auto replaced = std::move(pending_);
+  pending_.reset();
+  replaced->superseded = true;
+  replaced->isDone = true;
+  replaced->completed.Invoke();
 }
 
 void SceneManager::SwapIfDue() {
@@ -44,7 +55,7 @@ void SceneManager::Swap(const std::string& name) {
   try {
     builders_.at(name)();
   } catch (const std::exception& e) {
-    Log::Exception("Building scene '" + name + "' failed: " + e.what(), Log::StackText());
+    Log::Exception("Building scene '" + name + "' failed: " + e.what(), Log::ThrownStackText());
   }
   sceneLoaded_.Invoke(name);
 }

@@ -11,10 +11,12 @@ namespace engine {
 
 class Runtime;
 
-// Progress of an asynchronous scene load.
+// Progress of an asynchronous scene load. A load that a later one replaced
+// before it swapped ends as superseded: done, its scene never built.
 struct SceneLoad {
   std::string sceneName;
   bool isDone = false;
+  bool superseded = false;
   Delegate<void()> completed;
 };
 
@@ -33,7 +35,8 @@ class SceneManager {
   void Register(const std::string& name, Builder builder);
   bool IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
 
-  // Asynchronous load; an unknown name is logged and gives null.
+  // Asynchronous load; an unknown name is logged and gives null. It
+  // supersedes a load still pending.
   std::shared_ptr<SceneLoad> LoadScene(const std::string& name);
   // Synchronous build of the start scene (hosts, before the first frame).
   bool LoadSceneNow(const std::string& name);
@@ -47,6 +50,7 @@ class SceneManager {
 
  private:
   void Swap(const std::string& name);
+  void SupersedePending();
 
   Runtime& runtime_;
   std::map<std::string, Builder> builders_;

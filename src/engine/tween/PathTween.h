@@ -27,9 +27,14 @@ class PathTween final : public Tween {
   const TweenPath& Path() const { return path_; }
 
  protected:
+  void Render(float progress, int loopIndex, bool loopRestarted) override;
   void Apply(float progress) override;
 
  private:
+  int renderedLoop_ = 0;
+  float renderedProgress_ = 0.0f;
+  bool startingOver_ = false;
+  bool newLoop_ = false;
   Ref<GameObject> object_;
   TweenPath path_;
   bool localSpace_;

@@ -8,9 +8,9 @@ Vec2 TweenPosition::Value() const {
 
 void TweenPosition::SetValue(Vec2 position) {
   if (worldSpace_) {
-    transform().SetWorldPosition(position);
+    transform().MoveWorldPosition(position);
   } else {
-    transform().SetLocalPosition(position);
+    transform().MoveLocalPosition(position);
   }
 }
 

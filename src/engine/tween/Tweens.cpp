@@ -32,13 +32,13 @@ void Tweens::StartTween(const TweenPtr& tween) { TweenSystem::Current().Add(twee
 std::shared_ptr<Tweens::Vec2Tween> Tweens::Move(GameObject& object, Vec2 worldTo, float duration) {
   return TransformTween<Vec2>(
       object, worldTo, duration, [](Transform& t) { return t.WorldPosition(); },
-      [](Transform& t, Vec2 v) { t.SetWorldPosition(v); });
+      [](Transform& t, Vec2 v) { t.MoveWorldPosition(v); });
 }
 
 std::shared_ptr<Tweens::Vec2Tween> Tweens::MoveLocal(GameObject& object, Vec2 localTo, float duration) {
   return TransformTween<Vec2>(
       object, localTo, duration, [](Transform& t) { return t.LocalPosition(); },
-      [](Transform& t, Vec2 v) { t.SetLocalPosition(v); });
+      [](Transform& t, Vec2 v) { t.MoveLocalPosition(v); });
 }
 
 std::shared_ptr<Tweens::Vec2Tween> Tweens::Scale(GameObject& object, Vec2 to, float duration) {

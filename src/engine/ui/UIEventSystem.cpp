@@ -23,6 +23,13 @@ bool AnyClaimsDrag(const GameObject& object) {
   return false;
 }
 
+// The drag-out of `dragged`, unless a handler has destroyed it meanwhile.
+std::function<void(PointerHandler&)> DragOutOf(const Ref<GameObject>& dragged) {
+  return [dragged](PointerHandler& h) {
+    if (GameObject* d = dragged.Get()) h.OnDragOut(*d);
+  };
+}
+
 Component* DragTakerAbove(const GameObject& object) {
   for (const GameObject* o = object.Parent(); o; o = o->Parent()) {
     for (const auto& c : o->Components()) {
@@ -49,14 +56,20 @@ void UIEventSystem::Send(GameObject& object, const std::function<void(PointerHan
   std::vector<Ref<Component>> components;
   for (const auto& c : object.Components()) components.emplace_back(c.get());
   for (auto& ref : components) {
-    if (PointerHandler* h = HandlerOf(ref.Get())) event(*h);
+    if (PointerHandler* h = HandlerOf(ref.Get())) {
+      CallbackScope running(ref.Get());
+      event(*h);
+    }
   }
 }
 
 void UIEventSystem::SendToPressed(const std::function<void(PointerHandler&)>& event, bool forward) {
   if (GameObject* pressed = pressed_.Get()) Send(*pressed, event);
   if (!forward) return;
-  if (PointerHandler* h = HandlerOf(forward_.Get())) event(*h);
+  if (PointerHandler* h = HandlerOf(forward_.Get())) {
+    CallbackScope running(forward_.Get());
+    event(*h);
+  }
 }
 
 void UIEventSystem::UpdatePointer(Vec2 screen) {
@@ -84,9 +97,12 @@ void UIEventSystem::OnInput() {
   if (input->ScrollDelta() != 0.0f) {
     const float delta = input->ScrollDelta();
     if (GameObject* under = ObjectAt(input->PointerPosition())) {
-      Component* taker = DragTakerAbove(*under);
+      const Ref<Component> taker(DragTakerAbove(*under));
       Send(*under, [delta](PointerHandler& h) { h.OnScroll(delta); });
-      if (PointerHandler* h = HandlerOf(taker)) h->OnScroll(delta);
+      if (PointerHandler* h = HandlerOf(taker.Get())) {
+        CallbackScope running(taker.Get());
+        h->OnScroll(delta);
+      }
     }
   }
 }
@@ -122,9 +138,16 @@ void UIEventSystem::Move(Vec2 screen) {
   if (!pressed) return;
   GameObject* under = ObjectAt(screen, pressed);
   if (under == dragOver_.Get()) return;
-  if (GameObject* previous = dragOver_.Get()) Send(*previous, [pressed](PointerHandler& h) { h.OnDragOut(*pressed); });
-  dragOver_ = under;
-  if (under) Send(*under, [pressed](PointerHandler& h) { h.OnDragOver(*pressed); });
+  // Handlers may destroy the dragged object or the one under it.
+  const Ref<GameObject> dragged(pressed);
+  const Ref<GameObject> next(under);
+  if (GameObject* previous = dragOver_.Get()) Send(*previous, DragOutOf(dragged));
+  dragOver_ = next;
+  if (GameObject* now = next.Get()) {
+    Send(*now, [&dragged](PointerHandler& h) {
+      if (dragged) h.OnDragOver(*dragged);
+    });
+  }
 }
 
 void UIEventSystem::Up(Vec2 screen) {
@@ -137,13 +160,15 @@ void UIEventSystem::Up(Vec2 screen) {
   const PointerInfo info = pointer_;
   if (dragging_) {
     dropTarget_ = ObjectAt(screen, pressed);
-    if (GameObject* over = dragOver_.Get()) Send(*over, [pressed](PointerHandler& h) { h.OnDragOut(*pressed); });
+    const Ref<GameObject> dragged(pressed);
+    if (GameObject* over = dragOver_.Get()) Send(*over, DragOutOf(dragged));
     dragOver_ = nullptr;
     SendToPressed([&info](PointerHandler& h) { h.OnDragEnd(info); }, true);
     SendToPressed([&info](PointerHandler& h) { h.OnPress(false, info); }, true);
-    pressed = pressed_.Get();
-    if (GameObject* target = dropTarget_.Get(); target && pressed) {
-      Send(*target, [pressed](PointerHandler& h) { h.OnDrop(*pressed); });
+    if (GameObject* target = dropTarget_.Get(); target && dragged) {
+      Send(*target, [&dragged](PointerHandler& h) {
+        if (dragged) h.OnDrop(*dragged);
+      });
     }
   } else {
     SendToPressed([&info](PointerHandler& h) { h.OnPress(false, info); }, true);
@@ -154,11 +179,13 @@ void UIEventSystem::Up(Vec2 screen) {
 }
 
 void UIEventSystem::OnPause(bool paused) {
-  if (!paused || !pressed_) {
-    if (paused) Reset();
-    return;
+  if (!paused) return;
+  if (GameObject* pressed = pressed_.Get()) {
+    // The object under the drag is left as if the drag had moved off it
+    // (a lit drop cell goes dark); the dragged one hears it was cancelled.
+    if (GameObject* over = dragOver_.Get(); over && dragging_) Send(*over, DragOutOf(Ref<GameObject>(pressed)));
+    SendToPressed([](PointerHandler& h) { h.OnPressCancelled(); }, true);
   }
-  SendToPressed([](PointerHandler& h) { h.OnPressCancelled(); }, true);
   Reset();
 }
 

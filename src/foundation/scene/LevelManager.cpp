@@ -84,8 +84,14 @@ engine::Routine LevelManager::SwitchRoutine(LevelId level) {
 }
 
 engine::Routine LevelManager::LoadSceneRoutine(LevelId level) {
-  engine::SceneManager::Current().LoadScene(GetLevelName(level));
-  while (Instance().GetCurrentLevel() != level) co_await engine::WaitForEndOfFrame{};
+  const auto load = engine::SceneManager::Current().LoadScene(GetLevelName(level));
+  while (Instance().GetCurrentLevel() != level) {
+    // A later switch replaced this one's load before it swapped: that switch
+    // builds its own board, and this one must never build (its scene may be
+    // entered much later, by a switch of its own).
+    if (!load || load->superseded) co_return;
+    co_await engine::WaitForEndOfFrame{};
+  }
   BuildScene(level);
 }
 

@@ -4,8 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/routine/MainThread.h"
 #include "support/EventRecorder.h"
 #include "support/ScriptedRecorder.h"
+
+// Has external linkage so that its name shows in stack texts.
+namespace stack_probe {
+[[gnu::noinline]] void ThrowFromDeepInside() { throw std::runtime_error("deep"); }
+}  // namespace stack_probe
 
 using engine::GameObject;
 using testing::ElementsAre;
@@ -260,6 +266,37 @@ TEST_F(Lifecycle, AnExceptionInUpdateIsLoggedAndTheLoopGoesOn) {
   EXPECT_TRUE(log.Contains(engine::LogType::Exception, "boom"));
   EXPECT_FALSE(log.Entries().front().stack.empty());
   EXPECT_EQ(FramesOf("a.Update").size(), 2u);
+}
+
+engine::Routine ThrowingRoutine() {
+  co_await engine::NextFrame{};
+  stack_probe::ThrowFromDeepInside();
+}
+
+TEST_F(Lifecycle, ALoggedExceptionCarriesTheStackOfWhereItWasThrown) {
+  struct Thrower : engine::Component {
+    void Update() override { stack_probe::ThrowFromDeepInside(); }
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  // An exception thrown inside the C++ library itself (std::vector::at) is
+  // not seen at its throw; it gets the stack of where it was caught.
+  const Case cases[] = {
+      {"a component's Update", [] { GameObject::Create("T")->AddComponent<Thrower>(); }},
+      {"posted work", [] { engine::MainThread::Post([] { stack_probe::ThrowFromDeepInside(); }); }},
+      {"a routine", [] { GameObject::Create("R")->AddComponent<EventRecorder>()->StartRoutine(ThrowingRoutine()); }},
+  };
+  for (const auto& c : cases) {
+    engine::HeadlessHost caseHost{{.frameDelta = 0.02f}};
+    engine::LogCapture log;
+    c.arrange();
+    caseHost.Step(2);
+    ASSERT_GE(log.Count(engine::LogType::Exception), 1) << c.name;
+    const std::string& stack = log.Entries().front().stack;
+    EXPECT_NE(stack.find("stack_probe::ThrowFromDeepInside"), std::string::npos) << c.name << ":\n" << stack;
+  }
 }
 
 TEST_F(Lifecycle, TimeScaleZeroFreezesScaledTimeAndFixedSteps) {

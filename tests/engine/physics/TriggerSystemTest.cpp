@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "engine/physics/TriggerSystem.h"
+#include "engine/tween/PathTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Collider.h"
 
 using engine::Collider;
@@ -47,7 +50,8 @@ class Triggers : public ::testing::Test {
     return o;
   }
 
-  void MoveTo(GameObject* o, float x) { o->transform().SetLocalPosition({x, 0.0f}); }
+  // Motion (as a tween moves), which contacts sweep.
+  void MoveTo(GameObject* o, float x) { o->transform().MoveLocalPosition({x, 0.0f}); }
 
   engine::HeadlessHost host{engine::HeadlessOptions{.frameDelta = 0.02f}};
   std::vector<std::string> journal;
@@ -80,7 +84,7 @@ TEST_F(Triggers, AFastMoverPassingBesideATriggerDoesNotTouchIt) {
   Box("TrackEnd", {0, 0}, {4, 4}, true);
   GameObject* plane = Box("Plane", {-50, 10}, {1, 1}, false);
   host.Step(1);
-  plane->transform().SetLocalPosition({50.0f, 10.0f});
+  plane->transform().MoveLocalPosition({50.0f, 10.0f});
   host.Step(2);
   EXPECT_THAT(journal, IsEmpty());
 }
@@ -142,6 +146,104 @@ TEST_F(Triggers, ADestroyedObjectEndsItsContactsQuietly) {
   host.Step(2);
   EXPECT_THAT(journal, ElementsAre("Zone enter Plane @1", "Plane enter Zone @1"));
   EXPECT_EQ(engine::TriggerSystem::Ensure(host.runtime()).ContactCount(), 0u);
+}
+
+TEST_F(Triggers, PlacingAnObjectIsATeleportThatSweepsNothingButMotionIsSwept) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& plane)> crossTheTrigger;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"motion", [](GameObject& plane) { plane.transform().MoveLocalPosition({50.0f, 0.0f}); }, true},
+      {"a position set outright", [](GameObject& plane) { plane.transform().SetLocalPosition({50.0f, 0.0f}); }, false},
+      {"a world position set outright", [](GameObject& plane) { plane.transform().SetWorldPosition({50.0f, 0.0f}); },
+       false},
+      {"a new parent",
+       [](GameObject& plane) {
+         GameObject* holder = GameObject::Create("Holder");
+         holder->transform().SetLocalPosition({100.0f, 0.0f});
+         plane.transform().SetParent(&holder->transform());  // keeps its local -50: now at 50
+       },
+       false},
+      {"a parent's position set outright",
+       [](GameObject& plane) { plane.transform().Parent()->SetLocalPosition({100.0f, 0.0f}); }, false},
+  };
+  for (const auto& c : cases) {
+    journal.clear();
+    GameObject* zone = Box("TrackEnd", {0, 0}, {4, 4}, true);
+    GameObject* plane = Box("Plane", {-50, 0}, {1, 1}, false);
+    GameObject* parent = GameObject::Create("Parent");
+    if (std::string(c.name) == "a parent's position set outright") plane->transform().SetParent(&parent->transform());
+    const std::vector<engine::Ref<GameObject>> made{zone, plane, parent};
+    host.Step(2);
+    c.crossTheTrigger(*plane);
+    host.Step(2);
+    EXPECT_EQ(!journal.empty(), c.touches) << c.name;
+    if (GameObject* holder = GameObject::Find("Holder")) engine::DestroyImmediate(*holder);
+    for (const auto& o : made) {
+      if (o) engine::DestroyImmediate(*o);
+    }
+  }
+}
+
+TEST_F(Triggers, APathStartingOverIsATeleport) {
+  // Round three sides of a square about the trigger; every restart jumps
+  // across the fourth side, straight over it.
+  Box("TrackEnd", {0, 0}, {4, 4}, true);
+  GameObject* plane = Box("Plane", {-50, 0}, {1, 1}, false);
+  engine::PathOptions options;
+  options.type = engine::PathType::Linear;
+  auto path = engine::Tweens::Path(*plane, {{-50, 0}, {-50, 50}, {50, 50}, {50, 0}}, 1.0f, options);
+  path->SetLoops(-1, engine::LoopType::Restart);
+  path->SetEase(engine::Ease::Linear);
+  host.RunFor(5.5);
+  EXPECT_THAT(journal, IsEmpty());
+}
+
+TEST_F(Triggers, AFastPathStillTouchesATriggerAtItsSeamOncePerLoop) {
+  // The trigger sits where the loop ends; a loop takes five fixed steps, so
+  // the plane is rarely on the trigger at a step: the motion up to the end
+  // and on from the start is swept, only the jump between is not.
+  Box("TrackEnd", {0, 0}, {4, 4}, true);
+  GameObject* plane = Box("Plane", {60, 0}, {1, 1}, false);
+  engine::PathOptions options;
+  options.type = engine::PathType::Linear;
+  auto path = engine::Tweens::Path(*plane, {{60, 0}, {60, 100}, {-60, 100}, {-60, 0}, {0, 0}}, 0.1f, options);
+  path->SetLoops(-1, engine::LoopType::Restart);
+  path->SetEase(engine::Ease::Linear);
+  host.RunFor(1.0);
+  int enters = 0;
+  for (const auto& e : journal) enters += e.starts_with("TrackEnd enter") ? 1 : 0;
+  EXPECT_NEAR(enters, 10, 1);
+}
+
+TEST_F(Triggers, NoContactReachesAReceiverBeforeItsStart) {
+  // A collider made in the input step (a tap's handler) over a trigger
+  // touches it from the first fixed step after its Start, in the next frame.
+  struct Spawner : engine::EngineSystem {
+    std::vector<std::string>* journal = nullptr;
+    bool done = false;
+    void OnInput() override {
+      if (done) return;
+      done = true;
+      GameObject* o = GameObject::Create("Late");
+      o->AddComponent<Collider>()->SetSize({2, 2});
+      struct Noter : engine::Component {
+        std::vector<std::string>* journal = nullptr;
+        void Start() override { journal->push_back("Late start"); }
+      };
+      o->AddComponent<Noter>()->journal = journal;
+      o->AddComponent<ContactRecorder>();
+    }
+  };
+  Box("Zone", {0, 0}, {10, 10}, true);
+  host.Step(1);
+  auto spawner = std::make_unique<Spawner>();
+  spawner->journal = &journal;
+  host.runtime().AddSystem(std::move(spawner));
+  host.Step(2);
+  EXPECT_THAT(journal, ElementsAre("Late start", "Zone enter Late @3", "Late enter Zone @3"));
 }
 
 }  // namespace

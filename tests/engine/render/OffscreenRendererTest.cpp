@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIRoot.h"
 #include "support/TempDir.h"
 
@@ -279,6 +280,33 @@ TEST_F(PageRendering, APageUnusedForAWhileLeavesTheRendererAndDecodesAgainWhenDr
   renderer.Render(host.runtime());
   EXPECT_EQ(engine::Texture::FileDecodes(), decodes + 1);
   EXPECT_EQ(PixelAtUi(*renderer.Capture(), {0, 0}), Color::Red());
+}
+
+}  // namespace
+
+namespace {
+
+// A picture covering the whole screen without a see-through pixel (the
+// splash) hides what lies under it: that is neither drawn nor decoded.
+TEST_F(PageRendering, WhatAnOpaqueFullScreenPictureCoversIsNotDecoded) {
+  ASSERT_TRUE(renderer.IsReady());
+  Half("left", {0, 0});
+  GameObject* cover = GameObject::Create("Splash", &engine::UIRoot::Ensure());
+  auto* picture = cover->AddComponent<engine::TextureWidget>();
+  std::vector<std::uint8_t> green(4 * 4 * 4, 0);
+  for (std::size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+  picture->SetTexture(std::make_shared<engine::Texture>("splash", 4, 4, std::move(green)));
+  picture->SetSize(engine::Screen::Size());
+  picture->SetDepth(10);
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(PixelAtUi(*renderer.Capture(), {0, 0}), Color::FromBytes(0, 255, 0, 255));
+  EXPECT_FALSE(texture->IsDecoded());
+  EXPECT_EQ(renderer.Scene().HeldTextures(), 1u) << "only the cover";
+
+  picture->SetAlpha(0.5f);  // now the page shows through
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().HeldTextures(), 2u);
 }
 
 }  // namespace

@@ -41,11 +41,30 @@ class Badge : public engine::Component {
   }
 };
 
+// Copies a Ref it is handed in Awake and in OnEnable, as game code copies
+// handles it is given (into lists, lambdas, members).
+const engine::Ref<GameObject>* g_handedRef = nullptr;
+std::vector<engine::Ref<GameObject>>* g_copiedRefs = nullptr;
+
+class Keeper : public engine::Component {
+ protected:
+  void Awake() override { Keep(); }
+  void OnEnable() override { Keep(); }
+
+ private:
+  void Keep() {
+    if (!g_handedRef || !g_copiedRefs) return;
+    engine::Ref<GameObject> copy(*g_handedRef);
+    g_copiedRefs->push_back(copy);
+  }
+};
+
 class Instantiating : public ::testing::Test {
  protected:
   void SetUp() override {
     g_journal = &journal;
     engine::ComponentRegistry::Register<Badge>("Badge");
+    engine::ComponentRegistry::Register<Keeper>("Keeper");
     engine::Resources::SetRoot(assets.Path());
     std::filesystem::create_directories(assets.Path() / "Prefabs");
     std::ofstream(assets.Path() / "Prefabs/PlaneItem.json") << R"({
@@ -58,7 +77,11 @@ class Instantiating : public ::testing::Test {
     })";
     std::ofstream(assets.Path() / "Prefabs/Broken.json") << "{ not json";
   }
-  void TearDown() override { g_journal = nullptr; }
+  void TearDown() override {
+    g_journal = nullptr;
+    g_handedRef = nullptr;
+    g_copiedRefs = nullptr;
+  }
 
   testing_support::TempDir assets;
   std::vector<std::string> journal;
@@ -122,6 +145,22 @@ TEST_F(Instantiating, ALiveCopyCarriesComponentStateAndRemapsInnerReferences) {
   EXPECT_EQ(copyBadge->partner->icon.Get(), outside);
   EXPECT_EQ(badge->icon.Get(), icon);
   EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(Instantiating, ARefCopiedDuringTheClonesAwakeKeepsPointingWhereItPointed) {
+  GameObject* original = GameObject::Create("Plane");
+  GameObject* icon = GameObject::Create("Icon", original);
+  original->AddComponent<Keeper>();
+  icon->AddComponent<Keeper>();
+  const engine::Ref<GameObject> handed(icon);
+  std::vector<engine::Ref<GameObject>> copied;
+  g_handedRef = &handed;
+  g_copiedRefs = &copied;
+
+  GameObject* copy = engine::Instantiate(*original);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copied.size(), 4u);  // two clones, each an Awake and an OnEnable
+  for (const auto& ref : copied) EXPECT_EQ(ref.Get(), icon);
 }
 
 }  // namespace

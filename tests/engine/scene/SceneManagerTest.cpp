@@ -52,6 +52,30 @@ TEST(SceneManager, LoadSwapsAtTheEndOfALaterFrameInTheDocumentedOrder) {
   EXPECT_NE(GameObject::Find("Keeper"), nullptr);
 }
 
+TEST(SceneManager, ALoadReplacedBeforeItSwappedEndsAsSupersededAndOnlyTheLastIsBuilt) {
+  std::vector<std::string> journal;
+  engine::HeadlessHost host;
+  auto& scenes = host.runtime().Scenes();
+  for (const char* name : {"Start", "First", "Second"}) {
+    scenes.Register(name, [&journal, name] { journal.push_back(std::string("built ") + name); });
+  }
+  ASSERT_TRUE(host.Boot("Start"));
+  journal.clear();
+
+  auto first = scenes.LoadScene("First");
+  (void)first->completed.Add([&] { journal.push_back("first completed"); });
+  auto second = scenes.LoadScene("Second");
+  (void)second->completed.Add([&] { journal.push_back("second completed"); });
+  EXPECT_TRUE(first->isDone);
+  EXPECT_TRUE(first->superseded);
+  EXPECT_FALSE(second->isDone);
+
+  host.Step(3);
+  EXPECT_THAT(journal, ElementsAre("first completed", "built Second", "second completed"));
+  EXPECT_FALSE(second->superseded);
+  EXPECT_EQ(scenes.ActiveSceneName(), "Second");
+}
+
 TEST(SceneManager, UnknownSceneIsRefused) {
   engine::HeadlessHost host;
   engine::LogCapture log;

@@ -102,7 +102,7 @@ TEST_F(PointerCapture, WhileDraggingTheObjectsUnderTheDraggedOneGetOverOutAndDro
                                                "Dragged.dragend", "Dragged.release", "Cell2.drop:Dragged"}));
 }
 
-TEST_F(PointerCapture, APauseCancelsTheDragWithoutReleaseDropOrClick) {
+TEST_F(PointerCapture, APauseCancelsTheDragWithoutReleaseDropOrClickAndTheCellUnderItGetsItsDragOut) {
   AddButton("Dragged", {0, 0}, 9);
   AddButton("Cell", {200, 0});
   host.PointerDown(At(0, 0));
@@ -114,7 +114,7 @@ TEST_F(PointerCapture, APauseCancelsTheDragWithoutReleaseDropOrClick) {
   host.Step();
   host.Step();
   EXPECT_EQ(journal, (std::vector<std::string>{"Dragged.press", "Dragged.dragstart", "Cell.over:Dragged",
-                                               "Dragged.cancelled"}));
+                                               "Cell.out:Dragged", "Dragged.cancelled"}));
 }
 
 TEST_F(PointerCapture, ALongPressFiresOnceAfterHalfASecond) {
@@ -152,6 +152,24 @@ TEST_F(PointerCapture, ADestroyedPressedObjectEndsThePressQuietly) {
   host.PointerUp(At(0, 0));
   host.Step();
   EXPECT_EQ(journal, (std::vector<std::string>{"A.press"}));
+}
+
+TEST_F(PointerCapture, AClickHandlerMayDestroyItsOwnButtonAtOnce) {
+  // The handler's own code is running: the button goes at the frame's end.
+  Recorder* a = AddButton("A", {0, 0});
+  GameObject* button = &a->gameObject();
+  const engine::Ref<GameObject> ref(button);
+  bool stillThere = false;
+  (void)engine::EventListener::Get(*button).onClick.Add([&](GameObject& self) {
+    engine::DestroyImmediate(self);
+    stillThere = ref && self.Name() == "A";
+  });
+  host.Tap(At(0, 0));
+  EXPECT_TRUE(stillThere);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.press", "A.release", "A.click"}));
+  host.Tap(At(0, 0));
+  EXPECT_EQ(journal.size(), 3u);
 }
 
 }  // namespace

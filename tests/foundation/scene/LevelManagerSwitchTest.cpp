@@ -221,6 +221,23 @@ TEST_F(SceneSwitchTest, QueuedBoxesOfABoardAreWaitingAgainWhenThePlayerReturns) 
   EXPECT_EQ(GameStateManager::Instance().WaitToPresentBox(), std::vector<int>{6});
 }
 
+TEST_F(SceneSwitchTest, ASwitchWhoseLoadWasSupersededEndsWithoutBuilding) {
+  LevelManager::Instance().SwitchSences(LevelId::level_2);
+  LevelManager::Instance().SwitchSences(LevelId::level_3);
+  StepUntilActive("WarEventScene");
+  host.Step(3);
+  EXPECT_TRUE(LevelManager::Instance().IsWarEvent());
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), kOpenMain), 1);
+  EXPECT_EQ(EnterMapReports(), 1u);
+
+  // Entering the superseded switch's board later builds it once.
+  Switch(LevelId::level_2);
+  host.Step(3);
+  EXPECT_TRUE(LevelManager::Instance().IsSpaceEvent());
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), kOpenMain), 2);
+  EXPECT_EQ(EnterMapReports(), 2u);
+}
+
 TEST_F(SceneSwitchTest, SwitchingToTheBoardOnScreenDoesNothing) {
   LevelManager::Instance().SwitchSences(LevelId::level_1);
   host.Step(3);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "social/Network_UserLeaderboard.h"
+
+// One row of the social friends' board: a player row.
+struct FBFriendOutputModel : Network_UserInfo {};
+
+// The social friends' board: {"friends_list": [player rows]}.
+struct FBFriendList {
+  std::vector<FBFriendOutputModel> friends_list;
+
+  static FBFriendList FromJson(const engine::Json& json);
+};

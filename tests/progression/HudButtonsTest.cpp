@@ -1,0 +1,493 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MainScreenFixture.h"
+#include "board/BigNumber.h"
+#include "board/GameStateManager.h"
+#include "board/MakeUpTimeManager.h"
+#include "board/PositionManager.h"
+#include "board/UserDataManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/save/NativeDataManager.h"
+#include "foundation/scene/InstanceManager.h"
+#include "online/QoBehaviorEventHelper.h"
+#include "progression/BuyPlaneBtn.h"
+#include "progression/ShopBtn.h"
+#include "progression/SwicherBar.h"
+#include "progression/PropManager.h"
+#include "progression/UpgradeCardItem.h"
+#include "progression/UnlockedTipView.h"
+#include "quests/GuideManager_S.h"
+#include "rewards/AirdropManager.h"
+#include "ui/GameUIUtils.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
+#include "ui/SoundManager.h"
+#include "ui/ToastView.h"
+#include "ui/UICenterMasterManager.h"
+
+namespace {
+
+using main_screen_testing::MainScreenFixture;
+using Varkel::WindowID;
+
+// A save shaped before the start: the main board's highest plane level, the
+// generation (a new install, or a store first installed by an older version)
+// and whether the scripted tutorial is over.
+struct Progress {
+  int level = 1;
+  bool newVersion = true;
+  bool tutorialDone = true;
+};
+
+class HudButtonsTest : public MainScreenFixture {
+ protected:
+  void Start(const Progress& progress) {
+    CommonDataManager& saved = CommonDataManager::Instance();
+    if (!progress.newVersion) saved.SetVersionCode("1.11.0");
+    saved.SetMaxPlaneLevelInMainScene(progress.level);
+    NativeDataManager::Instance().SetMaxPlaneLevelEverShow(progress.level);
+    StartGame([&progress] {
+      if (!progress.tutorialDone) GuideManager_S::Instance().SetHadShowGuideViewForTesting(false);
+    });
+  }
+
+  static bool Shown(const std::string& name) { return Hud(name).ActiveInHierarchy(); }
+  static void Send(std::uint32_t id, std::vector<std::any> params = {}) {
+    Varkel::NotificationController::Instance().SendNotification(id, std::move(params));
+  }
+  static std::string ToastText() {
+    auto* toast = dynamic_cast<ToastView*>(Varkel::UICenterMasterManager::Instance()->GetGameWindow(WindowID::WindowID_ToastView));
+    return toast != nullptr && toast->NoMoreLabel() != nullptr ? toast->NoMoreLabel()->Text() : "<no toast>";
+  }
+  static UserDataManager& Planes() { return *InstanceManager::Instance().UserDataManager(); }
+  static BuyPlaneBtn& QuickBuy() { return *Hud("BuyPlaneBtn").GetComponent<BuyPlaneBtn>(); }
+  void TapHud(const std::string& name) { host.Tap(ScreenOf(Hud(name))); }
+  // SKYPORT_HUD_SHOTS=<dir> keeps a picture of the frame.
+  void KeepShot(const std::string& name) {
+    engine::OffscreenRenderer renderer;
+    const char* dir = std::getenv("SKYPORT_HUD_SHOTS");
+    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
+    std::filesystem::create_directories(dir);
+    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+  }
+  static int Sent(const std::string& event) {
+    const auto& sent = QoBehaviorEventHelper::Sent();
+    return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const LoggedEvent& e) { return e.event == event; }));
+  }
+};
+
+struct VisibilityCase {
+  const char* name;
+  Progress progress;
+  bool spin, boosts, star, booster, supplies, shop, speedUp, rankLock;
+};
+
+class HudVisibilityTest : public HudButtonsTest, public testing::WithParamInterface<VisibilityCase> {};
+
+TEST_P(HudVisibilityTest, AtStartEachButtonFollowsProgressAndGeneration) {
+  const VisibilityCase& c = GetParam();
+  Start(c.progress);
+
+  EXPECT_EQ(Shown("_SpinObj"), c.spin);
+  EXPECT_EQ(Shown("_BoostsObj"), c.boosts);
+  EXPECT_EQ(Shown("_StarBG"), c.star);
+  EXPECT_EQ(Shown("_BoosterBtn"), c.booster);
+  EXPECT_EQ(Shown("_PropCardBtn"), c.supplies);
+  EXPECT_EQ(Shown("_ShopButton"), c.shop);
+  EXPECT_EQ(Shown("_AdButton"), c.speedUp);
+  EXPECT_EQ(Shown("_RankLockObj"), c.rankLock);
+  EXPECT_TRUE(Shown("BuyPlaneBtn"));
+  EXPECT_FALSE(Shown("EventPropItem")) << "the event holder stays off the main board";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, HudVisibilityTest,
+    testing::Values(
+        //                                   spin   boosts star   booster supplies shop   speed  lock
+        VisibilityCase{"NewInstall", {1, true, false}, false, false, false, false, false, false, false, false},
+        VisibilityCase{"BottomBarAtThree", {3, true, false}, false, false, false, false, false, true, true, true},
+        VisibilityCase{"EightNoSpinYetSupplies", {8, true, false}, false, false, false, false, true, true, true, false},
+        VisibilityCase{"NineSpinTenNoBoosts", {10, true, false}, true, false, false, false, true, true, true, false},
+        VisibilityCase{"ElevenBoosts", {11, true, true}, true, true, false, false, true, true, true, false},
+        VisibilityCase{"OlderStoreStarsPastNine", {10, false, false}, true, false, true, false, false, true, true, false},
+        VisibilityCase{"OlderStoreStarsAfterTutorial", {4, false, true}, false, false, true, false, false, true, true, false},
+        VisibilityCase{"OlderStoreBoosterPastFifteen", {16, false, true}, true, true, true, true, false, true, true, false},
+        VisibilityCase{"NewerStoreNoBooster", {16, true, true}, true, true, false, false, true, true, true, false}),
+    [](const testing::TestParamInfo<VisibilityCase>& param) { return std::string(param.param.name); });
+
+TEST_F(HudButtonsTest, SpinAndBoostsPopInWhenTheirTipClosesNotWhenTheLevelIsReached) {
+  Start({8, true, false});
+  CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(11);
+  host.Step();
+  EXPECT_FALSE(Shown("_SpinObj"));
+  EXPECT_FALSE(Shown("_BoostsObj"));
+
+  Send(NotifyConst::CMD_CLOSE_UNLOCKED_TIP_VIEW, {std::string(UnlockedTipView::UNLOCK_SPIN)});
+  EXPECT_TRUE(Shown("_SpinObj"));
+  EXPECT_FALSE(Shown("_BoostsObj"));
+  EXPECT_LT(Hud("_SpinObj").transform().LocalScale().x, 0.5f) << "pops in from nothing";
+  host.RunFor(1.0);
+  EXPECT_FLOAT_EQ(Hud("_SpinObj").transform().LocalScale().x, 1.0f);
+
+  Send(NotifyConst::CMD_CLOSE_UNLOCKED_TIP_VIEW, {std::string(UnlockedTipView::UNLOCK_BOOSTS)});
+  EXPECT_TRUE(Shown("_BoostsObj"));
+}
+
+TEST_F(HudButtonsTest, TheRankLockSaysHowToOpenTheLeaderboardAndGoesWithItsTip) {
+  Start({4, true, false});
+  ASSERT_TRUE(Shown("_RankLockObj"));
+
+  TapHud("_RankLockBtn");
+  host.Step(2);
+  EXPECT_EQ(ToastText(), "Get Lv.7 plane to unclock");
+
+  NativeDataManager::Instance().SetMaxPlaneLevelEverShow(7);
+  Planes().SetPlaneLevel(7);
+  CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(7);
+  Send(NotifyConst::CMD_CLOSE_UNLOCKED_TIP_VIEW, {std::string(UnlockedTipView::UNLOCK_RANK)});
+  EXPECT_FALSE(Shown("_RankLockObj"));
+  EXPECT_TRUE(Shown("_RankObj"));
+}
+
+TEST_F(HudButtonsTest, QuickBuyWithCoinsExactlyThePriceBuysTheLevelOfItsTable) {
+  Start({6, true, true});
+  BuyPlaneBtn& buy = QuickBuy();
+  ASSERT_EQ(buy.CurrentPlaneLevel(), BuyPlaneBtn::QuickBuyLevel(Planes().MaxPlaneLevel()));
+  EXPECT_EQ(Hud("_PlaneSprite").GetComponent<engine::Sprite>()->SpriteName(),
+            "plane/plane" + std::to_string(buy.CurrentPlaneLevel()));
+  const BigNumber price = buy.CurrentPlanePrice();
+  SetCoins(price.number, price.units);
+  host.Step();
+  ASSERT_TRUE(buy.Affordable());
+  const std::size_t owned = Planes().UserOwnedPlaneDic().Size();
+
+  TapHud("BuyPlaneBtn");
+  host.Step();
+
+  EXPECT_EQ(Planes().UserOwnedPlaneDic().Size(), owned + 1);
+  EXPECT_EQ(Money().CurrentUserMoney().number, 0.0);
+  EXPECT_EQ(Sent("buy_plane_quick"), 1);
+  EXPECT_FALSE(buy.Affordable()) << "the price rose and the coins are gone";
+  EXPECT_FLOAT_EQ(Hud("BuyPlaneBtn").GetComponent<engine::Sprite>()->Alpha(), BuyPlaneBtn::DIMMED_ALPHA);
+  EXPECT_FALSE(Hud("_BuyPlaneBtn").GetComponent<engine::Button>()->PressScaleEnabled());
+}
+
+TEST_F(HudButtonsTest, QuickBuyFollowsANewPlaneLevelAndAPriceChange) {
+  Start({4, true, true});
+  BuyPlaneBtn& buy = QuickBuy();
+  const int before = buy.CurrentPlaneLevel();
+  Planes().SetPlaneLevel(9);
+  Send(NotifyConst::CMD_UNLOCK_NEW_PLANE);
+  EXPECT_EQ(buy.CurrentPlaneLevel(), BuyPlaneBtn::QuickBuyLevel(9));
+  EXPECT_GT(buy.CurrentPlaneLevel(), before);
+  EXPECT_EQ(LabelText("_PlanePriceLabel"), Planes().GetPlanePrice(buy.CurrentPlaneLevel()).ToString());
+}
+
+TEST_F(HudButtonsTest, AFullApronSaysSoAndBuysNothing) {
+  Start({1, true, true});
+  PositionManager& positions = *InstanceManager::Instance().PositionManager();
+  for (int tap = 0; tap < 40 && positions.HasEmptyPos(); ++tap) TapHud("BuyPlaneBtn");
+  ASSERT_FALSE(positions.HasEmptyPos());
+  host.RunFor(3.0);
+  const std::size_t owned = Planes().UserOwnedPlaneDic().Size();
+  TapHud("BuyPlaneBtn");
+  host.Step(2);
+  EXPECT_EQ(ToastText(), "No More Parking Apron");
+  EXPECT_EQ(Planes().UserOwnedPlaneDic().Size(), owned);
+}
+
+TEST_F(HudButtonsTest, TheTutorialTakesTheTapBeforeAnyBuy) {
+  Start({2, true, false});
+  GuideManager_S::Instance().SetStepTakesInputForTesting(true);
+  const std::size_t owned = Planes().UserOwnedPlaneDic().Size();
+
+  TapHud("BuyPlaneBtn");
+  host.Step();
+
+  EXPECT_EQ(Planes().UserOwnedPlaneDic().Size(), owned);
+  EXPECT_EQ(GuideManager_S::Instance().LogicRequests(), std::vector<std::string>{"CheckGuideLogic(0)"});
+}
+
+TEST_F(HudButtonsTest, OneCoinShortLateInTheTutorialShowsTheWayToTheShop) {
+  Start({10, true, false});
+  GuideManager_S::Instance().SetGuideHadShowForTesting(35);
+  BigNumber price = QuickBuy().CurrentPlanePrice();
+  SetCoins(price.number - 1.0, price.units);
+  host.Step();
+  const std::size_t owned = Planes().UserOwnedPlaneDic().Size();
+
+  TapHud("BuyPlaneBtn");
+  host.Step();
+
+  EXPECT_EQ(Planes().UserOwnedPlaneDic().Size(), owned);
+  const auto& entered = GuideManager_S::Instance().EnterRequests();
+  EXPECT_NE(std::find(entered.begin(), entered.end(), "CheckGuideEnter(44,true)"), entered.end());
+}
+
+TEST_F(HudButtonsTest, TheFreePlaneCheckRunsAtStartThenAtMostEveryTwentySecondsOfGameTime) {
+  Start({3, true, true});
+  const FreePlaneController* checks = Hud("ShopBtn").GetComponent<ShopBtn>()->FreePlanes();
+  ASSERT_NE(checks, nullptr);
+  EXPECT_EQ(checks->Checks(), 1) << "once at start";
+  for (int frame = 0; frame < 20 * 60 + 30 && checks->Checks() == 1; ++frame) host.Step();
+  ASSERT_EQ(checks->Checks(), 2) << "again within 20 s";
+  host.RunFor(19.5);
+  EXPECT_EQ(checks->Checks(), 2);
+  host.RunFor(1.0);
+  EXPECT_EQ(checks->Checks(), 3);
+}
+
+TEST_F(HudButtonsTest, TheShopButtonOpensThePlaneShopAndEndsItsTutorialSteps) {
+  Start({3, true, false});
+  TapHud("_ShopButton");
+  host.Step();
+  const auto& ended = GuideManager_S::Instance().StepEndRequests();
+  EXPECT_NE(std::find(ended.begin(), ended.end(), "CheckGuideStepsEnd(31,false,false)"), ended.end());
+  EXPECT_NE(std::find(ended.begin(), ended.end(), "CheckGuideStepsEnd(45,false,false)"), ended.end());
+}
+
+TEST_F(HudButtonsTest, TheNewPlaneMarkIsSetWhenTheEighthPlaneUnlocks) {
+  Start({7, true, false});
+  EXPECT_FALSE(Shown("_NewPlaneLogo"));
+  Planes().SetPlaneLevel(8);
+  Send(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
+  EXPECT_TRUE(Shown("_NewPlaneLogo"));
+  EXPECT_TRUE(CommonDataManager::Instance().IsNewPlaneTipShow());
+}
+
+TEST_F(HudButtonsTest, ASpeedUpShowsItsTimeLeftPlaysItsMusicAndRaisesTheSpeedBadge) {
+  Start({3, true, true});
+  EXPECT_FALSE(Shown("_SpeedBg"));
+  EXPECT_FALSE(Shown("_ProfitBg"));
+  EXPECT_TRUE(Shown("_SpeedSprite"));
+
+  InstanceManager::Instance().MakeUpTimeManager()->AddSpeedUpTime();
+  Send(NotifyConst::CMD_SPEED_MULTIFY_CHANGED);
+  host.RunFor(1.5);
+
+  EXPECT_TRUE(Shown("_AdTimeLabel"));
+  EXPECT_FALSE(Shown("_SpeedSprite"));
+  EXPECT_EQ(engine::Audio::Source().Clip(), SoundManager::SPEED_UP_BGM);
+  EXPECT_EQ(LabelText("_AdTimeLabel").size(), 5u);
+  EXPECT_EQ(LabelText("_AdTimeLabel").substr(0, 3), "02:");
+  EXPECT_TRUE(Shown("_SpeedBg"));
+  EXPECT_EQ(LabelText("_SpeedLabel"), "Speed x" + engine::NumberFormat::Fixed(Planes().PlaneSpeedMultiplier(), 2));
+
+  Send(NotifyConst::CMD_SPEED_UP_STOP);
+  EXPECT_TRUE(Shown("_SpeedSprite"));
+  EXPECT_FALSE(Shown("_AdTimeLabel"));
+  EXPECT_NE(engine::Audio::Source().Clip(), SoundManager::SPEED_UP_BGM);
+}
+
+TEST_F(HudButtonsTest, TheSuppliesCountdownShowsMinutesAtARefreshThenSeconds) {
+  Start({8, true, true});
+  AirdropManager& airdrops = *InstanceManager::Instance().AirdropManager();
+  airdrops.SetFreeAirDropCountDownForTesting(3725);
+  Send(NotifyConst::CMD_FREE_AIRDROP_REFRESH);
+  EXPECT_EQ(LabelText("_CountDownLabel"), "01:02");
+  airdrops.SetFreeAirDropCountDownForTesting(3724);
+  host.RunFor(1.1);
+  EXPECT_EQ(LabelText("_CountDownLabel"), "01:02:04");
+
+  airdrops.SetShowDailyButtonForTesting(true);
+  Send(NotifyConst::CMD_CLAIM_FREE_AIRDROP_BOX);
+  EXPECT_TRUE(Shown("_FreeLabel"));
+  EXPECT_FALSE(Shown("_CountDownLabel"));
+}
+
+TEST_F(HudButtonsTest, TheWholeHudDrawsAroundTheBoard) {
+  Start({16, false, true});
+  GameStateManager::Instance().isSubOpen = true;
+  Send(NotifyConst::CMD_VIP_STATUS_CHANGE);
+  host.RunFor(0.5);
+  EXPECT_TRUE(Shown("_MemberBtn"));
+  KeepShot("hud_older_store");
+}
+
+// The plane shop's tab bar, on a small bar of its own parts.
+class SwicherBarTest : public HudButtonsTest {
+ protected:
+  SwicherBar& MakeBar() {
+    bar = engine::GameObject::Create("SwicherBar");
+    for (const char* name : {"_EquipLockLabel", "_EquipChoosenLabel", "_EquipUnchoosenLabel", "_PlaneUnchoosenLabel",
+                             "_PlaneChoosenLabel"}) {
+      engine::GameObject::Create(name, bar);
+    }
+    for (const char* name : {"_PlaneBarBtn", "_EquipBarBtn"}) engine::GameObject::Create(name, bar)->AddComponent<engine::Sprite>();
+    return *bar->AddComponent<SwicherBar>();
+  }
+  engine::GameObject& Part(const char* name) const { return bar->transform().FindDeep(name)->gameObject(); }
+  std::string Tab(const char* name) const { return Part(name).GetComponent<engine::Sprite>()->SpriteName(); }
+  bool On(const char* name) const { return Part(name).ActiveSelf(); }
+
+  engine::GameObject* bar = nullptr;
+  std::vector<CurrentChoosenBar> reported;
+};
+
+TEST_F(SwicherBarTest, NoneOpensOnPlanesFirstAndLaterKeepsTheLastTabWithTheStoredCallback) {
+  Start({10, true, false});
+  SwicherBar& tabs = MakeBar();
+
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None, [this](CurrentChoosenBar tab) { reported.push_back(tab); });
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Plane);
+  EXPECT_EQ(Tab("_PlaneBarBtn"), "btnSelect");
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnUnSelect");
+  EXPECT_TRUE(On("_PlaneChoosenLabel"));
+  EXPECT_TRUE(On("_EquipUnchoosenLabel"));
+
+  tabs.OnClickEquipBar();
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None);
+
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Equipment);
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnSelect");
+  EXPECT_TRUE(On("_EquipChoosenLabel"));
+  EXPECT_TRUE(On("_PlaneUnchoosenLabel"));
+  EXPECT_EQ(reported, (std::vector<CurrentChoosenBar>{CurrentChoosenBar::Plane, CurrentChoosenBar::Equipment,
+                                                       CurrentChoosenBar::Equipment}));
+  EXPECT_EQ(Sent("open_plane_shop"), 1);
+  EXPECT_EQ(Sent("open_equipment_shop"), 2);
+  const auto& ended = GuideManager_S::Instance().StepEndRequests();
+  EXPECT_NE(std::find(ended.begin(), ended.end(), "CheckGuideStepsEnd(32,false,false)"), ended.end());
+}
+
+TEST_F(SwicherBarTest, TheLockedEquipmentTabSaysHowToOpenIt) {
+  Start({9, true, false});
+  SwicherBar& tabs = MakeBar();
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None, [this](CurrentChoosenBar tab) { reported.push_back(tab); });
+  ASSERT_FALSE(tabs.IsEquipmentUnlock());
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnUnlock");
+  EXPECT_TRUE(On("_EquipLockLabel"));
+  EXPECT_FALSE(On("_EquipUnchoosenLabel"));
+
+  tabs.OnClickEquipBar();
+  host.Step(2);
+
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Plane);
+  EXPECT_EQ(ToastText(), "Unclock When You Get One Level 10 Plane");
+  EXPECT_EQ(reported.size(), 1u);
+}
+
+// The card rows of the supplies window, opened from the supplies button.
+class CardRowsTest : public HudButtonsTest {
+ protected:
+  static PropManager& Cards() { return *InstanceManager::Instance().PropManager(); }
+  void OpenSupplies() {
+    TapHud("_PropCardBtn");
+    for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView); ++frame) host.Step();
+    host.RunFor(0.5);
+    ASSERT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView));
+  }
+  static engine::GameObject& RowPart(int kind, const std::string& name) {
+    engine::GameObject* window = GameUIUtils::GetWindowObject(WindowID::WindowID_SuppliesView);
+    engine::Transform* row = window->transform().FindDeep("UpgradeCardItem_" + std::to_string(kind));
+    engine::Transform* part = row != nullptr ? row->FindDeep(name) : nullptr;
+    EXPECT_NE(part, nullptr) << name;
+    return part->gameObject();
+  }
+  static std::string RowText(int kind, const std::string& name) {
+    return RowPart(kind, name).GetComponent<engine::Label>()->Text();
+  }
+  static std::string RowSprite(int kind, const std::string& name) {
+    return RowPart(kind, name).GetComponent<engine::Sprite>()->SpriteName();
+  }
+  static int TopLevel(PropType type) {
+    int level = 0;
+    while (Cards().GetCardModelByTypeAndLevel(type, level + 1)) ++level;
+    return level;
+  }
+  static std::int32_t NextPrice(PropType type) {
+    const int level = Cards().GetCardStateByType(type).PropLevel();
+    return Cards().GetCardModelByTypeAndLevel(type, level + 1)->PropCardPrice;
+  }
+};
+
+TEST(CardRowBar, TheBarIsCardsOverThePriceOf150AndFullAtTheTopLevel) {
+  EXPECT_FLOAT_EQ(UpgradeCardItem::SliderWidth(3, 6), 75.0f);
+  EXPECT_FLOAT_EQ(UpgradeCardItem::SliderWidth(9, 6), 150.0f);
+  EXPECT_FLOAT_EQ(UpgradeCardItem::SliderWidth(0, 6), 0.0f);
+  EXPECT_FLOAT_EQ(UpgradeCardItem::SliderWidth(4, 0), 150.0f) << "top level: no next price to divide by";
+}
+
+TEST_F(CardRowsTest, RowsShowCardsBelowAtAndAtTheTopOfTheirPrice) {
+  Start({8, true, true});
+  const std::int32_t price = NextPrice(PropType::PlaneDiscount);
+  Cards().AddCard(PropType::PlaneDiscount, price / 2);
+  Cards().AddCard(PropType::OfflineTimeUp, NextPrice(PropType::OfflineTimeUp) + 1);
+  Cards().GetCardStateByType(PropType::TrackProfitUp).SetPropLevel(TopLevel(PropType::TrackProfitUp));
+  OpenSupplies();
+
+  // Below the price: the blue bar at its share, the number, the level-up arrow.
+  EXPECT_EQ(RowText(2, "_PropCardNumberLabel"), std::to_string(price / 2) + "/" + std::to_string(price));
+  EXPECT_FLOAT_EQ(RowPart(2, "_PropCardNumberSlider").GetComponent<engine::Sprite>()->Width(),
+                  UpgradeCardItem::SliderWidth(price / 2, price));
+  EXPECT_EQ(RowSprite(2, "_PropCardNumberSlider"), UpgradeCardItem::PROP_CARD_NUMBER_SLIDER_BLUE);
+  EXPECT_EQ(RowSprite(2, "_PropCardLevelUpArrow"), UpgradeCardItem::LEVEL_UP_ARROW_BLUE);
+  EXPECT_EQ(RowSprite(2, "_LevelUpBtnSprite"), UpgradeCardItem::LEVEL_UP_BTN_OFF);
+  EXPECT_EQ(RowSprite(2, "_PropCardSprite"), "Plane Discount/0");
+  EXPECT_EQ(RowText(2, "_LevelNowLabel"), "Lv.0");
+  EXPECT_EQ(RowText(2, "_LevelTargetLabel"), "Lv.1");
+
+  // Above it: the full bar with its light in place of the share.
+  EXPECT_TRUE(RowPart(3, "_PropCardNumberSliderMax").ActiveSelf());
+  EXPECT_FALSE(RowPart(3, "_PropCardNumberSlider").ActiveSelf());
+  EXPECT_EQ(RowSprite(3, "_PropCardLevelUpArrow"), UpgradeCardItem::LEVEL_UP_ARROW_GREEN);
+  EXPECT_EQ(RowText(3, "_ValueTargetLabel").back(), 'h') << "the offline card counts hours";
+
+  // The top level: the blue complete button, nothing of a next level.
+  EXPECT_EQ(RowSprite(1, "_LevelUpBtnSprite"), UpgradeCardItem::LEVEL_UP_BTN_COMPLETE);
+  EXPECT_TRUE(RowPart(1, "_CompleteLabel").ActiveSelf());
+  EXPECT_FALSE(RowPart(1, "_LevelTargetLabel").ActiveSelf());
+  EXPECT_FALSE(RowPart(1, "_ValueTargetLabel").ActiveSelf());
+  EXPECT_TRUE(RowPart(1, "_PropCardMax").ActiveSelf());
+  EXPECT_EQ(RowPart(1, "BuyBtn_Airline").Name(), "BuyBtn_Airline");
+  KeepShot("card_rows");
+}
+
+TEST_F(CardRowsTest, ALevelUpShortOfMedalsSaysSoAndTheTrackCardEndsItsTutorialStep) {
+  Start({8, true, false});
+  Cards().AddCard(PropType::TrackProfitUp, NextPrice(PropType::TrackProfitUp));
+  Cards().AddMedals(-Cards().GetCurrentMedalCount());
+  OpenSupplies();
+  host.RunFor(3.0);
+
+  host.Tap(ScreenOf(RowPart(1, "BuyBtn_Airline")));
+  host.Step(2);
+
+  EXPECT_EQ(ToastText(), "Not enough cards or materials");
+  EXPECT_EQ(Cards().GetCardStateByType(PropType::TrackProfitUp).PropLevel(), 0);
+  const auto& ended = GuideManager_S::Instance().StepEndRequests();
+  EXPECT_NE(std::find(ended.begin(), ended.end(), "CheckGuideStepsEnd(47,false,false)"), ended.end());
+}
+
+TEST_F(CardRowsTest, ALevelUpWithCardsAndMedalsRaisesTheRowAndAsksForTheLevelUpWindow) {
+  Start({8, true, true});
+  const std::int32_t price = NextPrice(PropType::PlaneDiscount);
+  Cards().AddCard(PropType::PlaneDiscount, price);
+  Cards().AddMedals(Cards().GetCardModelByTypeAndLevel(PropType::PlaneDiscount, 1)->PropMedalPrice);
+  OpenSupplies();
+  ASSERT_EQ(RowSprite(2, "_LevelUpBtnSprite"), UpgradeCardItem::LEVEL_UP_BTN_ON);
+
+  host.Tap(ScreenOf(RowPart(2, "_LevelUpBtn")));
+
+  EXPECT_EQ(Cards().GetCardStateByType(PropType::PlaneDiscount).PropLevel(), 1);
+  EXPECT_EQ(RowText(2, "_LevelNowLabel"), "Lv.1");
+  EXPECT_EQ(RowSprite(2, "_PropCardSprite"), "Plane Discount/1");
+  host.Step(2);
+  // The level-up window comes with its own template; until then its request is logged and dropped.
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "WindowID_PropCardLevelUpView"));
+}
+
+}  // namespace
