@@ -16,6 +16,7 @@
 #include "progression/ShopComponentTypes.h"
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
+#include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
 #include "ui/SoundManager.h"
@@ -61,6 +62,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterProgressComponentTypes();
   RegisterUpgradeComponentTypes();
   RegisterShopComponentTypes();
+  RegisterSocialComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -358,6 +358,31 @@ TEST_F(ClientAgainstStubTest, APostedScoreRanksThePlayerAndTheClaimPaysTheFinalB
   EXPECT_EQ(claims[1]->UserRecord.HasGotReward, 1);
 }
 
+TEST_F(ClientAgainstStubTest, AFixturePlayerOfTheBoardHasARecordToLookAt) {
+  StartStub();
+  SignUp();
+  std::optional<OrvoNetwork::PlayerNetworkData> record;
+  Client::GetPlayerData(
+      "pilot_9005",
+      [&](const OrvoNetwork::PlayerDataDownloadOutput& output) { record = output.data(); }, Fails());
+  std::shared_ptr<OrvoNetwork::LeadboardPlayerInfoModel> player;
+  Client::QueryUserInfo(
+      "pilot_9005", "skyport_season_1",
+      [&](const OrvoNetwork::QueryUserInfoOutput& output) { player = output.PlayerInfo(); }, Fails());
+  for (int i = 0; i < 1000 && (!record || !player); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Host().Step();
+  }
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->user_id, "pilot_9005");
+  EXPECT_EQ(record->player_record.owned_planes.size(), 12u);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->UserId, "pilot_9005");
+  EXPECT_EQ(player->UserName, record->player_info.name);
+  EXPECT_GT(player->TopPlaneLevel1, 0);
+  EXPECT_LE(player->TopPlaneLevel1, 60);
+}
+
 TEST_F(ClientAgainstStubTest, AMalformedSocialTokenOnTheFriendsBoardGives609) {
   StartStub();
   SignUp();

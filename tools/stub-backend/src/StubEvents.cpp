@@ -237,6 +237,30 @@ Json StubEvents::FixtureRecord(const std::string& userId, const StubEvent& event
             {"discount_id", seed % 5 == 0 ? "" : std::to_string(1 + seed % 7)}}}};
 }
 
+std::optional<Json> StubEvents::FixturePlayerData(const std::string& userId, const std::string& host,
+                                                  std::int64_t nowMs) {
+  StubEvent season;
+  season.id = kPermanentEventId;
+  const auto row = FixturePlayer(userId, season);
+  if (!row) return std::nullopt;
+  const std::uint64_t seed = Hash(userId + "#board");
+  const int top = 20 + static_cast<int>(seed % 41);  // the main board's levels run to 60
+  Json planes = Json::array();
+  for (int cell = 0; cell < 12; ++cell) {
+    const int level = std::max(1, top - static_cast<int>((seed >> cell) % 6));
+    planes.push_back({{"OwnedPlaneLevel", level}, {"OwnedPlanePos", cell}, {"IsInPlay", cell < 4}, {"TmpSpeed", "1"}});
+  }
+  return Json{{"user_id", userId},
+              {"career", {{"merge_count", static_cast<int>(50 + seed % 5000)}, {"profit_per_sec", std::to_string(10 + seed % 990) + "K"}}},
+              {"player_info",
+               {{"icon_url", row->snsId.empty() ? Json(nullptr) : Json("http://" + host + "/stub/pictures/" + userId)},
+                {"name", row->userName},
+                {"level", static_cast<int>(5 + seed % 40)},
+                {"isVip", row->vip == 1}}},
+              {"player_record", {{"owned_planes", planes}, {"star_count", static_cast<int>(seed % 3000)}, {"rank", 4}}},
+              {"lastupdate_time", nowMs / 1000 - static_cast<std::int64_t>(seed % 86400)}};
+}
+
 void StubEvents::StartNow(std::int64_t nowMs) {
   const StubEvent event = TimedEventAt(nowMs);
   const std::int64_t index = std::stoll(event.id.substr(6));

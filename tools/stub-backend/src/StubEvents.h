@@ -71,6 +71,11 @@ class StubEvents {
   // The player-of-one-event record of a fixture player: every value as text.
   engine::Json FixtureRecord(const std::string& userId, const StubEvent& event);
 
+  // The uploaded player record of a fixture player (its main board), as the
+  // user-data route answers; none for another id.
+  std::optional<engine::Json> FixturePlayerData(const std::string& userId, const std::string& host,
+                                                std::int64_t nowMs);
+
   // Control: the timed event of this period starts now (for three days), or
   // ends now.
   void StartNow(std::int64_t nowMs);

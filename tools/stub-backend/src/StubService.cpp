@@ -312,6 +312,12 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
   }
 
   if (auto answer = GameEvent(name, userId, request, body)) return *answer;
+  // The fixture players of the boards have records to look at, too.
+  if (name == "user_data") {
+    if (auto data = events_->FixturePlayerData(userId, request.Header("host"), state_->NowMillis())) {
+      return Answer(*data);
+    }
+  }
   std::optional<Account> account = state_->FindAccount(userId);
   if (!account) return HttpServer::Error(404, "no user " + userId);
   if (name == "vip") {
