@@ -13,8 +13,10 @@
 #include "progression/HudComponentTypes.h"
 #include "progression/ProgressComponentTypes.h"
 #include "progression/MainView.h"
+#include "progression/ShopComponentTypes.h"
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
+#include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
 #include "ui/SoundManager.h"
@@ -59,6 +61,8 @@ void GameScenes::RegisterComponentTypes() {
   RegisterHudComponentTypes();
   RegisterProgressComponentTypes();
   RegisterUpgradeComponentTypes();
+  RegisterShopComponentTypes();
+  RegisterSocialComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -65,4 +65,27 @@ void QoBehaviorEventHelper::TrackUpgradeCard(int level, const std::string& event
   Send({eventName, "card_level", std::to_string(level)});
 }
 
+void QoBehaviorEventHelper::TrackBuyPlaneMoney(int level) {
+  Send({"buy_plane_money", "plane_level", std::to_string(level)});
+}
+void QoBehaviorEventHelper::TrackBuyPlaneGems(int level) {
+  Send({"buy_plane_gems", "plane_level", std::to_string(level)});
+}
+void QoBehaviorEventHelper::TrackClickFreePlane(const std::string& type, int level) {
+  Send({"click_free_plane", "free_type", type, "plane_level", std::to_string(level)});
+}
+void QoBehaviorEventHelper::TrackPlayVideoFreePlane(const std::string& network, const std::string& placementId,
+                                                    const std::string& type, int level) {
+  Send({"play_video_free_plane", "network", network + "#" + placementId, "plane_level",
+        type + "#" + std::to_string(level)});
+}
+void QoBehaviorEventHelper::TrackCompleteFreePlaneVideo(const std::string& network, const std::string& placementId,
+                                                        double showSeconds, const std::string& type, int level) {
+  Send({"complete_video_free_plane", "network", network + "#" + placementId + "#" +
+        engine::NumberFormat::General15(showSeconds), "plane_level", type + "#" + std::to_string(level)});
+}
+void QoBehaviorEventHelper::TrackGetFreePlaneReward(const std::string& method, const std::string& type, int level) {
+  Send({"get_free_plane_reward", "method", method, "plane_level", type + "#" + std::to_string(level)});
+}
+
 const std::deque<LoggedEvent>& QoBehaviorEventHelper::Sent() { return Kept().Entries(); }

@@ -37,6 +37,19 @@ class QoBehaviorEventHelper {
   // One of the three card upgrade events, with card_level.
   static void TrackUpgradeCard(int level, const std::string& eventName);
 
+  // "buy_plane_money" and "buy_plane_gems" with plane_level: a plane bought
+  // in the shop with coins or diamonds.
+  static void TrackBuyPlaneMoney(int level);
+  static void TrackBuyPlaneGems(int level);
+  // The free-plane video: tapped, started, finished, rewarded (type "plane").
+  static void TrackClickFreePlane(const std::string& type, int level);
+  static void TrackPlayVideoFreePlane(const std::string& network, const std::string& placementId,
+                                      const std::string& type, int level);
+  static void TrackCompleteFreePlaneVideo(const std::string& network, const std::string& placementId,
+                                          double showSeconds, const std::string& type, int level);
+  // method "ad" for a video.
+  static void TrackGetFreePlaneReward(const std::string& method, const std::string& type, int level);
+
   static const std::deque<LoggedEvent>& Sent();
 
  private:

@@ -6,6 +6,8 @@
 #include "progression/BonusContent.h"
 #include "progression/BoosterContent.h"
 #include "progression/BuyPlaneBtn.h"
+#include "progression/CardAnimCtr.h"
+#include "progression/CardViewItem.h"
 #include "progression/CoinDownView.h"
 #include "progression/CoinsAnimaView.h"
 #include "progression/CoinsTopParticleView.h"
@@ -20,8 +22,11 @@
 #include "progression/RightButtonContent.h"
 #include "progression/ShopBtn.h"
 #include "progression/StarBtn.h"
+#include "progression/SwicherBar.h"
 #include "progression/TapTapBtn.h"
 #include "progression/UnlockedTipView.h"
+#include "progression/UpgradeCardItem.h"
+#include "rewards/SuppliesView.h"
 #include "ui/GameUIUtils.h"
 
 void RegisterHudComponentTypes() {
@@ -45,6 +50,11 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<BonusContent>("BonusContent");
   ComponentRegistry::Register<PropCardContent>("PropCardContent");
   ComponentRegistry::Register<EventPropItem>("EventPropItem");
+  ComponentRegistry::Register<SwicherBar>("SwicherBar");
+  ComponentRegistry::Register<UpgradeCardItem>("UpgradeCardItem");
+  ComponentRegistry::Register<SuppliesView>("SuppliesView");
+  ComponentRegistry::Register<CardViewItem>("CardViewItem");
+  ComponentRegistry::Register<CardAnimCtr>("CardAnimCtr");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {

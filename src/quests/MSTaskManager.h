@@ -35,6 +35,12 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   // A card kind's new level.
   void MSDoAchieveCardLevelUpTask(PropType type, std::int32_t level);
 
+  // A plane bought in the plane shop (coins or diamonds) and a plane got
+  // from a video; kept in ShopReports until the daily tasks are built.
+  void MSDoDailyBuyPlaneInShopTask() { shopReports.emplace_back("MSDoDailyBuyPlaneInShopTask()"); }
+  void MSDoGetVideoPlaneTask() { shopReports.emplace_back("MSDoGetVideoPlaneTask()"); }
+  const std::vector<std::string>& ShopReports() const { return shopReports; }
+
   // "MSDoDailyGetCardTask(3)", "MSDoDailyUpgradeCardTask()",
   // "MSDoAchieveCardLevelUpTask(2,4)".
   const std::vector<std::string>& CardReports() const { return cardReports; }
@@ -47,4 +53,5 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   MSTaskManager() = default;
 
   std::vector<std::string> cardReports;
+  std::vector<std::string> shopReports;
 };

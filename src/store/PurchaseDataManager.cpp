@@ -27,3 +27,5 @@ void PurchaseDataManager::ParseVipConfig(const std::string& text) {
   }
   if (json->is_object() && json->contains(VIP)) remoteVipBlock = engine::JsonText::Write((*json)[VIP]);
 }
+
+bool PurchaseDataManager::NOAds() const { return CommonDataManager::Instance().NOAds(); }

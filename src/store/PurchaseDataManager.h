@@ -15,6 +15,8 @@ class PurchaseDataManager : public Singleton<PurchaseDataManager> {
   static constexpr const char* VIP = "vip";
 
   bool IsVip() const;
+  // The player bought the removal of ads (the saved flag).
+  bool NOAds() const;
   const VIPBonusModel& VipBonusModel() const { return vipBonusModel; }
 
   // Announces a change of the VIP state (CMD_VIP_STATUS_CHANGE and

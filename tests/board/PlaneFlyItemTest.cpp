@@ -128,7 +128,7 @@ TEST_F(PlaneFlyItemTest, TheSpeedUpTimerEndingSlowsTheFlightBack) {
 TEST_F(PlaneFlyItemTest, AtTheFastestSpeedEveryLapIsPaidExactlyOnce) {
   CommonDataManager::Instance().SetIsVip(true);
   NativeDataManager::Instance().SetCurCanBuySpeedBoosterLevel(11);
-  SavePlanes({{50, 0, true}});
+  SavePlanes({{60, 0, true}});
   StartFlying();
   InstanceManager::Instance().MakeUpTimeManager()->AddSpeedUpTime();
   ASSERT_FLOAT_EQ(Flight(0).DoPath()->Speed(), 1.8f * 1.25f);
@@ -218,8 +218,6 @@ TEST_F(PlaneFlyItemTest, TheFlyingPlaneFacesAlongItsWay) {
 }
 
 TEST_F(PlaneFlyItemTest, ALaunchPaysNoLapAndTheFirstPayComesAfterAFullLoop) {
-  // Putting the plane on the path's first point is a teleport, not a flight
-  // across the lap marker from the cell (or from where it was recalled).
   SavePlanes({{1, 0}, {1, 5}});
   StartFlying();
   for (int cell : {0, 5}) {
@@ -242,18 +240,23 @@ TEST_F(PlaneFlyItemTest, ALaunchPaysNoLapAndTheFirstPayComesAfterAFullLoop) {
 }
 
 TEST_F(PlaneFlyItemTest, RecallingAndRelaunchingEarnsNoMoreThanFlying) {
+  // A player recalling and relaunching as fast as the board lets them: the
+  // plane is put back on the cell and onto the path's first point over and
+  // over (teleports), and never flies a whole lap.
   SavePlanes({{1, 0}});
   StartFlying();
-  const double start = engine::Time::ScaledTime();
-  for (int i = 0; i < 10; ++i) {
-    DragCellTo(0, RunwayGap());
-    ASSERT_TRUE(FliesFrom(0));
-    host.RunFor(0.5);
-    host.Tap(ScreenOfCell(0));
-    host.RunFor(0.5);
+  for (double hold : {0.5, 1.0}) {
+    int launches = 0;
+    for (int i = 0; i < 10; ++i) {
+      host.Drag(ScreenOfCell(0), RunwayGap(), 2);  // refused while it is still landing
+      launches += FliesFrom(0) ? 1 : 0;
+      host.RunFor(hold);
+      host.Tap(ScreenOfCell(0));
+      host.Step(2);
+    }
+    EXPECT_GE(launches, 4) << hold;
+    EXPECT_TRUE(laps.empty()) << laps.size() << " laps paid, holding each flight " << hold << " s";
   }
-  // Ten flights of a second never finish a lap of 8 s.
-  EXPECT_TRUE(laps.empty()) << laps.size() << " laps paid in " << engine::Time::ScaledTime() - start << " s";
 }
 
 TEST(PlaneFlyItemTrail, TheTrailShortensWithTheLevelDownToATenthOfASecond) {

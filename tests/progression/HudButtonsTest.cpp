@@ -25,6 +25,12 @@
 #include "online/QoBehaviorEventHelper.h"
 #include "progression/BuyPlaneBtn.h"
 #include "progression/ShopBtn.h"
+#include "progression/SwicherBar.h"
+#include "progression/PropManager.h"
+#include "progression/UpgradeCardItem.h"
+#include "progression/CardAnimCtr.h"
+#include "progression/CardViewItem.h"
+#include "engine/ui/Label.h"
 #include "progression/UnlockedTipView.h"
 #include "quests/GuideManager_S.h"
 #include "rewards/AirdropManager.h"
@@ -72,6 +78,14 @@ class HudButtonsTest : public MainScreenFixture {
   static UserDataManager& Planes() { return *InstanceManager::Instance().UserDataManager(); }
   static BuyPlaneBtn& QuickBuy() { return *Hud("BuyPlaneBtn").GetComponent<BuyPlaneBtn>(); }
   void TapHud(const std::string& name) { host.Tap(ScreenOf(Hud(name))); }
+  // SKYPORT_HUD_SHOTS=<dir> keeps a picture of the frame.
+  void KeepShot(const std::string& name) {
+    engine::OffscreenRenderer renderer;
+    const char* dir = std::getenv("SKYPORT_HUD_SHOTS");
+    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
+    std::filesystem::create_directories(dir);
+    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+  }
   static int Sent(const std::string& event) {
     const auto& sent = QoBehaviorEventHelper::Sent();
     return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const LoggedEvent& e) { return e.event == event; }));
@@ -297,18 +311,239 @@ TEST_F(HudButtonsTest, TheSuppliesCountdownShowsMinutesAtARefreshThenSeconds) {
   EXPECT_FALSE(Shown("_CountDownLabel"));
 }
 
-// SKYPORT_HUD_SHOTS=<dir> keeps a picture of the whole HUD of a late store.
 TEST_F(HudButtonsTest, TheWholeHudDrawsAroundTheBoard) {
   Start({16, false, true});
   GameStateManager::Instance().isSubOpen = true;
   Send(NotifyConst::CMD_VIP_STATUS_CHANGE);
   host.RunFor(0.5);
   EXPECT_TRUE(Shown("_MemberBtn"));
-  engine::OffscreenRenderer renderer;
-  const char* dir = std::getenv("SKYPORT_HUD_SHOTS");
-  if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
-  std::filesystem::create_directories(dir);
-  renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / "hud_older_store.png").string());
+  KeepShot("hud_older_store");
+}
+
+// The plane shop's tab bar, on a small bar of its own parts.
+class SwicherBarTest : public HudButtonsTest {
+ protected:
+  SwicherBar& MakeBar() {
+    bar = engine::GameObject::Create("SwicherBar");
+    for (const char* name : {"_EquipLockLabel", "_EquipChoosenLabel", "_EquipUnchoosenLabel", "_PlaneUnchoosenLabel",
+                             "_PlaneChoosenLabel"}) {
+      engine::GameObject::Create(name, bar);
+    }
+    for (const char* name : {"_PlaneBarBtn", "_EquipBarBtn"}) engine::GameObject::Create(name, bar)->AddComponent<engine::Sprite>();
+    return *bar->AddComponent<SwicherBar>();
+  }
+  engine::GameObject& Part(const char* name) const { return bar->transform().FindDeep(name)->gameObject(); }
+  std::string Tab(const char* name) const { return Part(name).GetComponent<engine::Sprite>()->SpriteName(); }
+  bool On(const char* name) const { return Part(name).ActiveSelf(); }
+
+  engine::GameObject* bar = nullptr;
+  std::vector<CurrentChoosenBar> reported;
+};
+
+TEST_F(SwicherBarTest, NoneOpensOnPlanesFirstAndLaterKeepsTheLastTabWithTheStoredCallback) {
+  Start({10, true, false});
+  SwicherBar& tabs = MakeBar();
+
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None, [this](CurrentChoosenBar tab) { reported.push_back(tab); });
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Plane);
+  EXPECT_EQ(Tab("_PlaneBarBtn"), "btnSelect");
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnUnSelect");
+  EXPECT_TRUE(On("_PlaneChoosenLabel"));
+  EXPECT_TRUE(On("_EquipUnchoosenLabel"));
+
+  tabs.OnClickEquipBar();
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None);
+
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Equipment);
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnSelect");
+  EXPECT_TRUE(On("_EquipChoosenLabel"));
+  EXPECT_TRUE(On("_PlaneUnchoosenLabel"));
+  EXPECT_EQ(reported, (std::vector<CurrentChoosenBar>{CurrentChoosenBar::Plane, CurrentChoosenBar::Equipment,
+                                                       CurrentChoosenBar::Equipment}));
+  EXPECT_EQ(Sent("open_plane_shop"), 1);
+  EXPECT_EQ(Sent("open_equipment_shop"), 2);
+  const auto& ended = GuideManager_S::Instance().StepEndRequests();
+  EXPECT_NE(std::find(ended.begin(), ended.end(), "CheckGuideStepsEnd(32,false,false)"), ended.end());
+}
+
+TEST_F(SwicherBarTest, TheLockedEquipmentTabSaysHowToOpenIt) {
+  Start({9, true, false});
+  SwicherBar& tabs = MakeBar();
+  tabs.UpdateSwicherBar(CurrentChoosenBar::None, [this](CurrentChoosenBar tab) { reported.push_back(tab); });
+  ASSERT_FALSE(tabs.IsEquipmentUnlock());
+  EXPECT_EQ(Tab("_EquipBarBtn"), "btnUnlock");
+  EXPECT_TRUE(On("_EquipLockLabel"));
+  EXPECT_FALSE(On("_EquipUnchoosenLabel"));
+
+  tabs.OnClickEquipBar();
+  host.Step(2);
+
+  EXPECT_EQ(tabs.CurrentBar(), CurrentChoosenBar::Plane);
+  EXPECT_EQ(ToastText(), "Unclock When You Get One Level 10 Plane");
+  EXPECT_EQ(reported.size(), 1u);
+}
+
+// The card rows of the supplies window, opened from the supplies button.
+class CardRowsTest : public HudButtonsTest {
+ protected:
+  static PropManager& Cards() { return *InstanceManager::Instance().PropManager(); }
+  void OpenSupplies() {
+    TapHud("_PropCardBtn");
+    for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView); ++frame) host.Step();
+    host.RunFor(0.5);
+    ASSERT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView));
+  }
+  static engine::GameObject& RowPart(int kind, const std::string& name) {
+    engine::GameObject* window = GameUIUtils::GetWindowObject(WindowID::WindowID_SuppliesView);
+    engine::Transform* row = window->transform().FindDeep("UpgradeCardItem_" + std::to_string(kind));
+    engine::Transform* part = row != nullptr ? row->FindDeep(name) : nullptr;
+    EXPECT_NE(part, nullptr) << name;
+    return part->gameObject();
+  }
+  static std::string RowText(int kind, const std::string& name) {
+    return RowPart(kind, name).GetComponent<engine::Label>()->Text();
+  }
+  static std::string RowSprite(int kind, const std::string& name) {
+    return RowPart(kind, name).GetComponent<engine::Sprite>()->SpriteName();
+  }
+  static int TopLevel(PropType type) {
+    int level = 0;
+    while (Cards().GetCardModelByTypeAndLevel(type, level + 1)) ++level;
+    return level;
+  }
+  static std::int32_t NextPrice(PropType type) {
+    const int level = Cards().GetCardStateByType(type).PropLevel();
+    return Cards().GetCardModelByTypeAndLevel(type, level + 1)->PropCardPrice;
+  }
+};
+
+TEST(CardRowBar, TheBarIsCardsOverThePriceOf150AndFullAtTheTopLevel) {
+  EXPECT_FLOAT_EQ(UpgradeCardItem::SliderWidth(3, 6), 75.0f);
+  EXPECT_FLOAT_EQ(UpgradeCardItem::SliderWidth(9, 6), 150.0f);
+  EXPECT_FLOAT_EQ(UpgradeCardItem::SliderWidth(0, 6), 0.0f);
+  EXPECT_FLOAT_EQ(UpgradeCardItem::SliderWidth(4, 0), 150.0f) << "top level: no next price to divide by";
+}
+
+TEST_F(CardRowsTest, RowsShowCardsBelowAtAndAtTheTopOfTheirPrice) {
+  Start({8, true, true});
+  const std::int32_t price = NextPrice(PropType::PlaneDiscount);
+  Cards().AddCard(PropType::PlaneDiscount, price / 2);
+  Cards().AddCard(PropType::OfflineTimeUp, NextPrice(PropType::OfflineTimeUp) + 1);
+  Cards().GetCardStateByType(PropType::TrackProfitUp).SetPropLevel(TopLevel(PropType::TrackProfitUp));
+  OpenSupplies();
+
+  // Below the price: the blue bar at its share, the number, the level-up arrow.
+  EXPECT_EQ(RowText(2, "_PropCardNumberLabel"), std::to_string(price / 2) + "/" + std::to_string(price));
+  EXPECT_FLOAT_EQ(RowPart(2, "_PropCardNumberSlider").GetComponent<engine::Sprite>()->Width(),
+                  UpgradeCardItem::SliderWidth(price / 2, price));
+  EXPECT_EQ(RowSprite(2, "_PropCardNumberSlider"), UpgradeCardItem::PROP_CARD_NUMBER_SLIDER_BLUE);
+  EXPECT_EQ(RowSprite(2, "_PropCardLevelUpArrow"), UpgradeCardItem::LEVEL_UP_ARROW_BLUE);
+  EXPECT_EQ(RowSprite(2, "_LevelUpBtnSprite"), UpgradeCardItem::LEVEL_UP_BTN_OFF);
+  EXPECT_EQ(RowSprite(2, "_PropCardSprite"), "Plane Discount/0");
+  EXPECT_EQ(RowText(2, "_LevelNowLabel"), "Lv.0");
+  EXPECT_EQ(RowText(2, "_LevelTargetLabel"), "Lv.1");
+
+  // Above it: the full bar with its light in place of the share.
+  EXPECT_TRUE(RowPart(3, "_PropCardNumberSliderMax").ActiveSelf());
+  EXPECT_FALSE(RowPart(3, "_PropCardNumberSlider").ActiveSelf());
+  EXPECT_EQ(RowSprite(3, "_PropCardLevelUpArrow"), UpgradeCardItem::LEVEL_UP_ARROW_GREEN);
+  EXPECT_EQ(RowText(3, "_ValueTargetLabel").back(), 'h') << "the offline card counts hours";
+
+  // The top level: the blue complete button, nothing of a next level.
+  EXPECT_EQ(RowSprite(1, "_LevelUpBtnSprite"), UpgradeCardItem::LEVEL_UP_BTN_COMPLETE);
+  EXPECT_TRUE(RowPart(1, "_CompleteLabel").ActiveSelf());
+  EXPECT_FALSE(RowPart(1, "_LevelTargetLabel").ActiveSelf());
+  EXPECT_FALSE(RowPart(1, "_ValueTargetLabel").ActiveSelf());
+  EXPECT_TRUE(RowPart(1, "_PropCardMax").ActiveSelf());
+  EXPECT_EQ(RowPart(1, "BuyBtn_Airline").Name(), "BuyBtn_Airline");
+  KeepShot("card_rows");
+}
+
+TEST_F(CardRowsTest, ALevelUpShortOfMedalsSaysSoAndTheTrackCardEndsItsTutorialStep) {
+  Start({8, true, false});
+  Cards().AddCard(PropType::TrackProfitUp, NextPrice(PropType::TrackProfitUp));
+  Cards().AddMedals(-Cards().GetCurrentMedalCount());
+  OpenSupplies();
+  host.RunFor(3.0);
+
+  host.Tap(ScreenOf(RowPart(1, "BuyBtn_Airline")));
+  host.Step(2);
+
+  EXPECT_EQ(ToastText(), "Not enough cards or materials");
+  EXPECT_EQ(Cards().GetCardStateByType(PropType::TrackProfitUp).PropLevel(), 0);
+  const auto& ended = GuideManager_S::Instance().StepEndRequests();
+  EXPECT_NE(std::find(ended.begin(), ended.end(), "CheckGuideStepsEnd(47,false,false)"), ended.end());
+}
+
+TEST_F(CardRowsTest, ALevelUpWithCardsAndMedalsRaisesTheRowAndAsksForTheLevelUpWindow) {
+  Start({8, true, true});
+  const std::int32_t price = NextPrice(PropType::PlaneDiscount);
+  Cards().AddCard(PropType::PlaneDiscount, price);
+  Cards().AddMedals(Cards().GetCardModelByTypeAndLevel(PropType::PlaneDiscount, 1)->PropMedalPrice);
+  OpenSupplies();
+  ASSERT_EQ(RowSprite(2, "_LevelUpBtnSprite"), UpgradeCardItem::LEVEL_UP_BTN_ON);
+
+  host.Tap(ScreenOf(RowPart(2, "_LevelUpBtn")));
+
+  EXPECT_EQ(Cards().GetCardStateByType(PropType::PlaneDiscount).PropLevel(), 1);
+  EXPECT_EQ(RowText(2, "_LevelNowLabel"), "Lv.1");
+  EXPECT_EQ(RowSprite(2, "_PropCardSprite"), "Plane Discount/1");
+  host.Step(2);
+  // The level-up window comes with its own template; until then its request is logged and dropped.
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "WindowID_PropCardLevelUpView"));
+}
+
+TEST(CardIconValue, IsTheWholePartOfTheSinglePrecisionValueTimes100ButHoursForTheOfflineCard) {
+  EXPECT_EQ(CardViewItem::ShownValue(PropType::TrackProfitUp, 0.29f), 28) << "0.29f * 100 is 28.999998";
+  EXPECT_EQ(CardViewItem::ShownValue(PropType::PlaneDiscount, 0.15f), 15);
+  EXPECT_EQ(CardViewItem::ShownValue(PropType::OfflineTimeUp, 2.0f), 2);
+  EXPECT_EQ(CardViewItem::ShownValue(PropType::TrackProfitUp, 0.0f), 0);
+}
+
+TEST_F(CardRowsTest, TheSettingsCardIconsShowLevelsAndOpenTheCardPage) {
+  Start({8, true, true});
+  Cards().AddCard(PropType::PlaneDiscount, NextPrice(PropType::PlaneDiscount));
+  Cards().AddMedals(Cards().GetCardModelByTypeAndLevel(PropType::PlaneDiscount, 1)->PropMedalPrice);
+  Cards().LevelUpPropCard(PropType::PlaneDiscount);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_MainSettingView);
+  host.RunFor(0.5);
+  engine::GameObject* settings = GameUIUtils::GetWindowObject(WindowID::WindowID_MainSettingView);
+  ASSERT_NE(settings, nullptr);
+  engine::Transform* card = settings->transform().FindDeep("Card");
+  ASSERT_NE(card, nullptr);
+  card->gameObject().SetActive(true);
+  host.Step(2);
+  auto part = [card](int kind, const char* name) -> engine::GameObject& {
+    return card->FindDeep("CardViewItem_" + std::to_string(kind))->FindDeep(name)->gameObject();
+  };
+
+  EXPECT_TRUE(part(1, "_EmptySprite").ActiveSelf()) << "level 0: only the empty card";
+  EXPECT_FALSE(part(1, "_CardDesLabel").ActiveSelf());
+  EXPECT_FALSE(part(2, "_EmptySprite").ActiveSelf());
+  EXPECT_EQ(part(2, "_CardLevelSprite").GetComponent<engine::Sprite>()->SpriteName(), "NewCard/1");
+  const float value = Cards().GetCurrentCardModelByType(PropType::PlaneDiscount)->PropValue;
+  EXPECT_EQ(part(2, "_CardDesLabel").GetComponent<engine::Label>()->Text(),
+            std::to_string(CardViewItem::ShownValue(PropType::PlaneDiscount, value)) + "%");
+
+  card->FindDeep("CardViewItem_2")->gameObject().GetComponent<CardViewItem>()->OnClickCard();
+  for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView); ++frame) host.Step();
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView));
+  EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_MainSettingView));
+}
+
+TEST(CardFlip, FrontAndBackTradeDepthsAndTheCountGoesAboveTheNewFront) {
+  engine::HeadlessHost host;
+  engine::GameObject* card = engine::GameObject::Create("Card");
+  engine::GameObject::Create("_CardForward", card)->AddComponent<engine::Sprite>()->SetDepth(5);
+  engine::GameObject::Create("_CardBack", card)->AddComponent<engine::Sprite>()->SetDepth(3);
+  auto* number = engine::GameObject::Create("_NumLabel", card)->AddComponent<engine::Label>();
+  number->SetDepth(6);
+
+  card->AddComponent<CardAnimCtr>()->SetCardDepth();
+
+  EXPECT_EQ(card->transform().FindDeep("_CardForward")->gameObject().GetComponent<engine::Sprite>()->Depth(), 3);
+  EXPECT_EQ(card->transform().FindDeep("_CardBack")->gameObject().GetComponent<engine::Sprite>()->Depth(), 5);
+  EXPECT_EQ(number->Depth(), 4);
 }
 
 }  // namespace

@@ -258,6 +258,8 @@ def prop_card_svg(kind, level):
     svg = Svg(w, h)
     colour = {"earn": "#ffb23a", "discount": "#37c3ff", "offline": "#9b6bf0"}[kind]
     colour = lighten(colour, 0.25) if level <= 3 else (colour if level <= 7 else darken(colour, 0.2))
+    if level == 0:  # a kind not levelled up yet: the card in grey
+        colour = "#9aa5b1"
     svg.rect(10, 16, w - 20, h - 20, rx=24, fill="#1d2b3a", opacity=0.22)
     frame = svg.linear(0, 0, 0, h, [(0, lighten(colour, 0.3)), (1, darken(colour, 0.2))])
     svg.rect(8, 8, w - 16, h - 20, rx=24, fill=frame, stroke="#ffcf3a" if level >= 8 else INK, stroke_width=5)
@@ -448,7 +450,7 @@ def write_all(put, texture):
         put(open_box, f"Box_Opened_{box_id}", crate_svg(box_id, "opened"))
         put(open_box, f"Box_Opened_{box_id}_Top", crate_svg(box_id, "opened", "Top"))
         put(open_box, f"Box_Opened_{box_id}_Body", crate_svg(box_id, "opened", "Body"))
-    for level in range(1, 11):
+    for level in range(0, 11):
         put(open_box, f"Plane Earnings/{level}", prop_card_svg("earn", level))
         put(open_box, f"Plane Discount/{level}", prop_card_svg("discount", level))
         put(open_box, f"Offline Earnings/{level}", prop_card_svg("offline", level))
@@ -465,7 +467,7 @@ def write_all(put, texture):
     supplies = "Common/SuppliesAtlas"
     for box_id in (1, 2, 3):
         put(supplies, f"Airdrop/Box_{box_id}", parachute_crate_svg(box_id))
-    for level in range(1, 11):
+    for level in range(0, 11):
         put(supplies, f"NewCard/{level}", prop_card_svg(("earn", "discount", "offline")[level % 3], level))
 
     shop = "Common/DiamondShopAtlas"

@@ -205,7 +205,12 @@ TEST_F(TreeChange, AnEngineSystemAddedInsideAPhaseJoinsFromTheNextPhase) {
   auto spawning = std::make_unique<SpawningSystem>();
   SpawningSystem& spawner = *spawning;
   host.runtime().AddSystem(std::move(spawning));
+  // One more after the spawner: the phase walks on past it.
+  auto tail = std::make_unique<SpawningSystem::Probe>();
+  SpawningSystem::Probe& tailProbe = *tail;
+  host.runtime().AddSystem(std::move(tail));
   host.Step();
+  EXPECT_EQ(tailProbe.inputs, 1);
   ASSERT_EQ(spawner.probes.size(), 64u);
   for (const auto* probe : spawner.probes) {
     EXPECT_EQ(probe->inputs, 0);

@@ -20,6 +20,12 @@
 #include "online/NetworkManager.h"
 #include "online/OrvoDeviceCommonInfoFetcher.h"
 #include "online/ParseRemoteDataHelper.h"
+#include "online/RemoteDataManager.h"
+#include "platform/social/SocialSdk.h"
+#include "ads/PlayableAdManager.h"
+#include "board/GameStateManager.h"
+#include "social/GameEventHelper.h"
+#include "store/PurchaseDataManager.h"
 #include "stub-backend/StubBackend.h"
 #include "support/SaveStoreFixture.h"
 
@@ -90,6 +96,35 @@ class ClientAgainstStubTest : public testing_support::SaveStoreFixture {
     Client::Login(userId, Succeeds<OrvoNetwork::LoginAPOutput>(), Fails());
     AwaitOutcomes(1);
     return outcomes.empty() ? Outcome{} : outcomes[0];
+  }
+
+  // A control route of the stub: its answer, or none when it failed.
+  std::optional<engine::Json> Control(const std::string& path, const std::string& body = "") {
+    std::optional<engine::Json> answer;
+    bool done = false;
+    auto handle = [&](const engine::HttpResult& result) {
+      done = true;
+      if (result.Succeeded()) answer = engine::JsonText::Parse(result.body);
+    };
+    engine::HttpClient& http = engine::HttpClient::Instance();
+    if (body.empty()) {
+      http.Send(engine::HttpRequest::Get(stub->Address() + path), handle);
+    } else {
+      http.Send(engine::HttpRequest::PostText(stub->Address() + path, body, {{"Content-Type", "application/json"}}),
+                handle);
+    }
+    for (int i = 0; i < 1000 && !done; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Host().Step();
+    }
+    return answer;
+  }
+  // Signs up a fresh account and applies its answer.
+  void SignUp() {
+    const Outcome signUp = SignIn("");
+    ASSERT_TRUE(signUp.succeeded);
+    ParseRemoteDataHelper().FromJson(signUp.output);
+    outcomes.clear();
   }
 
   testing_support::TempDir stubConfig;
@@ -195,6 +230,168 @@ TEST_F(ClientAgainstStubTest, ADelayedRequestAbortedAtQuitEndsAborted) {
   OrvoNetwork::NetworkManager::Instance().AbortAll();
   AwaitOutcomes(1);
   EXPECT_EQ(outcomes[0].state, ErrorState::Aborted);
+}
+
+TEST_F(ClientAgainstStubTest, TheStubsConfigurationReachesEveryOwner) {
+  StartStub();
+  engine::LogCapture log;
+  SignUp();
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0) << "the parse ran to its end";
+  const RemoteDataManager& remote = RemoteDataManager::Instance();
+  const CommonDataManager& saved = CommonDataManager::Instance();
+  ASSERT_TRUE(remote.AdsConfig.has_value());
+  EXPECT_TRUE(engine::JsonText::Parse(*remote.AdsConfig).contains("placement_config"));
+  ASSERT_TRUE(remote.InterstitialAdsConfig.has_value());
+  EXPECT_FALSE(PlayableAdManager::Instance().DisplayConfigText().empty());
+  EXPECT_TRUE(PurchaseDataManager::Instance().RemoteVipBlock().has_value());
+  EXPECT_FALSE(saved.FreeDiamondBonusStr().empty());
+  EXPECT_FALSE(saved.ShareContent().empty());
+  EXPECT_EQ(GameEventHelper::Instance().PermanentEventId, "skyport_season_1");
+  EXPECT_EQ(GameStateManager::Instance().LocalNotificationIndex, 2);
+  EXPECT_FALSE(saved.IapConfig().empty());
+  EXPECT_EQ(remote.QoBehaiviorWeight, 100);
+  EXPECT_FALSE(remote.PrivacyConfig.empty());
+  EXPECT_EQ(saved.PermanentEventShowLevel(), 7);
+  EXPECT_TRUE(saved.IsNewTypeUser());
+  EXPECT_FALSE(remote.IsRateUsClose);
+  EXPECT_FALSE(remote.IsShakeSortClose) << "shaking sorts the board";
+  EXPECT_FALSE(remote.IsMoneyUser);
+  // The last step: the high-eCPM ids, which the video configuration uses.
+  ASSERT_FALSE(remote.HighEcpmIdList.empty());
+  for (const HighEcpmIdModel& entry : remote.HighEcpmIdList) {
+    EXPECT_NE(remote.AdsConfig->find("#" + entry.id + "#"), std::string::npos) << entry.id;
+  }
+}
+
+TEST_F(ClientAgainstStubTest, AWrongTypeHalfwayStopsTheStubsConfigurationThere) {
+  StartStub();
+  ASSERT_TRUE(Control("/stub/remote_config", R"({"variant":"wrong_type_halfway"})"));
+  SignUp();
+  const RemoteDataManager& remote = RemoteDataManager::Instance();
+  EXPECT_EQ(remote.QoBehaiviorWeight, 100);
+  EXPECT_TRUE(remote.IsRateUsClose);
+  EXPECT_TRUE(remote.IsShakeSortClose);
+  EXPECT_TRUE(remote.HighEcpmIdList.empty());
+}
+
+TEST_F(ClientAgainstStubTest, APostedScoreRanksThePlayerAndTheClaimPaysTheFinalBand) {
+  StartStub();
+  SignUp();
+  const std::string userId = CommonDataManager::Instance().UserID();
+  ASSERT_TRUE(Control("/stub/events/start", "{}"));
+
+  std::shared_ptr<EventOutputModel> event;
+  std::string feedText;
+  Client::QueryEvent(
+      [&](const OrvoNetwork::EventUpdateOutput& output) {
+        feedText = output.output;
+        event = output.CurrentEventModel();
+      },
+      Fails());
+  for (int i = 0; i < 1000 && !event; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Host().Step();
+  }
+  ASSERT_NE(event, nullptr) << feedText;
+  EXPECT_EQ(event->CurrentStatus(), EventStatus::OnGoing);
+  EXPECT_EQ(event->RewardList.size(), 6u);
+
+  // Before posting the player has no rank.
+  std::shared_ptr<LeaderboardOutputModel> board;
+  auto readBoard = [&] {
+    board.reset();
+    Client::QueryLeaderboard(
+        event->EventId, [&](const OrvoNetwork::LeaderboardUpdateOutput& output) { board = output.LeaderboardOutputModel(); },
+        Fails());
+    for (int i = 0; i < 1000 && !board; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Host().Step();
+    }
+  };
+  readBoard();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->UserRank, 0);
+  EXPECT_EQ(board->TopList.size(), 50u);
+  EXPECT_TRUE(board->NearbyList.empty());
+
+  std::optional<bool> newHigh;
+  Client::PostUserScore(event->EventId, BigNumber(2500.0, 9),
+                        [&](const OrvoNetwork::ScoreUpdateOutput& output) { newHigh = output.IsNewHighScore(); }, Fails());
+  for (int i = 0; i < 1000 && !newHigh; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Host().Step();
+  }
+  EXPECT_EQ(newHigh, true);
+  readBoard();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->UserRank, 1);
+  EXPECT_EQ(board->TotalPlayCount, 201);
+  EXPECT_EQ(board->TopList[0].UserID, userId);
+  EXPECT_EQ(board->TopList[0].ScoreUnit, "10");
+  ASSERT_EQ(board->NearbyList.size(), 5u);
+  EXPECT_EQ(board->NearbyList[0].UserID, userId);
+
+  // Not ended yet: 409. Ended: the band of rank 1, then reported as taken.
+  std::vector<std::shared_ptr<OrvoNetwork::RewardOutputModel>> claims;
+  auto claim = [&] {
+    outcomes.clear();
+    Client::ClaimReward(
+        event->EventId,
+        [&](const OrvoNetwork::RewardUpdateOutput& output) {
+          claims.push_back(output.RewardOutputModel());
+          outcomes.push_back({true, output.output});
+        },
+        Fails());
+    AwaitOutcomes(1);
+  };
+  claim();
+  EXPECT_EQ(outcomes[0].code, 409);
+  ASSERT_TRUE(Control("/stub/events/end", "{}"));
+  claim();
+  claim();
+  ASSERT_EQ(claims.size(), 2u);
+  ASSERT_EQ(claims[0]->RewardModelList.size(), 1u);
+  EXPECT_EQ(claims[0]->RewardModelList[0].RewardDetail, "500");
+  EXPECT_EQ(claims[0]->UserRecord.Rank, 1);
+  EXPECT_EQ(claims[0]->UserRecord.HasGotReward, 0);
+  EXPECT_EQ(claims[1]->RewardModelList[0].RewardDetail, "500");
+  EXPECT_EQ(claims[1]->UserRecord.HasGotReward, 1);
+}
+
+TEST_F(ClientAgainstStubTest, AFixturePlayerOfTheBoardHasARecordToLookAt) {
+  StartStub();
+  SignUp();
+  std::optional<OrvoNetwork::PlayerNetworkData> record;
+  Client::GetPlayerData(
+      "pilot_9005",
+      [&](const OrvoNetwork::PlayerDataDownloadOutput& output) { record = output.data(); }, Fails());
+  std::shared_ptr<OrvoNetwork::LeadboardPlayerInfoModel> player;
+  Client::QueryUserInfo(
+      "pilot_9005", "skyport_season_1",
+      [&](const OrvoNetwork::QueryUserInfoOutput& output) { player = output.PlayerInfo(); }, Fails());
+  for (int i = 0; i < 1000 && (!record || !player); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Host().Step();
+  }
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->user_id, "pilot_9005");
+  EXPECT_EQ(record->player_record.owned_planes.size(), 12u);
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->UserId, "pilot_9005");
+  EXPECT_EQ(player->UserName, record->player_info.name);
+  EXPECT_GT(player->TopPlaneLevel1, 0);
+  EXPECT_LE(player->TopPlaneLevel1, 60);
+}
+
+TEST_F(ClientAgainstStubTest, AMalformedSocialTokenOnTheFriendsBoardGives609) {
+  StartStub();
+  SignUp();
+  platform::SocialSdk::SetCurrentAccessToken(platform::SocialSdk::AccessToken{"simfb:not-a-token", 0});
+  Client::QureyFbLeaderboard("skyport_season_1", Succeeds<OrvoNetwork::FBFriendOutput>(), Fails());
+  AwaitOutcomes(1);
+  platform::SocialSdk::SetCurrentAccessToken(std::nullopt);
+  EXPECT_FALSE(outcomes[0].succeeded);
+  EXPECT_EQ(outcomes[0].code, 609);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <chrono>
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/crypto/Md5.h"
@@ -135,6 +137,14 @@ struct Route {
 // Longest prefixes first, so "/kpx/user/" does not take the upload routes.
 const std::vector<Route>& Routes() {
   static const std::vector<Route> routes = {
+      {"specific_player_info_of_one_event", "GET", "/kpx/game_event/specific_player_info_of_one_event/"},
+      {"facebook_friends_leader_board", "POST", "/kpx/game_event/facebook_friends_leader_board/"},
+      {"get_leader_board_reward", "POST", "/kpx/game_event/get_leader_board_reward/"},
+      {"engaged_event_records", "GET", "/kpx/game_event/engaged_event_records/"},
+      {"specific_event", "GET", "/kpx/game_event/specific_event/"},
+      {"event_feeds", "GET", "/kpx/game_event/event_feeds/"},
+      {"leader_board", "GET", "/kpx/game_event/leader_board/"},
+      {"update_score", "POST", "/kpx/game_event/update_score/"},
       {"upload_user_data", "POST", "/kpx/user/upload_user_data/"},
       {"user_data", "GET", "/kpx/user/user_data/"},
       {"vip", "POST", "/kpx/user/"},
@@ -151,7 +161,23 @@ const std::vector<Route>& Routes() {
 }  // namespace
 
 StubService::StubService(StubSettings settings, std::unique_ptr<StubState> state)
-    : settings_(std::move(settings)), state_(std::move(state)) {}
+    : settings_(std::move(settings)), state_(std::move(state)) {
+  std::vector<std::string> socialIds;
+  for (const auto& [id, account] : settings_.socialAccounts) socialIds.push_back(id);
+  events_ = std::make_unique<StubEvents>(std::move(socialIds));
+}
+
+Json StubService::RemoteConfigAnswer(const Json& user) {
+  std::string variant;
+  {
+    std::lock_guard lock(faultsMutex_);
+    variant = remoteVariant_;
+  }
+  if (variant == "no_remote_config") return {{"user", user}};
+  Json config = settings_.remoteConfig;
+  if (variant == "wrong_type_halfway") config["switchers_config"]["rate_us_close"] = "false";
+  return {{"remote_config", std::move(config)}, {"user", user}};
+}
 
 void StubService::Stop() {
   {
@@ -251,7 +277,7 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
         state_->QueueMail(account->userId, {0, "coin", 1250.5, "Fuel money for your first planes"});
         state_->QueueMail(account->userId, {0, "", 0.0, "Tip: merge two planes of one level"});
       }
-      return Answer({{"remote_config", settings_.remoteConfig}, {"user", UserRecord(*account)}});
+      return Answer(RemoteConfigAnswer(UserRecord(*account)));
     }
     std::optional<Account> account = state_->FindAccount(userId);
     if (!account) return HttpServer::Error(404, "no user " + userId);
@@ -285,6 +311,13 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
     throw Refusal{400, "\"action\" \"" + action + "\" is not known"};
   }
 
+  if (auto answer = GameEvent(name, userId, request, body)) return *answer;
+  // The fixture players of the boards have records to look at, too.
+  if (name == "user_data") {
+    if (auto data = events_->FixturePlayerData(userId, request.Header("host"), state_->NowMillis())) {
+      return Answer(*data);
+    }
+  }
   std::optional<Account> account = state_->FindAccount(userId);
   if (!account) return HttpServer::Error(404, "no user " + userId);
   if (name == "vip") {
@@ -343,6 +376,179 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
   return HttpServer::Error(404, "no route " + request.path);
 }
 
+namespace {
+
+Json RowJson(const BoardRow& row, const std::string& host) {
+  return {{"user_id", row.userId},
+          {"user_name", row.userName},
+          {"picture_url", "http://" + host + "/stub/pictures/" + row.userId},
+          {"rank", row.rank},
+          {"score_number_part", Json(row.number).dump()},
+          {"score_unit_part", std::to_string(row.units)},
+          {"vip_user", row.vip},
+          {"sns_id", row.snsId}};
+}
+
+double NumberText(const Json& body, const std::string& key) {
+  const std::string text = Text(body, key, key);
+  try {
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    if (used == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  throw Refusal{400, "\"" + key + "\" must be a decimal text"};
+}
+
+std::int64_t IntegerText(const Json& body, const std::string& key) {
+  const std::string text = Text(body, key, key);
+  if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos) {
+    throw Refusal{400, "\"" + key + "\" must be an integer text"};
+  }
+  return std::stoll(text);
+}
+
+}  // namespace
+
+std::optional<HttpResponseOut> StubService::GameEvent(const std::string& name, const std::string& userId,
+                                                      const HttpRequestIn& request, const Json& body) {
+  static const std::set<std::string> kEventRoutes = {
+      "event_feeds", "specific_event", "leader_board", "update_score", "get_leader_board_reward",
+      "facebook_friends_leader_board", "specific_player_info_of_one_event", "engaged_event_records"};
+  if (!kEventRoutes.contains(name)) return std::nullopt;
+  const std::int64_t now = state_->NowMillis();
+  const std::string host = request.Header("host");
+  auto eventOf = [&](const std::string& eventId) {
+    const auto event = events_->Find(eventId, now);
+    if (!event) throw Refusal{404, "no event " + eventId};
+    return *event;
+  };
+  // The one route asked for another player, whoever asks.
+  if (name == "specific_player_info_of_one_event") {
+    const StubEvent event = eventOf(request.QueryValue("event_id"));
+    const std::string playerId = request.QueryValue("specific_user_id");
+    if (playerId != userId) throw Refusal{400, "the path and \"specific_user_id\" name different players"};
+    if (events_->FixturePlayer(playerId, event)) return Answer(events_->FixtureRecord(playerId, event));
+    const auto score = state_->FindScore(playerId, event.id);
+    const auto account = state_->FindAccount(playerId);
+    if (!score || !account) return HttpServer::Error(404, "no record of " + playerId + " in " + event.id);
+    Json record = engine::JsonText::Parse(score->body);
+    Json out = Json::object();
+    for (const char* key : {"event_id", "score_number_part", "score_unit_part", "top_plane1", "top_plane2",
+                            "top_plane3", "earning_per_second_number_part", "earning_per_second_unit_part",
+                            "airline_id", "discount_id"}) {
+      out[key] = record.contains(key) && record[key].is_string() ? record[key] : Json("");
+    }
+    out["user_id"] = playerId;
+    return Answer({{"specific_user",
+                    {{"user_id", playerId},
+                     {"vip_user", account->vip},
+                     {"user_name", account->userName},
+                     {"user_level", account->level},
+                     {"country_code", account->country}}},
+                   {"user_record", out}});
+  }
+  if (name == "specific_event") return Answer(events_->EventJson(eventOf(request.QueryValue("event_id")), now));
+
+  const std::optional<Account> account = state_->FindAccount(userId);
+  if (!account) return HttpServer::Error(404, "no user " + userId);
+  if (name == "event_feeds") return Answer(events_->Feed(now));
+  if (name == "leader_board") {
+    const StubEvent event = eventOf(request.QueryValue("event_id"));
+    const std::vector<BoardRow> board = events_->Board(event, *state_);
+    Json top = Json::array();
+    for (std::size_t i = 0; i < board.size() && i < 50; ++i) top.push_back(RowJson(board[i], host));
+    Json nearby = Json::array();
+    std::int64_t userRank = 0;
+    const auto mine = std::find_if(board.begin(), board.end(), [&](const BoardRow& row) { return row.userId == userId; });
+    if (mine != board.end()) {
+      userRank = mine->rank;
+      const std::size_t at = static_cast<std::size_t>(mine - board.begin());
+      const std::size_t from = at >= 2 ? at - 2 : 0;
+      for (std::size_t i = from; i < board.size() && i < from + 5; ++i) nearby.push_back(RowJson(board[i], host));
+    }
+    return Answer({{"top_list", top},
+                   {"nearby_list", nearby},
+                   {"total_player_count", static_cast<std::int64_t>(board.size())},
+                   {"user_rank", userRank}});
+  }
+  if (name == "update_score") {
+    const StubEvent event = eventOf(Text(body, "event_id", "event_id"));
+    if (StubEvents::StatusAt(event, now) != "ongoing") return HttpServer::Error(409, "the event " + event.id + " is not on");
+    Score score{userId, event.id, NumberText(body, "score_number_part"), IntegerText(body, "score_unit_part"),
+                engine::JsonText::Write(body), false};
+    for (const char* key : {"top_plane1", "top_plane2", "top_plane3", "earning_per_second_number_part",
+                            "earning_per_second_unit_part"}) {
+      Text(body, key, key);
+    }
+    for (const char* key : {"airline_id", "discount_id"}) {
+      const Json& value = Member(body, key, key);
+      if (!value.is_null() && !value.is_string()) throw Refusal{400, std::string("\"") + key + "\" must be a text or null"};
+    }
+    const auto best = state_->FindScore(userId, event.id);
+    const bool higher = !best || score.units > best->units || (score.units == best->units && score.number > best->number);
+    if (higher) state_->SaveScore(score);
+    return Answer({{"is_new_high_score", higher}});
+  }
+  if (name == "get_leader_board_reward") {
+    const StubEvent event = eventOf(Text(body, "event_id", "event_id"));
+    if (now < event.deadlineMs) return HttpServer::Error(409, "the event " + event.id + " has not ended");
+    const auto score = state_->FindScore(userId, event.id);
+    if (!score) return HttpServer::Error(404, userId + " did not score in " + event.id);
+    const std::vector<BoardRow> board = events_->Board(event, *state_);
+    const auto mine = std::find_if(board.begin(), board.end(), [&](const BoardRow& row) { return row.userId == userId; });
+    const std::int32_t rank = mine != board.end() ? mine->rank : 0;
+    if (!score->claimed) state_->MarkClaimed(userId, event.id);
+    return Answer({{"reward", StubEvents::RewardOfRank(event, rank)},
+                   {"user_record",
+                    {{"rank", rank},
+                     {"score_number_part", Json(score->number).dump()},
+                     {"score_unit_part", std::to_string(score->units)},
+                     {"event_id", event.id},
+                     {"has_got_reward", score->claimed ? 1 : 0},
+                     {"user_id", userId}}}});
+  }
+  if (name == "facebook_friends_leader_board") {
+    const std::string token = Text(body, "auth_token", "auth_token");
+    const StubEvent event = eventOf(Text(body, "event_id", "event_id"));
+    bool expired = false;
+    {
+      std::lock_guard lock(faultsMutex_);
+      expired = expiredTokens_.contains(token);
+    }
+    const auto socialId = expired ? std::nullopt : SocialIdOfToken(token, now / 1000);
+    const auto social = socialId ? settings_.socialAccounts.find(*socialId) : settings_.socialAccounts.end();
+    if (social == settings_.socialAccounts.end()) return HttpServer::Error(609, "the social token is not valid");
+    std::set<std::string> members = {userId};
+    for (const std::string& friendId : social->second.friends) {
+      if (const auto fixture = events_->FixtureOfSocialId(friendId)) members.insert(*fixture);
+      if (const auto owner = state_->OwnerOfSocialId(friendId)) members.insert(*owner);
+    }
+    Json friends = Json::array();
+    std::int32_t rank = 0;
+    for (BoardRow row : events_->Board(event, *state_)) {
+      if (!members.contains(row.userId)) continue;
+      row.rank = ++rank;
+      friends.push_back(RowJson(row, host));
+    }
+    return Answer({{"friends_list", friends}});
+  }
+  // engaged_event_records
+  Json records = Json::array();
+  for (const Score& score : state_->ScoresOfUser(userId)) {
+    const auto event = events_->Find(score.eventId, now);
+    if (!event) continue;
+    Json record = {{"event_id", score.eventId}, {"has_got_reward", score.claimed}};
+    if (now >= event->deadlineMs) {
+      const std::vector<BoardRow> board = events_->Board(*event, *state_);
+      const auto mine = std::find_if(board.begin(), board.end(), [&](const BoardRow& row) { return row.userId == userId; });
+      record["reward"] = StubEvents::RewardOfRank(*event, mine != board.end() ? mine->rank : 0);
+    }
+    records.push_back(record);
+  }
+  return Answer({{"records", records}});
+}
+
 HttpResponseOut StubService::Control(const HttpRequestIn& request) {
   const std::string& path = request.path;
   Json body = Json::object();
@@ -398,11 +604,64 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     state_->QueueMail(userId, mail);
     return Answer(Json::object());
   }
+  if (path == "/stub/remote_config") {
+    expect("POST");
+    const std::string variant = Text(body, "variant", "variant");
+    if (variant != "full" && variant != "no_remote_config" && variant != "wrong_type_halfway") {
+      throw Refusal{400, "\"variant\" is full, no_remote_config or wrong_type_halfway"};
+    }
+    std::lock_guard lock(faultsMutex_);
+    remoteVariant_ = variant;
+    return Answer(Json::object());
+  }
+  if (path == "/stub/events/start" || path == "/stub/events/end") {
+    expect("POST");
+    const std::int64_t now = state_->NowMillis();
+    if (path == "/stub/events/start") {
+      events_->StartNow(now);
+    } else {
+      events_->EndNow(now);
+    }
+    return Answer(events_->EventJson(events_->TimedEventAt(now), now));
+  }
+  if (path == "/stub/events/seed") {
+    expect("POST");
+    const std::string eventId = Text(body, "event_id", "event_id");
+    const std::string userId = Text(body, "user_id", "user_id");
+    const Json& number = Member(body, "number", "number");
+    if (!number.is_number()) throw Refusal{400, "\"number\" must be a number"};
+    const std::int64_t units = Integer(body, "units", "units");
+    if (!events_->Find(eventId, state_->NowMillis())) return HttpServer::Error(404, "no event " + eventId);
+    if (userId.starts_with("pilot_")) {
+      events_->Seed(eventId, userId, number.get<double>(), units);
+    } else {
+      if (!state_->FindAccount(userId)) return HttpServer::Error(404, "no such user");
+      state_->SaveScore({userId, eventId, number.get<double>(), units, "{}", false});
+    }
+    return Answer(Json::object());
+  }
+  if (path == "/stub/tokens/expire") {
+    expect("POST");
+    std::lock_guard lock(faultsMutex_);
+    expiredTokens_.insert(Text(body, "auth_token", "auth_token"));
+    return Answer(Json::object());
+  }
+  if (path == "/stub/scores") {
+    expect("GET");
+    Json list = Json::array();
+    for (const Score& score : state_->ScoresOfEvent(request.QueryValue("event_id"))) {
+      list.push_back({{"user_id", score.userId}, {"number", score.number}, {"units", score.units},
+                      {"claimed", score.claimed}, {"body", engine::JsonText::Parse(score.body)}});
+    }
+    return Answer({{"scores", list}});
+  }
   if (path == "/stub/reset") {
     expect("POST");
     state_->Reset();
     std::lock_guard lock(faultsMutex_);
     faults_.clear();
+    remoteVariant_ = "full";
+    expiredTokens_.clear();
     return Answer(Json::object());
   }
   if (path == "/stub/accounts") {

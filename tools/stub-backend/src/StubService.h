@@ -8,7 +8,10 @@
 #include <mutex>
 #include <string>
 
+#include <set>
+
 #include "HttpServer.h"
+#include "StubEvents.h"
 #include "StubSettings.h"
 #include "StubState.h"
 
@@ -38,6 +41,10 @@ class StubService {
 
   HttpResponseOut Control(const HttpRequestIn& request);
   HttpResponseOut Backend(const HttpRequestIn& request);
+  // The event routes; none when the route is not one of them.
+  std::optional<HttpResponseOut> GameEvent(const std::string& name, const std::string& userId,
+                                           const HttpRequestIn& request, const engine::Json& body);
+  engine::Json RemoteConfigAnswer(const engine::Json& user);
   std::optional<Fault> NextFault(const std::string& path);
   // False when the stub stopped during the wait.
   bool Wait(int milliseconds);
@@ -51,6 +58,11 @@ class StubService {
   bool stopping_ = false;
   // By route prefix, in the order queued.
   std::map<std::string, std::deque<Fault>> faults_;
+  // The remote configuration variant served ("full", "no_remote_config",
+  // "wrong_type_halfway") and the social tokens marked expired.
+  std::string remoteVariant_ = "full";
+  std::set<std::string> expiredTokens_;
+  std::unique_ptr<StubEvents> events_;
 };
 
 }  // namespace stub_backend

@@ -156,7 +156,9 @@ void StubState::CreateSchema() {
        " received_ms INTEGER NOT NULL);"
        "CREATE TABLE check_ins (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, received_ms INTEGER NOT NULL);"
        "CREATE TABLE received (id INTEGER PRIMARY KEY, route TEXT NOT NULL, method TEXT NOT NULL, body TEXT NOT NULL);"
-       "INSERT INTO meta VALUES ('schema_version', '2'), ('clock_offset_ms', '0'), ('serial', '1000');"
+       "CREATE TABLE scores (user_id TEXT NOT NULL, event_id TEXT NOT NULL, number REAL NOT NULL,"
+       " units INTEGER NOT NULL, body TEXT NOT NULL, claimed INTEGER NOT NULL, PRIMARY KEY (user_id, event_id));"
+       "INSERT INTO meta VALUES ('schema_version', '3'), ('clock_offset_ms', '0'), ('serial', '1000');"
        "COMMIT;");
 }
 
@@ -168,6 +170,14 @@ void StubState::Migrate(int fromVersion) {
          "CREATE TABLE IF NOT EXISTS received (id INTEGER PRIMARY KEY, route TEXT NOT NULL, method TEXT NOT NULL,"
          " body TEXT NOT NULL);"
          "UPDATE meta SET value = '2' WHERE key = 'schema_version';"
+         "COMMIT;");
+  }
+  // Schema 2 had no event scores.
+  if (fromVersion <= 2) {
+    Exec("BEGIN;"
+         "CREATE TABLE IF NOT EXISTS scores (user_id TEXT NOT NULL, event_id TEXT NOT NULL, number REAL NOT NULL,"
+         " units INTEGER NOT NULL, body TEXT NOT NULL, claimed INTEGER NOT NULL, PRIMARY KEY (user_id, event_id));"
+         "UPDATE meta SET value = '3' WHERE key = 'schema_version';"
          "COMMIT;");
   }
 }
@@ -336,10 +346,59 @@ engine::Json StubState::Received(const std::string& route) {
   return list;
 }
 
+namespace {
+
+constexpr const char* kScoreColumns = "user_id, event_id, number, units, body, claimed";
+
+Score ReadScore(const Statement& row) {
+  return {row.Text(0), row.Text(1), row.Real(2), row.Int(3), row.Text(4), row.Int(5) != 0};
+}
+
+}  // namespace
+
+std::optional<Score> StubState::FindScore(const std::string& userId, const std::string& eventId) {
+  std::lock_guard lock(mutex_);
+  Statement find(db_, (std::string("SELECT ") + kScoreColumns + " FROM scores WHERE user_id = ? AND event_id = ?").c_str());
+  find.Bind(1, userId).Bind(2, eventId);
+  if (!find.Step()) return std::nullopt;
+  return ReadScore(find);
+}
+
+void StubState::SaveScore(const Score& score) {
+  std::lock_guard lock(mutex_);
+  Statement save(db_, "INSERT OR REPLACE INTO scores VALUES (?, ?, ?, ?, ?, ?)");
+  save.Bind(1, score.userId).Bind(2, score.eventId).Bind(3, score.number).Bind(4, score.units).Bind(5, score.body);
+  save.Bind(6, std::int64_t{score.claimed ? 1 : 0}).Step();
+}
+
+std::vector<Score> StubState::ScoresOfEvent(const std::string& eventId) {
+  std::lock_guard lock(mutex_);
+  Statement all(db_, (std::string("SELECT ") + kScoreColumns + " FROM scores WHERE event_id = ? ORDER BY rowid").c_str());
+  all.Bind(1, eventId);
+  std::vector<Score> scores;
+  while (all.Step()) scores.push_back(ReadScore(all));
+  return scores;
+}
+
+std::vector<Score> StubState::ScoresOfUser(const std::string& userId) {
+  std::lock_guard lock(mutex_);
+  Statement all(db_, (std::string("SELECT ") + kScoreColumns + " FROM scores WHERE user_id = ? ORDER BY rowid").c_str());
+  all.Bind(1, userId);
+  std::vector<Score> scores;
+  while (all.Step()) scores.push_back(ReadScore(all));
+  return scores;
+}
+
+void StubState::MarkClaimed(const std::string& userId, const std::string& eventId) {
+  std::lock_guard lock(mutex_);
+  Statement mark(db_, "UPDATE scores SET claimed = 1 WHERE user_id = ? AND event_id = ?");
+  mark.Bind(1, userId).Bind(2, eventId).Step();
+}
+
 void StubState::Reset() {
   std::lock_guard lock(mutex_);
   Exec("BEGIN; DELETE FROM accounts; DELETE FROM mails; DELETE FROM uploads; DELETE FROM logs;"
-       " DELETE FROM check_ins; DELETE FROM received; UPDATE meta SET value = '0' WHERE key = 'clock_offset_ms';"
+       " DELETE FROM check_ins; DELETE FROM received; DELETE FROM scores; UPDATE meta SET value = '0' WHERE key = 'clock_offset_ms';"
        " COMMIT;");
 }
 

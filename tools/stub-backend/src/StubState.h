@@ -36,13 +36,24 @@ struct Mail {
   std::string title;
 };
 
+// A player's best score in one event, with the body that posted it.
+struct Score {
+  std::string userId;
+  std::string eventId;
+  double number = 0.0;
+  std::int64_t units = 0;
+  // The posted body's JSON text.
+  std::string body;
+  bool claimed = false;
+};
+
 // The stub's state in one SQLite database (in memory without a file), with
 // a schema version: an older file is migrated, an unreadable one is moved
 // aside (the warning names it) and a fresh one is made. Every call takes the
 // one lock, so request threads never interleave inside it.
 class StubState {
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
 
   // Opens or creates; `warnings` gets what was repaired. Throws
   // std::runtime_error when even a fresh database cannot be made.
@@ -79,6 +90,12 @@ class StubState {
   // What a route received: method and body, the newest last.
   void AddReceived(const std::string& route, const std::string& method, const std::string& body);
   engine::Json Received(const std::string& route);
+
+  std::optional<Score> FindScore(const std::string& userId, const std::string& eventId);
+  void SaveScore(const Score& score);
+  std::vector<Score> ScoresOfEvent(const std::string& eventId);
+  std::vector<Score> ScoresOfUser(const std::string& userId);
+  void MarkClaimed(const std::string& userId, const std::string& eventId);
 
   // Forgets every account, mail, upload, log and record; the clock offset
   // returns to 0.

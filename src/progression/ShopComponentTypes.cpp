@@ -1,0 +1,13 @@
+#include "progression/ShopComponentTypes.h"
+
+#include "engine/resource/ComponentRegistry.h"
+#include "progression/PlanePage.h"
+#include "progression/PlaneShopView.h"
+#include "progression/ShopPlaneItem.h"
+
+void RegisterShopComponentTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<PlaneShopView>("PlaneShopView");
+  ComponentRegistry::Register<PlanePage>("PlanePage");
+  ComponentRegistry::Register<ShopPlaneItem>("ShopPlaneItem");
+}

@@ -1,0 +1,19 @@
+#include "social/SocialComponentTypes.h"
+
+#include "engine/resource/ComponentRegistry.h"
+#include "social/ClubContent.h"
+#include "social/ClubInfoView.h"
+#include "social/ClubItem.h"
+#include "social/ClubUserItem.h"
+#include "social/ClubView.h"
+#include "social/LeaveClubView.h"
+
+void RegisterSocialComponentTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ClubContent>("ClubContent");
+  ComponentRegistry::Register<ClubView>("ClubView");
+  ComponentRegistry::Register<ClubItem>("ClubItem");
+  ComponentRegistry::Register<ClubInfoView>("ClubInfoView");
+  ComponentRegistry::Register<ClubUserItem>("ClubUserItem");
+  ComponentRegistry::Register<LeaveClubView>("LeaveClubView");
+}

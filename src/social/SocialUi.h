@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/LayoutGroup.h"
+
+// Small helpers the club and help-box views share: finding a component by
+// object name under a root, replacing a button's tap, and the toasts that
+// show only while no toast is showing.
+class SocialUi {
+ public:
+  template <typename T>
+  static T* Find(const engine::Transform& root, std::string_view name) {
+    if (root.gameObject().Name() == name) return root.gameObject().GetComponent<T>();
+    engine::Transform* found = root.FindDeep(name);
+    return found != nullptr ? found->gameObject().GetComponent<T>() : nullptr;
+  }
+  static engine::GameObject* FindObject(const engine::Transform& root, std::string_view name);
+
+  // Replaces the taps of the button on `object` (none: nothing happens).
+  static void OnTap(engine::GameObject* object, std::function<void()> action);
+  // Removes every tap of the button on `object`.
+  static void ClearTap(engine::GameObject* object);
+  static void SetSprite(engine::GameObject* object, const std::string& sprite);
+  // Shows `text` on the label of `object`; other players' texts come with
+  // markup off, so a name cannot colour or link the label.
+  static void SetText(engine::GameObject* object, const std::string& text, bool plain = false);
+  static void SetEffectColor(engine::GameObject* object, engine::Color color);
+  static void SetColor(engine::GameObject* object, engine::Color color);
+  static void SetActive(engine::GameObject* object, bool active);
+  static void ShowToastOnce(const char* text);
+  // Lays a table out, unless its window's opening animation has it scaled to
+  // nothing or mirrored (its bounce starts there), where the layout would
+  // measure the rows wrongly: false then, and the caller tries again later.
+  static bool Reposition(engine::LayoutGroup* table);
+};

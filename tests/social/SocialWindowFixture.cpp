@@ -1,0 +1,69 @@
+#include "SocialWindowFixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Screen.h"
+#include "social/SocialComponentTypes.h"
+#include "ui/AppShellComponentTypes.h"
+#include "ui/GameUIUtils.h"
+#include "ui/SoundManager.h"
+#include "ui/UIComponentTypes.h"
+
+namespace social_testing {
+
+SocialWindowFixture::SocialWindowFixture() {
+  engine::Resources::SetRoot(shippedRoot);
+  engine::Audio::UseBackend(recorder);
+  engine::Audio::SetClips(engine::AudioClipTable::LoadDefault());
+  RegisterUIComponentTypes();
+  RegisterAppShellComponentTypes();
+  RegisterSocialComponentTypes();
+  SoundManager::Instance();
+  manager = engine::GameObject::Create("WindowManager")->AddComponent<Varkel::UICenterMasterManager>();
+}
+
+SocialWindowFixture::~SocialWindowFixture() {
+  if (!ownRoot.empty()) std::filesystem::remove_all(ownRoot);
+}
+
+void SocialWindowFixture::UseConfig(const std::map<std::string, std::string>& files) {
+  namespace fs = std::filesystem;
+  ownRoot = fs::temp_directory_path() /
+            ("social-assets-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(ownRoot);
+  fs::create_directories(ownRoot / "config");
+  for (const auto& entry : fs::directory_iterator(shippedRoot)) {
+    if (entry.path().filename() == "config") continue;
+    fs::create_symlink(entry.path(), ownRoot / entry.path().filename());
+  }
+  for (const auto& [name, text] : files) std::ofstream(ownRoot / "config" / name) << text;
+  engine::Resources::SetRoot(ownRoot);
+}
+
+bool SocialWindowFixture::IsOnScreen(Varkel::WindowID id) { return GameUIUtils::GetWindowObject(id) != nullptr; }
+
+engine::GameObject* SocialWindowFixture::InWindow(Varkel::WindowID id, const std::string& name) {
+  engine::GameObject* window = GameUIUtils::GetWindowObject(id);
+  if (window == nullptr) return nullptr;
+  engine::Transform* found = window->transform().FindDeep(name);
+  return found != nullptr ? &found->gameObject() : nullptr;
+}
+
+void SocialWindowFixture::TapObject(engine::GameObject* object) {
+  ASSERT_NE(object, nullptr);
+  Host().Tap(engine::Screen::WorldToScreen(object->transform().WorldPosition()));
+  Host().Step();
+}
+
+void SocialWindowFixture::Open(Varkel::WindowID id) {
+  GameUIUtils::OnShowWindow(id);
+  Host().RunFor(1.0);
+}
+
+}  // namespace social_testing
