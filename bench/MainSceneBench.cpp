@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/host/HeadlessHost.h"
+#include "board/BigNumber.h"
+#include "board/MoneyManager.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "foundation/scene/InstanceManager.h"
 #include "support/FullBoardGame.h"
 
 namespace {
@@ -41,6 +44,20 @@ void BM_MainSceneGameFrameHeadless(benchmark::State& state) {
   for (auto _ : state) scene.host.Step();
 }
 BENCHMARK(BM_MainSceneGameFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the coin label counting: a lap's worth of coins lands
+// with its animation every 30 frames, so the label is always counting and
+// every HUD item follows the money notifications.
+void BM_MainSceneGameFrameWithCountingCoins(benchmark::State& state) {
+  FullBoardScene& scene = FullBoardScene::Get();
+  MoneyManager* money = InstanceManager::Instance().MoneyDataManager();
+  int frame = 0;
+  for (auto _ : state) {
+    if (money != nullptr && frame++ % 30 == 0) money->AddUserMoney(BigNumber(1234.0, 1), true);
+    scene.host.Step();
+  }
+}
+BENCHMARK(BM_MainSceneGameFrameWithCountingCoins)->Unit(benchmark::kMicrosecond);
 
 void BM_MainSceneDrawnFrameAt540x960(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();

@@ -6,6 +6,8 @@
 #include "progression/BonusContent.h"
 #include "progression/BoosterContent.h"
 #include "progression/BuyPlaneBtn.h"
+#include "progression/CardAnimCtr.h"
+#include "progression/CardViewItem.h"
 #include "progression/CoinDownView.h"
 #include "progression/CoinsAnimaView.h"
 #include "progression/CoinsTopParticleView.h"
@@ -51,6 +53,8 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<SwicherBar>("SwicherBar");
   ComponentRegistry::Register<UpgradeCardItem>("UpgradeCardItem");
   ComponentRegistry::Register<SuppliesView>("SuppliesView");
+  ComponentRegistry::Register<CardViewItem>("CardViewItem");
+  ComponentRegistry::Register<CardAnimCtr>("CardAnimCtr");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {

@@ -28,6 +28,9 @@
 #include "progression/SwicherBar.h"
 #include "progression/PropManager.h"
 #include "progression/UpgradeCardItem.h"
+#include "progression/CardAnimCtr.h"
+#include "progression/CardViewItem.h"
+#include "engine/ui/Label.h"
 #include "progression/UnlockedTipView.h"
 #include "quests/GuideManager_S.h"
 #include "rewards/AirdropManager.h"
@@ -488,6 +491,59 @@ TEST_F(CardRowsTest, ALevelUpWithCardsAndMedalsRaisesTheRowAndAsksForTheLevelUpW
   host.Step(2);
   // The level-up window comes with its own template; until then its request is logged and dropped.
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "WindowID_PropCardLevelUpView"));
+}
+
+TEST(CardIconValue, IsTheWholePartOfTheSinglePrecisionValueTimes100ButHoursForTheOfflineCard) {
+  EXPECT_EQ(CardViewItem::ShownValue(PropType::TrackProfitUp, 0.29f), 28) << "0.29f * 100 is 28.999998";
+  EXPECT_EQ(CardViewItem::ShownValue(PropType::PlaneDiscount, 0.15f), 15);
+  EXPECT_EQ(CardViewItem::ShownValue(PropType::OfflineTimeUp, 2.0f), 2);
+  EXPECT_EQ(CardViewItem::ShownValue(PropType::TrackProfitUp, 0.0f), 0);
+}
+
+TEST_F(CardRowsTest, TheSettingsCardIconsShowLevelsAndOpenTheCardPage) {
+  Start({8, true, true});
+  Cards().AddCard(PropType::PlaneDiscount, NextPrice(PropType::PlaneDiscount));
+  Cards().AddMedals(Cards().GetCardModelByTypeAndLevel(PropType::PlaneDiscount, 1)->PropMedalPrice);
+  Cards().LevelUpPropCard(PropType::PlaneDiscount);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_MainSettingView);
+  host.RunFor(0.5);
+  engine::GameObject* settings = GameUIUtils::GetWindowObject(WindowID::WindowID_MainSettingView);
+  ASSERT_NE(settings, nullptr);
+  engine::Transform* card = settings->transform().FindDeep("Card");
+  ASSERT_NE(card, nullptr);
+  card->gameObject().SetActive(true);
+  host.Step(2);
+  auto part = [card](int kind, const char* name) -> engine::GameObject& {
+    return card->FindDeep("CardViewItem_" + std::to_string(kind))->FindDeep(name)->gameObject();
+  };
+
+  EXPECT_TRUE(part(1, "_EmptySprite").ActiveSelf()) << "level 0: only the empty card";
+  EXPECT_FALSE(part(1, "_CardDesLabel").ActiveSelf());
+  EXPECT_FALSE(part(2, "_EmptySprite").ActiveSelf());
+  EXPECT_EQ(part(2, "_CardLevelSprite").GetComponent<engine::Sprite>()->SpriteName(), "NewCard/1");
+  const float value = Cards().GetCurrentCardModelByType(PropType::PlaneDiscount)->PropValue;
+  EXPECT_EQ(part(2, "_CardDesLabel").GetComponent<engine::Label>()->Text(),
+            std::to_string(CardViewItem::ShownValue(PropType::PlaneDiscount, value)) + "%");
+
+  card->FindDeep("CardViewItem_2")->gameObject().GetComponent<CardViewItem>()->OnClickCard();
+  for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView); ++frame) host.Step();
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView));
+  EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_MainSettingView));
+}
+
+TEST(CardFlip, FrontAndBackTradeDepthsAndTheCountGoesAboveTheNewFront) {
+  engine::HeadlessHost host;
+  engine::GameObject* card = engine::GameObject::Create("Card");
+  engine::GameObject::Create("_CardForward", card)->AddComponent<engine::Sprite>()->SetDepth(5);
+  engine::GameObject::Create("_CardBack", card)->AddComponent<engine::Sprite>()->SetDepth(3);
+  auto* number = engine::GameObject::Create("_NumLabel", card)->AddComponent<engine::Label>();
+  number->SetDepth(6);
+
+  card->AddComponent<CardAnimCtr>()->SetCardDepth();
+
+  EXPECT_EQ(card->transform().FindDeep("_CardForward")->gameObject().GetComponent<engine::Sprite>()->Depth(), 3);
+  EXPECT_EQ(card->transform().FindDeep("_CardBack")->gameObject().GetComponent<engine::Sprite>()->Depth(), 5);
+  EXPECT_EQ(number->Depth(), 4);
 }
 
 }  // namespace
