@@ -17,6 +17,7 @@
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
 #include "progression/ShopPlaneItem.h"
+#include "progression/SwicherBar.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
 #include "rewards/ObtainModel.h"
@@ -79,12 +80,19 @@ void PlaneShopView::InitView() {
   }
 }
 
-// The tab bar chooses the tab (Plane when none was asked for) and reports it.
+// The tab bar chooses the tab (its last one for None) and reports it back.
 void PlaneShopView::UpdateTabs() {
-  if (currentChoosenBar == ::CurrentChoosenBar::None) currentChoosenBar = ::CurrentChoosenBar::Plane;
+  SwicherBar* bar = swicherBar ? swicherBar->GetComponent<SwicherBar>() : nullptr;
+  if (bar == nullptr) {
+    OnSwitcherUpdate(currentChoosenBar == ::CurrentChoosenBar::None ? ::CurrentChoosenBar::Plane : currentChoosenBar);
+    return;
+  }
+  engine::Ref<PlaneShopView> self(this);
+  bar->UpdateSwicherBar(currentChoosenBar, [self](::CurrentChoosenBar tab) {
+    if (PlaneShopView* view = self.Get()) view->OnSwitcherUpdate(tab);
+  });
   // The equipment page belongs to the older generation of upgrades only.
-  if (GameStateManager::Instance().UseNewQuestAndUpgradeVersion()) currentChoosenBar = ::CurrentChoosenBar::Plane;
-  OnSwitcherUpdate(currentChoosenBar);
+  if (GameStateManager::Instance().UseNewQuestAndUpgradeVersion()) OnSwitcherUpdate(::CurrentChoosenBar::Plane);
 }
 
 void PlaneShopView::OnWindowHideShow(std::shared_ptr<BaseWindowContextData> contextData) {

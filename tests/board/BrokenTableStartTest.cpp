@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, BrokenTableAtStart,
     testing::Values(
         BrokenTable{"NotANumber", "CsvData/Main/PlaneLevelData",
-                    [](std::string text) { return text.replace(text.find("7.94"), 4, "fast"); },
+                    [](std::string text) { return text.replace(text.find("7.95"), 4, "fast"); },
                     {"CsvData/Main/PlaneLevelData", "line 4", "per_circle_time"}},
         BrokenTable{"Truncated", "CsvData/Main/PlaneLevelData",
-                    [](std::string text) { return text.substr(0, text.find("2,7.94") + 6); },
+                    [](std::string text) { return text.substr(0, text.find("2,7.95") + 6); },
                     {"CsvData/Main/PlaneLevelData", "line 4"}},
         BrokenTable{"Missing", "CsvData/Main/UserLevelData", [](const std::string&) { return std::string(); },
                     {"CsvData/Main/UserLevelData", "could not be loaded"}}),

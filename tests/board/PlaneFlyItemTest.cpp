@@ -128,7 +128,7 @@ TEST_F(PlaneFlyItemTest, TheSpeedUpTimerEndingSlowsTheFlightBack) {
 TEST_F(PlaneFlyItemTest, AtTheFastestSpeedEveryLapIsPaidExactlyOnce) {
   CommonDataManager::Instance().SetIsVip(true);
   NativeDataManager::Instance().SetCurCanBuySpeedBoosterLevel(11);
-  SavePlanes({{50, 0, true}});
+  SavePlanes({{60, 0, true}});
   StartFlying();
   InstanceManager::Instance().MakeUpTimeManager()->AddSpeedUpTime();
   ASSERT_FLOAT_EQ(Flight(0).DoPath()->Speed(), 1.8f * 1.25f);

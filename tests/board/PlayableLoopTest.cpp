@@ -69,10 +69,10 @@ TEST_F(PlayableLoopTest, BuyMergeLaunchEarnRecallAndTrash) {
   DragCellTo(second, RunwayGap());
   ASSERT_EQ(PlaneList(), std::vector<std::string>{"L2@" + std::to_string(second) + "*"});
 
-  // A level-2 lap takes 7.94 s and pays 4 coins a second of it.
+  // A level-2 lap takes 7.95 s and pays 4 coins a second of it.
   host.RunFor(8.5);
   EXPECT_EQ(Count(NotifyConst::CMD_PLANE_ARRIVE_TO_END), 1);
-  EXPECT_NEAR(Coins() - afterBuying, 4.0 * 7.94, 0.01);
+  EXPECT_NEAR(Coins() - afterBuying, 4.0 * 7.95, 0.01);
 
   host.Tap(ScreenOfCell(second));
   host.RunFor(0.5);

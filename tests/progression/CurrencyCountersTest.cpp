@@ -225,7 +225,7 @@ TEST_F(CurrencyCountersTest, TheCoinIconStaysWhereItIsUntilTheTopPlaneWasSeen) {
 }
 
 TEST_F(CurrencyCountersTest, TheCoinIconSitsAtTheCounterHeightOnceTheTopPlaneWasSeen) {
-  NativeDataManager::Instance().SetMaxPlaneLevelEverShow(50);
+  NativeDataManager::Instance().SetMaxPlaneLevelEverShow(60);
   StartGame();
   EXPECT_EQ(IconHeightAfterANewPlane(), MoneyScale::COUNTER_HEIGHT);
 }

@@ -204,14 +204,14 @@ TEST_F(FeatureTipWindowsTest, TheCongratulationShowsThePlaneOfItsNotification) {
   StartGame();
   GameUIUtils::OnShowWindow(WindowID::WindowID_CongratulationView);
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_CONGRA_PLANE_LEVEL,
-                                                              std::vector<std::any>{std::int32_t{50}});
+                                                              std::vector<std::any>{std::int32_t{60}});
   auto* view = Varkel::UICenterMasterManager::Instance()->GetGameWindowScript<ContragulationView>(
       WindowID::WindowID_CongratulationView);
   ASSERT_NE(view, nullptr);
   engine::GameObject& root = view->gameObject();
   auto object = [&root](const char* name) -> engine::GameObject& { return root.transform().FindDeep(name)->gameObject(); };
-  EXPECT_EQ(view->CurrentPlaneLevel(), 50);
-  EXPECT_EQ(object("PlaneSprite").GetComponent<engine::Sprite>()->SpriteName(), "plane50");
+  EXPECT_EQ(view->CurrentPlaneLevel(), 60);
+  EXPECT_EQ(object("PlaneSprite").GetComponent<engine::Sprite>()->SpriteName(), "plane60");
   EXPECT_EQ(object("PlaneNameLabel").GetComponent<engine::Label>()->Text(), "Skyport One");
   EXPECT_FALSE(object("Effect").ActiveSelf()) << "until the plane's own opening step ends";
 

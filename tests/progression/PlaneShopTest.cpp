@@ -15,6 +15,7 @@
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "progression/PlanePage.h"
+#include "quests/GuideManager_S.h"
 #include "quests/MSTaskManager.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
@@ -244,6 +245,34 @@ INSTANTIATE_TEST_SUITE_P(Counts, PlaneShopRemoveAdsTest,
                                          RemoveAdsCase{R"({"daily_play_times":2})", 2, false},
                                          RemoveAdsCase{"not json", 3, true}),
                          [](const auto& param) { return "case" + std::to_string(param.index); });
+
+}  // namespace
+}  // namespace progression_testing
+
+namespace progression_testing {
+namespace {
+
+TEST_F(PlaneShopTest, OnTheOlderGenerationTheTabBarSwitchesPagesAndAReopeningKeepsTheLastTab) {
+  StartOlderGame();
+  GuideManager_S::Instance().SetHadShowGuideViewForTesting(true);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_PlaneShopView,
+                            std::make_shared<ShopWindowContextData>(CurrentChoosenBar::Equipment));
+  host.RunFor(0.5);
+  ASSERT_TRUE(IsActive(Shop()->GetObject("swicherBar")));
+  EXPECT_TRUE(IsActive(Shop()->GetObject("_EquipShopPagging")));
+  EXPECT_FALSE(IsActive(Shop()->GetObject("_PlaneShopPagging")));
+
+  TapObject(Shop()->GetObject("_Backwards"));
+  host.RunFor(0.5);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_PlaneShopView);
+  host.RunFor(0.5);
+  EXPECT_TRUE(IsActive(Shop()->GetObject("_EquipShopPagging"))) << "no tab asked for: the last one";
+
+  TapObject(Shop()->GetObject("_PlaneBarBtn"));
+  host.RunFor(0.3);
+  EXPECT_TRUE(IsActive(Shop()->GetObject("_PlaneShopPagging")));
+  EXPECT_FALSE(IsActive(Shop()->GetObject("_EquipShopPagging")));
+}
 
 }  // namespace
 }  // namespace progression_testing

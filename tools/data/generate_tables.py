@@ -48,8 +48,8 @@ NUMERICAL_177 = "AbTest/v1.7.7"
 
 class Economy:
     def __init__(self, **kw):
-        self.plane_levels = 50
-        self.user_levels = 40
+        self.plane_levels = 60
+        self.user_levels = 48
         self.profit_1 = 2.0          # coins per second of a level-1 plane
         self.profit_growth = 2.0     # factor from one plane level to the next
         self.price_1 = 1000.0        # shop price of a level-1 plane
@@ -114,7 +114,7 @@ class Economy:
 
 
 MAIN_ECONOMY = Economy()
-EVENT_ECONOMY = Economy(plane_levels=30, user_levels=25, profit_1=5.0, price_1=2000.0,
+EVENT_ECONOMY = Economy(plane_levels=16, user_levels=25, profit_1=5.0, price_1=2000.0,
                         price_growth=2.1, xp_scale=10.0, xp_power=1.5, first_cells=6,
                         max_cells=14, max_track=10, booster_cost_first=6, booster_cost_step=2,
                         equip_plane_first=4, equip_plane_step=2)
@@ -192,7 +192,9 @@ MAIN_PLANE_NAMES = [
     "Airliner", "Jumbo Jet", "Double Decker", "Freighter", "Long Hauler", "Sky Whale",
     "Supersonic", "Swept Wing", "Delta Wing", "Stealth Wing", "Ramjet", "Scramjet",
     "Stratoliner", "High Flyer", "Ion Glider", "Solar Wing", "Sky Yacht", "Cloud Palace",
-    "Aurora", "Polar Star", "Comet", "Meteor", "Orbiter", "Star Liner", "Sky Crown", "Skyport One",
+    "Aurora", "Polar Star", "Comet", "Meteor", "Orbiter", "Star Liner", "Sky Crown", "Sky Lancer",
+    "Thunder Liner", "Jet Stream", "Horizon", "Zenith", "Tempest", "Sky Monarch", "Star Chaser",
+    "Celestia", "Sky Titan", "Skyport One",
 ]
 SPACE_NAMES = [
     "Probe", "Lander", "Rover", "Capsule", "Shuttle", "Lunar Module", "Space Tug", "Satellite",
@@ -536,6 +538,11 @@ def numerical_tables(eco):
             equipment_table(eco)]
 
 
+def event_names(names, count):
+    """The first planes of an event's family and its two finales, `count` in all."""
+    return names[:count - 2] + names[-2:]
+
+
 def scene_tables(eco, names, hue_start, hue_span):
     return [free_plane_table(eco), plane_diamond_table(eco), plane_share_table(eco),
             plane_info_table(eco, names), plane_trails_table(eco, hue_start, hue_span),
@@ -555,7 +562,8 @@ def all_tables():
                  + scene_tables(MAIN_ECONOMY, MAIN_PLANE_NAMES, 0.55, 1.0))
     for folder, names, hue in zip(EVENT_FOLDERS, (SPACE_NAMES, WAR_NAMES, REVOLUTION_NAMES),
                                   (0.6, 0.0, 0.08)):
-        out[folder] = numerical_tables(EVENT_ECONOMY) + scene_tables(EVENT_ECONOMY, names, hue, 0.35)
+        out[folder] = (numerical_tables(EVENT_ECONOMY)
+                       + scene_tables(EVENT_ECONOMY, event_names(names, EVENT_ECONOMY.plane_levels), hue, 0.35))
     out[NUMERICAL_176] = numerical_tables(NUMERICAL_176_ECONOMY)
     for group, eco in enumerate(NUMERICAL_177_ECONOMIES):
         out["%s/%d" % (NUMERICAL_177, group)] = numerical_tables(eco)

@@ -92,7 +92,7 @@ void CheckPlaneTables(CSVModelManager& tables, const std::string& where) {
   const auto& planes = tables.PlanesDataList();
   const auto& info = tables.PlaneInfoList();
   const auto top = static_cast<std::int32_t>(info.size());
-  ASSERT_GE(top, 30) << where;
+  ASSERT_GE(top, 16) << where;
   ASSERT_EQ(planes.size(), info.size()) << where << ": the merge and the shop must agree on the top level";
   for (std::int32_t level = 1; level <= top; ++level) {
     const auto& row = *planes[level - 1];

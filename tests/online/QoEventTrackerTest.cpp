@@ -1,0 +1,306 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BackendClientFixture.h"
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Base64.h"
+#include "engine/json/JsonText.h"
+#include "engine/net/NetworkReachability.h"
+#include "engine/prefs/Prefs.h"
+#include "online/QoDebugMode.h"
+#include "online/QoEventNetworkManager.h"
+#include "online/QoEventTracker.h"
+#include "online/QoEventUploadSender.h"
+#include "online/QoEventsSendingFailRetryController.h"
+#include "online/SimpleEncryption.h"
+
+namespace {
+
+using QoEventSystem::QoEventTracker;
+
+constexpr const char* kLiquidate = "https://analytics.test/v2/in-app-liquidate";
+constexpr const char* kBehaviorRoute = "https://analytics.test/v2/in-app-behavior";
+constexpr const char* kAdRoute = "https://analytics.test/v2/in-app-ad";
+
+// The tracker over the fake transport, on a clean install with network.
+class QoEventTrackerTest : public testing_support::BackendClientFixture {
+ protected:
+  QoEventTrackerTest()
+      : BackendClientFixture("[analytics]\nformal_host = https://analytics.test\ndev_host = http://127.0.0.1:8010\n"
+                             "payload_key = 7k2mqRVTWZeHu5wB\n") {
+    engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
+    QoEventSystem::QoEventsSendingFailRetryController::Reset();
+    QoEventSystem::QoDebugMode::isDevHost = false;
+    Tracker().RestartForTests();
+  }
+  ~QoEventTrackerTest() override {
+    Tracker().RestartForTests();
+    engine::NetworkReachability::SetOverride(std::nullopt);
+  }
+
+  static QoEventTracker& Tracker() { return QoEventTracker::Instance(); }
+
+  static QoEventSystem::QoEventBaseData Common(const std::string& gaid) {
+    QoEventSystem::QoEventBaseData data;
+    data.bundle_id = "com.skyportmerge.desktop";
+    data.platform = "Android";
+    data.country_code = "DE";
+    data.customer_user_id = "cust";
+    data.user_group = "2";
+    data.gaid = gaid;
+    return data;
+  }
+
+  // Decrypts a posted body with the key as the service knows it, not
+  // through the game's own encryption helper.
+  static engine::Json Batch(const engine::HttpRequest& request) {
+    const engine::Json body = engine::JsonText::Parse(request.body);
+    const std::string key = "7k2mqRVTWZeHu5wB";
+    const engine::Bytes cipher = engine::Base64::Decode(body.at("data").get<std::string>());
+    const engine::Bytes plain = engine::Aes::EcbPkcs7Decrypt(
+        cipher, std::span(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()));
+    return engine::JsonText::Parse(std::string(plain.begin(), plain.end()));
+  }
+
+  std::vector<std::string> EventNamesPostedTo(const std::string& url) const {
+    std::vector<std::string> names;
+    for (const auto& request : transport->Requests()) {
+      if (request.url != url) continue;
+      const engine::Json batch = Batch(request);
+      for (const auto& record : batch.at("events")) names.push_back(record.at("event_name").get<std::string>());
+    }
+    return names;
+  }
+
+  void Answer(int status, std::string body = "") {
+    transport->SetFallback({engine::HttpResult::Answer(status, status == 200 ? "OK" : "Server Error", body), 1});
+  }
+};
+
+TEST_F(QoEventTrackerTest, AFirstLaunchPostsFirstLaunchThenLaunchAndLaterLaunchesOnlyLaunch) {
+  Answer(200, "not json at all");
+  Tracker().ConfigCommonData(Common("gaid-1"));
+  Host().Step(3);
+  EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"first_launch", "launch"}));
+  // Two posts in one millisecond: both arrived, so nothing is left queued.
+  EXPECT_TRUE(Tracker().MonetizationHandler().Queue().QueuedEvents().empty());
+  EXPECT_EQ(QoEventSystem::QoEventsSendingFailRetryController::CurrentInterval(), 0);
+
+  const auto& first = transport->Requests().front();
+  EXPECT_EQ(first.headers, (engine::HttpHeaders{{"Content-Type", "application/json"}}));
+  const engine::Json batch = Batch(first);
+  std::vector<std::string> members;
+  for (auto it = batch.begin(); it != batch.end(); ++it) members.push_back(it.key());
+  EXPECT_EQ(members, (std::vector<std::string>{"ad_sdk_version", "country", "bundle_id", "app_name", "platform",
+                                               "app_version", "os_version", "wifi", "country_code", "user_id",
+                                               "customer_user_id", "appsflyer_device_id", "user_group",
+                                               "device_type", "idfv", "idfa", "android_id", "gaid", "session",
+                                               "init_time", "time", "events"}));
+  EXPECT_EQ(batch["platform"], "android");
+  EXPECT_EQ(batch["country"], "DE");
+  EXPECT_EQ(batch["session"], "cust_1767279845");
+  EXPECT_EQ(batch["init_time"], "2026-01-01T15:04:05.000Z");
+  const engine::Json& record = batch["events"][0];
+  EXPECT_EQ(record["custom_local_event_id"], 1);
+  // Monetization records keep their empty texts and zeros.
+  EXPECT_EQ(record["placement_id"], "");
+  EXPECT_EQ(record["price"], 0.0);
+
+  Tracker().RestartForTests();
+  Tracker().ConfigCommonData(Common("gaid-1"));
+  Host().Step(3);
+  EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"first_launch", "launch", "launch"}));
+}
+
+TEST_F(QoEventTrackerTest, TheSessionCutsTheSecondsOff) {
+  clock->SetUtcMillis(1600000000900);
+  Tracker().ConfigCommonData(Common(""));
+  EXPECT_EQ(Tracker().CommonData()->session, "cust_1600000000");
+}
+
+TEST_F(QoEventTrackerTest, ALateAdvertisingIdRecordsTheLaunchOnce) {
+  Answer(200);
+  Tracker().ConfigCommonData(Common(""));
+  Host().Step(3);
+  EXPECT_TRUE(transport->Requests().empty());
+  Tracker().ConfigAdvertiseId("gaid-late");
+  Tracker().ConfigAdvertiseId("gaid-later");
+  Host().Step(3);
+  EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"first_launch", "launch"}));
+  EXPECT_EQ(Tracker().CommonData()->gaid, "gaid-later");
+}
+
+TEST_F(QoEventTrackerTest, NothingIsRecordedBeforeTheCommonDataAndAdSdkEventsWaitForTheirSwitch) {
+  Answer(200);
+  Tracker().TrackAdEvent(QoEventSystem::QoMonetizationEventEnum::video_imp, QoEventSystem::QoEventAdPlatformEnum::admob,
+                         "key", "id", "");
+  EXPECT_TRUE(Tracker().MonetizationHandler().Queue().QueuedEvents().empty());
+
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().ConfigADSDKEventsSendingInterval(1);
+  Tracker().TrackAdSDKLaunchEvent();
+  Tracker().TrackAdEvent(QoEventSystem::QoMonetizationEventEnum::video_imp, QoEventSystem::QoEventAdPlatformEnum::admob,
+                         "key", "id", "");
+  Host().Step(3);
+  EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"video_imp"}));
+  EXPECT_TRUE(EventNamesPostedTo(kAdRoute).empty());
+
+  Tracker().SetAdInternalEventEnable(true);
+  Tracker().TrackAdSDKLaunchEvent();
+  Host().Step(3);
+  EXPECT_EQ(EventNamesPostedTo(kAdRoute), (std::vector<std::string>{"launch"}));
+}
+
+TEST_F(QoEventTrackerTest, FailuresBackOffEveryKindAndTheFailedRecordsReturnBehindNewOnes) {
+  Tracker().ConfigCommonData(Common(""));
+  Answer(500, "down");
+  Tracker().TrackAdEvent(QoEventSystem::QoMonetizationEventEnum::video_imp, QoEventSystem::QoEventAdPlatformEnum::admob,
+                         "first", "", "");
+  ASSERT_EQ(transport->Requests().size(), 1u);
+  // A record arriving while the first batch is in flight.
+  Tracker().MonetizationHandler().ConfigSendingInterval(5);
+  Tracker().TrackAdEvent(QoEventSystem::QoMonetizationEventEnum::video_imp, QoEventSystem::QoEventAdPlatformEnum::admob,
+                         "second", "", "");
+  Host().Step(3);
+  const auto& queued = Tracker().MonetizationHandler().Queue().QueuedEvents();
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_EQ(queued[0].placement_key, "second");
+  EXPECT_EQ(queued[1].placement_key, "first");
+  EXPECT_EQ(QoEventSystem::QoEventsSendingFailRetryController::CurrentInterval(), 15);
+
+  // Held back for 15 s of unscaled time, for every kind.
+  Tracker().SubmitAll();
+  EXPECT_EQ(transport->Requests().size(), 1u);
+  Host().RunFor(15.2);
+  Answer(204);
+  Tracker().SubmitAll();
+  Host().Step(3);
+  ASSERT_EQ(transport->Requests().size(), 2u);
+  EXPECT_TRUE(queued.empty());
+  EXPECT_EQ(QoEventSystem::QoEventsSendingFailRetryController::CurrentInterval(), 0);
+}
+
+TEST_F(QoEventTrackerTest, RecordsSavedAtBackgroundEntrySurviveAKillUntilTheyArrive) {
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  Tracker().ConfigCommonData(Common("gaid-1"));
+  Tracker().AppEnterBackground();
+  EXPECT_TRUE(transport->Requests().empty());
+  const std::string key = Tracker().MonetizationHandler().Queue().SavedEventsKey();
+  EXPECT_EQ(key, "QoEventSystem.QoMonetizationEventModel_Local_Saved_Events_Key_V2");
+
+  engine::Prefs::SimulateKillAndRestart();
+  Tracker().RestartForTests();
+  ASSERT_EQ(Tracker().MonetizationHandler().Queue().QueuedEvents().size(), 2u);
+  // A second kill before anything was sent still keeps them.
+  engine::Prefs::SimulateKillAndRestart();
+  Tracker().RestartForTests();
+  ASSERT_EQ(Tracker().MonetizationHandler().Queue().QueuedEvents().size(), 2u);
+
+  engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
+  Answer(200);
+  Tracker().ConfigCommonData(Common("gaid-1"));
+  Host().Step(3);
+  // The loaded records keep their numbers; the new launch starts again at 1.
+  std::vector<int> numbers;
+  for (const auto& request : transport->Requests()) {
+    const engine::Json batch = Batch(request);
+    for (const auto& record : batch["events"]) numbers.push_back(record["custom_local_event_id"].get<int>());
+  }
+  EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"first_launch", "launch", "launch"}));
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(engine::Prefs::Instance().GetString(key), "");
+}
+
+TEST_F(QoEventTrackerTest, BehaviourRecordsGoOutAtTheTriggerCountTrimmedWithShortFloats) {
+  Answer(200);
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().ConfigBehaviorEventsSendingInterval(3);
+  for (const char* name : {"merge_plane", "open_views"}) {
+    QoEventSystem::QoBehaviorEventModel record;
+    record.event_name = name;
+    Tracker().TrackBehaviorEvent(record);
+  }
+  Host().Step(3);
+  EXPECT_TRUE(EventNamesPostedTo(kBehaviorRoute).empty());
+
+  QoEventSystem::QoBehaviorEventModel third;
+  third.event_name = "spin";
+  third.is_member = "False";
+  third.use_time = 0.1f;
+  third.is_complete_quest = false;
+  Tracker().TrackBehaviorEvent(third);
+  Host().Step(3);
+  EXPECT_EQ(EventNamesPostedTo(kBehaviorRoute), (std::vector<std::string>{"merge_plane", "open_views", "spin"}));
+  const engine::Json batch = Batch(transport->Requests().back());
+  // Empty common members stay; the record's empty ones are gone.
+  EXPECT_EQ(batch["user_id"], "");
+  EXPECT_EQ(engine::JsonText::Write(batch["events"][2]).find("is_complete_quest"), std::string::npos);
+  EXPECT_EQ(batch["events"][2]["is_member"], "False");
+  EXPECT_EQ(engine::JsonText::Write(batch["events"][2]["use_time"]), "0.1");
+}
+
+TEST_F(QoEventTrackerTest, AOnceKeyIsRecordedOnceEvenAcrossRestarts) {
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  Tracker().ConfigCommonData(Common(""));
+  QoEventSystem::QoBehaviorEventModel record;
+  record.event_name = "first_merge";
+  Tracker().TrackBehaviorEvent(record, "first_merge");
+  Tracker().TrackBehaviorEvent(record, "first_merge");
+  EXPECT_EQ(Tracker().BehaviorHandler().Queue().QueuedEvents().size(), 1u);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("Qo_Behaviorfirst_merge"), 1);
+
+  // Never uploaded and lost to a kill: still not recorded again.
+  engine::Prefs::SimulateKillAndRestart();
+  Tracker().RestartForTests();
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().TrackBehaviorEvent(record, "first_merge");
+  EXPECT_TRUE(Tracker().BehaviorHandler().Queue().QueuedEvents().empty());
+}
+
+TEST(QoEventUploadTest, AnswersMapToTheirFailureTexts) {
+  using engine::HttpOutcome;
+  using OrvoNetwork::ErrorState;
+  struct Case {
+    engine::HttpResult result;
+    ErrorState state;
+    int code;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {engine::HttpResult::Answer(503, "Service Unavailable", "busy"), ErrorState::Error, 503,
+       "Service Unavailable:busy"},
+      {engine::HttpResult::Failure(HttpOutcome::TransportError, "refused"), ErrorState::Error, 0,
+       "Request Finished with Error! refused"},
+      {engine::HttpResult::Failure(HttpOutcome::TransportError, ""), ErrorState::Error, 0,
+       "Request Finished with Error! No Exception"},
+      {engine::HttpResult::Failure(HttpOutcome::Aborted, ""), ErrorState::Aborted, 0, "Request Aborted!"},
+      {engine::HttpResult::Failure(HttpOutcome::ConnectTimeout, ""), ErrorState::ConnectionTimedOut, 0,
+       "Connection Timed Out!"},
+      {engine::HttpResult::Failure(HttpOutcome::ProcessingTimeout, ""), ErrorState::TimedOut, 0,
+       "Processing the request Timed Out!"},
+  };
+  for (const Case& c : cases) {
+    const auto error = QoEventSystem::QoEventNetworkManager::ErrorOf(c.result);
+    EXPECT_EQ(error.state, c.state) << c.message;
+    EXPECT_EQ(error.code, c.code) << c.message;
+    EXPECT_EQ(error.message, c.message);
+  }
+}
+
+TEST(QoEventUploadTest, EncryptingAShortTextGivesOneBlock) {
+  const std::string text = QoEventSystem::SimpleEncryption::EncryptString("abc", "7k2mqRVTWZeHu5wB");
+  EXPECT_EQ(text.size(), 24u);
+  EXPECT_EQ(text.substr(22), "==");
+}
+
+TEST(QoEventUploadTest, BehaviourBatchesDropRecordMembersThatHoldNothing) {
+  const std::string trimmed = QoEventSystem::QoEventUploadSender::RemoveEmptyMembers(
+      R"({"user_id":"","wifi":false,"events":[{"event_name":"merge","is_complete_quest":false,"current_gems":0,)"
+      R"("from":"","is_member":"False","use_time":0.0,"rate":0.5,"gone":null,"list":[1],"obj":{},"ok":true,"n":-3}]})");
+  EXPECT_EQ(trimmed, R"({"user_id":"","wifi":false,"events":[{"event_name":"merge","is_member":"False",)"
+                     R"("rate":0.5,"ok":true,"n":-3}]})");
+}
+
+}  // namespace
