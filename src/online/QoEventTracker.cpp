@@ -17,6 +17,8 @@ void QoEventTracker::CreateHandlers() {
   auto millis = [this]() { return MiliSecondsSinceSession(); };
   mMonetizationEventHandler = std::make_unique<QoMonetizationEventHandler>(
       std::make_shared<QoEventUploadSender>(QoEventUploadSender::kMonetizationRoute, false), common, millis);
+  mBehaviorEventHandler = std::make_unique<QoBehaviorEventHandler>(
+      std::make_shared<QoEventUploadSender>(QoEventUploadSender::kBehaviorRoute, true), common, millis);
   mAdSDKInternalEventHandler = std::make_unique<QoAdSDKInternalEventHandler>(
       std::make_shared<QoEventUploadSender>(QoEventUploadSender::kAdSDKInternalRoute, false), common, millis);
 }
@@ -79,8 +81,12 @@ void QoEventTracker::ConfigADSDKEventsSendingInterval(int count) {
   if (count > 0) mAdSDKInternalEventHandler->ConfigSendingInterval(count);
 }
 
-void QoEventTracker::ConfigBehaviorEventsSendingInterval(int /*count*/) {
-  // The behaviour queue joins with the behaviour event catalogue.
+void QoEventTracker::ConfigBehaviorEventsSendingInterval(int count) {
+  if (count > 0) mBehaviorEventHandler->ConfigSendingInterval(count);
+}
+
+void QoEventTracker::TrackBehaviorEvent(QoBehaviorEventModel record, const std::string& onceKey) {
+  if (mCommonData) mBehaviorEventHandler->TrackBehaviorEvent(std::move(record), onceKey);
 }
 
 void QoEventTracker::ConfigMonetizationEventsSendingInterval(int count) {
@@ -142,12 +148,14 @@ void QoEventTracker::TrackTryPlay(QoAdFormatNameEnum format, const std::string& 
 
 void QoEventTracker::SubmitAll() {
   mMonetizationEventHandler->SubmitRecords();
+  mBehaviorEventHandler->SubmitRecords();
   mAdSDKInternalEventHandler->SubmitRecords();
 }
 
 void QoEventTracker::AppEnterBackground() {
   mEnterBackgroundBefore = true;
   mMonetizationEventHandler->AppEnterBackground();
+  mBehaviorEventHandler->AppEnterBackground();
   mAdSDKInternalEventHandler->AppEnterBackground();
 }
 

@@ -1,11 +1,13 @@
 #include "social/SocialComponentTypes.h"
 
 #include "engine/resource/ComponentRegistry.h"
+#include "social/BoxListView.h"
 #include "social/ClubContent.h"
 #include "social/ClubInfoView.h"
 #include "social/ClubItem.h"
 #include "social/ClubUserItem.h"
 #include "social/ClubView.h"
+#include "social/HelpBoxItem.h"
 #include "social/LeaveClubView.h"
 
 void RegisterSocialComponentTypes() {
@@ -16,4 +18,6 @@ void RegisterSocialComponentTypes() {
   ComponentRegistry::Register<ClubInfoView>("ClubInfoView");
   ComponentRegistry::Register<ClubUserItem>("ClubUserItem");
   ComponentRegistry::Register<LeaveClubView>("LeaveClubView");
+  ComponentRegistry::Register<BoxListView>("BoxListView");
+  ComponentRegistry::Register<HelpBoxItem>("HelpBoxItem");
 }

@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Screen.h"
 #include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
@@ -18,6 +19,7 @@ namespace social_testing {
 
 SocialWindowFixture::SocialWindowFixture() {
   engine::Resources::SetRoot(shippedRoot);
+  engine::Localization::Reload();
   engine::Audio::UseBackend(recorder);
   engine::Audio::SetClips(engine::AudioClipTable::LoadDefault());
   RegisterUIComponentTypes();
