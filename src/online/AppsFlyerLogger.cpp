@@ -19,4 +19,6 @@ void AppsFlyerLogger::TrackEvent(const std::string& eventName, const std::string
   Journal().Add({eventName, key, value});
 }
 
+void AppsFlyerLogger::TrackGuideEvent(const std::string& eventName) { TrackEvent(eventName, "guide", "1"); }
+
 const std::deque<LoggedEvent>& AppsFlyerLogger::Tracked() { return Journal().Entries(); }

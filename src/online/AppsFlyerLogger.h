@@ -15,6 +15,8 @@ class AppsFlyerLogger {
   static void TrackRevenueEvent();
   // A named event with one parameter ("unlock_leaderboard", "action", "1").
   static void TrackEvent(const std::string& eventName, const std::string& key, const std::string& value);
+  // A tutorial milestone ("buy_1_runway"): the event with key "guide", value "1".
+  static void TrackGuideEvent(const std::string& eventName);
 
   static const std::deque<LoggedEvent>& Tracked();
 };

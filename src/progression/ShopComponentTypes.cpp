@@ -1,6 +1,8 @@
 #include "progression/ShopComponentTypes.h"
 
 #include "engine/resource/ComponentRegistry.h"
+#include "progression/EquipPage.h"
+#include "progression/EquipShopItem.h"
 #include "progression/PlanePage.h"
 #include "progression/PlaneShopView.h"
 #include "progression/ShopPlaneItem.h"
@@ -10,4 +12,6 @@ void RegisterShopComponentTypes() {
   ComponentRegistry::Register<PlaneShopView>("PlaneShopView");
   ComponentRegistry::Register<PlanePage>("PlanePage");
   ComponentRegistry::Register<ShopPlaneItem>("ShopPlaneItem");
+  ComponentRegistry::Register<EquipPage>("EquipPage");
+  ComponentRegistry::Register<EquipShopItem>("EquipShopItem");
 }
