@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "online/QoEventDateTime.h"
 #include "online/QoEventUploadSender.h"
+#include "online/QoEventsSendingScheduler.h"
 
 namespace QoEventSystem {
 
@@ -52,7 +53,7 @@ void QoEventTracker::ConfigCommonData(QoEventBaseData data) {
   mTimeSinceStart = static_cast<float>(engine::Time::UnscaledTime());
   if (mCommonData->gaid.empty() && !advertiseId.empty()) mCommonData->gaid = advertiseId;
   if (mCommonData->IsAdvertiseIDConfiged()) TrackAppSessionLaunchEvent();
-  SubmitAll();
+  QoEventsSendingScheduler::CreateAndActivate();
 }
 
 void QoEventTracker::TrackAppSessionLaunchEvent() {

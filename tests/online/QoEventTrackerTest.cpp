@@ -9,6 +9,7 @@
 #include "engine/json/JsonText.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
 #include "online/QoDebugMode.h"
 #include "online/QoEventNetworkManager.h"
 #include "online/QoEventTracker.h"
@@ -239,6 +240,33 @@ TEST_F(QoEventTrackerTest, BehaviourRecordsGoOutAtTheTriggerCountTrimmedWithShor
   EXPECT_EQ(engine::JsonText::Write(batch["events"][2]).find("is_complete_quest"), std::string::npos);
   EXPECT_EQ(batch["events"][2]["is_member"], "False");
   EXPECT_EQ(engine::JsonText::Write(batch["events"][2]["use_time"]), "0.1");
+}
+
+TEST_F(QoEventTrackerTest, TheScheduleSendsEveryThirtySecondsEvenWithTimeStoppedAndSavesAtBackgroundEntry) {
+  Answer(200);
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().ConfigBehaviorEventsSendingInterval(3);
+  // Past the pass that runs at activation.
+  Host().RunFor(1.5);
+  QoEventSystem::QoBehaviorEventModel record;
+  record.event_name = "open_views";
+  Tracker().TrackBehaviorEvent(record);
+  engine::Time::SetTimeScale(0.0f);
+  Host().RunFor(27.0);
+  EXPECT_TRUE(EventNamesPostedTo(kBehaviorRoute).empty());
+  Host().RunFor(3.0);
+  EXPECT_EQ(EventNamesPostedTo(kBehaviorRoute), (std::vector<std::string>{"open_views"}));
+  engine::Time::SetTimeScale(1.0f);
+
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  Tracker().TrackBehaviorEvent(record);
+  Host().Pause();
+  EXPECT_NE(engine::Prefs::Instance().GetString(Tracker().BehaviorHandler().Queue().SavedEventsKey()), "");
+  engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
+  Host().Resume();
+  Host().Step(3);
+  // The return from the background is a launch of its own.
+  EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"launch"}));
 }
 
 TEST_F(QoEventTrackerTest, AOnceKeyIsRecordedOnceEvenAcrossRestarts) {
