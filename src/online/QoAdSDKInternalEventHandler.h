@@ -7,31 +7,26 @@
 #include "engine/time/Time.h"
 #include "online/QoAdSDKInternalEventModel.h"
 #include "online/QoEventEnums.h"
-#include "online/QoEventsSendController.h"
+#include "online/QoEventKindHandler.h"
 
 namespace QoEventSystem {
 
 // Every step of the ads mediation, stamped with the time since the ads SDK
 // was launched.
-class QoAdSDKInternalEventHandler {
+class QoAdSDKInternalEventHandler : public QoEventKindHandler<QoAdSDKInternalEventModel> {
  public:
   static constexpr int kDefaultTriggerCount = 6;
-  using Controller = QoEventsSendController<QoAdSDKInternalEventModel>;
 
   QoAdSDKInternalEventHandler(std::shared_ptr<QoEventsSender> sender, Controller::CommonDataSource commonData,
                               Controller::MillisSource millis)
-      : controller(std::move(sender), kDefaultTriggerCount, std::move(commonData), std::move(millis)) {}
-
-  void ConfigSendingInterval(int count) { controller.SetTriggerCount(count); }
-  void SubmitRecords() { controller.SendCurrentEvents(false); }
-  void AppEnterBackground() { controller.HandleAppEnterBackground(); }
+      : QoEventKindHandler(std::move(sender), kDefaultTriggerCount, std::move(commonData), std::move(millis)) {}
 
   void TrackAdSDKLaunchEvent(const std::string& adConfig) {
     QoAdSDKInternalEventModel record;
     record.event_name = "launch";
     record.ad_config = adConfig;
     mGameTimeWhenSDKLaunched = static_cast<float>(engine::Time::UnscaledTime());
-    controller.AddNewRecord(std::move(record));
+    mAddNewRecord(std::move(record));
   }
   void TrackAdEvent(QoEventAdSDKInternalEventEnum event, QoAdFormatNameEnum format, QoEventAdPlatformEnum platform,
                     const std::string& placementKey, const std::string& placementId, int order,
@@ -42,7 +37,7 @@ class QoAdSDKInternalEventHandler {
     record.placement_id = placementId;
     record.placement_order = order;
     record.error_message = message;
-    controller.AddNewRecord(std::move(record));
+    mAddNewRecord(std::move(record));
   }
   void TrackAdFillEvent(QoAdFormatNameEnum format, QoEventAdPlatformEnum platform, const std::string& placementKey,
                         const std::string& placementId, int order, int fillsSinceLaunch, int platformFills) {
@@ -53,26 +48,25 @@ class QoAdSDKInternalEventHandler {
     record.placement_order = order;
     record.fillth_since_launch = fillsSinceLaunch;
     record.fillth_in_platform_since_launch = platformFills;
-    controller.AddNewRecord(std::move(record));
+    mAddNewRecord(std::move(record));
   }
   void TrackMediationEvent(QoEventAdSDKInternalEventEnum event, QoAdFormatNameEnum format) {
-    controller.AddNewRecord(Stamped(QoEventEnumNames::Of(event), format));
+    mAddNewRecord(Stamped(QoEventEnumNames::Of(event), format));
   }
   void TrackAdSDKAdStatus(bool ready, QoAdFormatNameEnum format, const std::string& place,
                           const std::string& topReadyPlacementId) {
     QoAdSDKInternalEventModel record = Stamped(ready ? "ready" : "not_ready", format);
     record.place = place;
     record.top_ready_placement_id = topReadyPlacementId;
-    controller.AddNewRecord(std::move(record));
+    mAddNewRecord(std::move(record));
   }
   void TrackTryPlay(QoAdFormatNameEnum format, const std::string& place, const std::string& result) {
     QoAdSDKInternalEventModel record = Stamped("try_play", format);
     record.place = place;
     record.try_play_result = result;
-    controller.AddNewRecord(std::move(record));
+    mAddNewRecord(std::move(record));
   }
 
-  const Controller& Queue() const { return controller; }
 
  private:
   QoAdSDKInternalEventModel Stamped(std::string name, QoAdFormatNameEnum format) const {
@@ -84,7 +78,6 @@ class QoAdSDKInternalEventHandler {
     return record;
   }
 
-  Controller controller;
   float mGameTimeWhenSDKLaunched = 0.0f;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <type_traits>
 
@@ -28,10 +30,24 @@ struct QoEventModel {
 // order is the declaration order and the reader always matches the writer.
 class QoEventRecordJson {
  public:
+  // The double whose shortest text is the float's shortest text, so 0.1f is
+  // written as 0.1 and reads back as the same float.
+  static double ShortDouble(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::strtod(std::string(text, end).c_str(), nullptr);
+  }
+
   template <typename Record>
   static engine::Json Write(const Record& record) {
     engine::Json json = engine::Json::object();
-    Record::Visit(record, [&json](const char* name, const auto& value) { json[name] = value; });
+    Record::Visit(record, [&json](const char* name, const auto& value) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+        json[name] = ShortDouble(value);
+      } else {
+        json[name] = value;
+      }
+    });
     return json;
   }
 

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "online/QoEventDateTime.h"
 #include "online/QoEventUploadSender.h"
+#include "online/QoEventsSendingScheduler.h"
 
 namespace QoEventSystem {
 
@@ -17,6 +18,8 @@ void QoEventTracker::CreateHandlers() {
   auto millis = [this]() { return MiliSecondsSinceSession(); };
   mMonetizationEventHandler = std::make_unique<QoMonetizationEventHandler>(
       std::make_shared<QoEventUploadSender>(QoEventUploadSender::kMonetizationRoute, false), common, millis);
+  mBehaviorEventHandler = std::make_unique<QoBehaviorEventHandler>(
+      std::make_shared<QoEventUploadSender>(QoEventUploadSender::kBehaviorRoute, true), common, millis);
   mAdSDKInternalEventHandler = std::make_unique<QoAdSDKInternalEventHandler>(
       std::make_shared<QoEventUploadSender>(QoEventUploadSender::kAdSDKInternalRoute, false), common, millis);
 }
@@ -50,7 +53,7 @@ void QoEventTracker::ConfigCommonData(QoEventBaseData data) {
   mTimeSinceStart = static_cast<float>(engine::Time::UnscaledTime());
   if (mCommonData->gaid.empty() && !advertiseId.empty()) mCommonData->gaid = advertiseId;
   if (mCommonData->IsAdvertiseIDConfiged()) TrackAppSessionLaunchEvent();
-  SubmitAll();
+  QoEventsSendingScheduler::CreateAndActivate();
 }
 
 void QoEventTracker::TrackAppSessionLaunchEvent() {
@@ -79,8 +82,12 @@ void QoEventTracker::ConfigADSDKEventsSendingInterval(int count) {
   if (count > 0) mAdSDKInternalEventHandler->ConfigSendingInterval(count);
 }
 
-void QoEventTracker::ConfigBehaviorEventsSendingInterval(int /*count*/) {
-  // The behaviour queue joins with the behaviour event catalogue.
+void QoEventTracker::ConfigBehaviorEventsSendingInterval(int count) {
+  if (count > 0) mBehaviorEventHandler->ConfigSendingInterval(count);
+}
+
+void QoEventTracker::TrackBehaviorEvent(QoBehaviorEventModel record, const std::string& onceKey) {
+  if (mCommonData) mBehaviorEventHandler->TrackBehaviorEvent(std::move(record), onceKey);
 }
 
 void QoEventTracker::ConfigMonetizationEventsSendingInterval(int count) {
@@ -142,12 +149,14 @@ void QoEventTracker::TrackTryPlay(QoAdFormatNameEnum format, const std::string& 
 
 void QoEventTracker::SubmitAll() {
   mMonetizationEventHandler->SubmitRecords();
+  mBehaviorEventHandler->SubmitRecords();
   mAdSDKInternalEventHandler->SubmitRecords();
 }
 
 void QoEventTracker::AppEnterBackground() {
   mEnterBackgroundBefore = true;
   mMonetizationEventHandler->AppEnterBackground();
+  mBehaviorEventHandler->AppEnterBackground();
   mAdSDKInternalEventHandler->AppEnterBackground();
 }
 

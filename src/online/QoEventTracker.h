@@ -7,6 +7,7 @@
 
 #include "foundation/Singleton.h"
 #include "online/QoAdSDKInternalEventHandler.h"
+#include "online/QoBehaviorEventHandler.h"
 #include "online/QoEventBaseData.h"
 #include "online/QoEventEnums.h"
 #include "online/QoMonetizationEventHandler.h"
@@ -36,6 +37,8 @@ class QoEventTracker : public Singleton<QoEventTracker> {
   void ConfigMonetizationEventsSendingInterval(int count);
   void SetAdInternalEventEnable(bool enabled) { mISAdInternalEventEnabled = enabled; }
 
+  // A behaviour record; with a once-key it is recorded once per installation.
+  void TrackBehaviorEvent(QoBehaviorEventModel record, const std::string& onceKey = "");
   void TrackAdEvent(QoMonetizationEventEnum event, QoEventAdPlatformEnum platform, const std::string& placementKey,
                     const std::string& placementId, const std::string& scenario);
   void TrackIAPEvent(QoMonetizationEventEnum event, const std::string& productId, const std::string& productName,
@@ -66,6 +69,7 @@ class QoEventTracker : public Singleton<QoEventTracker> {
   const std::string& AdConfig() const { return mAdConfig; }
   QoMonetizationEventHandler& MonetizationHandler() { return *mMonetizationEventHandler; }
   QoAdSDKInternalEventHandler& AdSDKInternalHandler() { return *mAdSDKInternalEventHandler; }
+  QoBehaviorEventHandler& BehaviorHandler() { return *mBehaviorEventHandler; }
 
   // Tests: the process ends and starts again (queues reload what was saved).
   void RestartForTests();
@@ -79,6 +83,7 @@ class QoEventTracker : public Singleton<QoEventTracker> {
 
   static inline float mTimeSinceStart = 0.0f;
   std::unique_ptr<QoMonetizationEventHandler> mMonetizationEventHandler;
+  std::unique_ptr<QoBehaviorEventHandler> mBehaviorEventHandler;
   std::unique_ptr<QoAdSDKInternalEventHandler> mAdSDKInternalEventHandler;
   std::optional<QoEventBaseData> mCommonData;
   bool mIsFirstLaunch = false;

@@ -7,6 +7,7 @@
 #include "progression/BoosterContent.h"
 #include "progression/BuyPlaneBtn.h"
 #include "progression/CardAnimCtr.h"
+#include "progression/CardLevelUpViewAnimCtr.h"
 #include "progression/CardViewItem.h"
 #include "progression/CoinDownView.h"
 #include "progression/CoinsAnimaView.h"
@@ -19,6 +20,7 @@
 #include "progression/MoneyScale.h"
 #include "progression/ParticlePath.h"
 #include "progression/PropCardContent.h"
+#include "progression/PropCardLevelUpView.h"
 #include "progression/RightButtonContent.h"
 #include "progression/ShopBtn.h"
 #include "progression/StarBtn.h"
@@ -55,6 +57,8 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<SuppliesView>("SuppliesView");
   ComponentRegistry::Register<CardViewItem>("CardViewItem");
   ComponentRegistry::Register<CardAnimCtr>("CardAnimCtr");
+  ComponentRegistry::Register<PropCardLevelUpView>("PropCardLevelUpView");
+  ComponentRegistry::Register<CardLevelUpViewAnimCtr>("CardLevelUpViewAnimCtr");
 
   GameUIUtils::SetDroppedRequestHandler(Varkel::WindowID::WindowID_DiamondAnimaView,
                                         [](const GameUIUtils::ContextData& contextData) {

@@ -10,7 +10,8 @@
 // "PropCardContent", "EventPropItem") and the plane shop's tab bar
 // ("SwicherBar"), the supplies window ("SuppliesView") and its card rows
 // ("UpgradeCardItem"), the settings' card icon ("CardViewItem") and the card
-// flip ("CardAnimCtr"), so templates can carry them, and has
+// flip ("CardAnimCtr"), the card level-up window ("PropCardLevelUpView",
+// "CardLevelUpViewAnimCtr"), so templates can carry them, and has
 // the reward windows' requests that a close-all drops from the pop-up queue
 // pay their rewards. Calling again changes nothing.
 void RegisterHudComponentTypes();

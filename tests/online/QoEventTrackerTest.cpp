@@ -9,6 +9,7 @@
 #include "engine/json/JsonText.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
 #include "online/QoDebugMode.h"
 #include "online/QoEventNetworkManager.h"
 #include "online/QoEventTracker.h"
@@ -21,6 +22,7 @@ namespace {
 using QoEventSystem::QoEventTracker;
 
 constexpr const char* kLiquidate = "https://analytics.test/v2/in-app-liquidate";
+constexpr const char* kBehaviorRoute = "https://analytics.test/v2/in-app-behavior";
 constexpr const char* kAdRoute = "https://analytics.test/v2/in-app-ad";
 
 // The tracker over the fake transport, on a clean install with network.
@@ -210,6 +212,79 @@ TEST_F(QoEventTrackerTest, RecordsSavedAtBackgroundEntrySurviveAKillUntilTheyArr
   EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"first_launch", "launch", "launch"}));
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1}));
   EXPECT_EQ(engine::Prefs::Instance().GetString(key), "");
+}
+
+TEST_F(QoEventTrackerTest, BehaviourRecordsGoOutAtTheTriggerCountTrimmedWithShortFloats) {
+  Answer(200);
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().ConfigBehaviorEventsSendingInterval(3);
+  for (const char* name : {"merge_plane", "open_views"}) {
+    QoEventSystem::QoBehaviorEventModel record;
+    record.event_name = name;
+    Tracker().TrackBehaviorEvent(record);
+  }
+  Host().Step(3);
+  EXPECT_TRUE(EventNamesPostedTo(kBehaviorRoute).empty());
+
+  QoEventSystem::QoBehaviorEventModel third;
+  third.event_name = "spin";
+  third.is_member = "False";
+  third.use_time = 0.1f;
+  third.is_complete_quest = false;
+  Tracker().TrackBehaviorEvent(third);
+  Host().Step(3);
+  EXPECT_EQ(EventNamesPostedTo(kBehaviorRoute), (std::vector<std::string>{"merge_plane", "open_views", "spin"}));
+  const engine::Json batch = Batch(transport->Requests().back());
+  // Empty common members stay; the record's empty ones are gone.
+  EXPECT_EQ(batch["user_id"], "");
+  EXPECT_EQ(engine::JsonText::Write(batch["events"][2]).find("is_complete_quest"), std::string::npos);
+  EXPECT_EQ(batch["events"][2]["is_member"], "False");
+  EXPECT_EQ(engine::JsonText::Write(batch["events"][2]["use_time"]), "0.1");
+}
+
+TEST_F(QoEventTrackerTest, TheScheduleSendsEveryThirtySecondsEvenWithTimeStoppedAndSavesAtBackgroundEntry) {
+  Answer(200);
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().ConfigBehaviorEventsSendingInterval(3);
+  // Past the pass that runs at activation.
+  Host().RunFor(1.5);
+  QoEventSystem::QoBehaviorEventModel record;
+  record.event_name = "open_views";
+  Tracker().TrackBehaviorEvent(record);
+  engine::Time::SetTimeScale(0.0f);
+  Host().RunFor(27.0);
+  EXPECT_TRUE(EventNamesPostedTo(kBehaviorRoute).empty());
+  Host().RunFor(3.0);
+  EXPECT_EQ(EventNamesPostedTo(kBehaviorRoute), (std::vector<std::string>{"open_views"}));
+  engine::Time::SetTimeScale(1.0f);
+
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  Tracker().TrackBehaviorEvent(record);
+  Host().Pause();
+  EXPECT_NE(engine::Prefs::Instance().GetString(Tracker().BehaviorHandler().Queue().SavedEventsKey()), "");
+  engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
+  Host().Resume();
+  Host().Step(3);
+  // The return from the background is a launch of its own.
+  EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"launch"}));
+}
+
+TEST_F(QoEventTrackerTest, AOnceKeyIsRecordedOnceEvenAcrossRestarts) {
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  Tracker().ConfigCommonData(Common(""));
+  QoEventSystem::QoBehaviorEventModel record;
+  record.event_name = "first_merge";
+  Tracker().TrackBehaviorEvent(record, "first_merge");
+  Tracker().TrackBehaviorEvent(record, "first_merge");
+  EXPECT_EQ(Tracker().BehaviorHandler().Queue().QueuedEvents().size(), 1u);
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("Qo_Behaviorfirst_merge"), 1);
+
+  // Never uploaded and lost to a kill: still not recorded again.
+  engine::Prefs::SimulateKillAndRestart();
+  Tracker().RestartForTests();
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().TrackBehaviorEvent(record, "first_merge");
+  EXPECT_TRUE(Tracker().BehaviorHandler().Queue().QueuedEvents().empty());
 }
 
 TEST(QoEventUploadTest, AnswersMapToTheirFailureTexts) {

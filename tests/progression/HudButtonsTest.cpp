@@ -18,6 +18,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
@@ -30,6 +31,8 @@
 #include "progression/UpgradeCardItem.h"
 #include "progression/CardAnimCtr.h"
 #include "progression/CardViewItem.h"
+#include "progression/CardLevelUpViewModel.h"
+#include "progression/PropCardLevelUpView.h"
 #include "engine/ui/Label.h"
 #include "progression/UnlockedTipView.h"
 #include "quests/GuideManager_S.h"
@@ -488,9 +491,8 @@ TEST_F(CardRowsTest, ALevelUpWithCardsAndMedalsRaisesTheRowAndAsksForTheLevelUpW
   EXPECT_EQ(Cards().GetCardStateByType(PropType::PlaneDiscount).PropLevel(), 1);
   EXPECT_EQ(RowText(2, "_LevelNowLabel"), "Lv.1");
   EXPECT_EQ(RowSprite(2, "_PropCardSprite"), "Plane Discount/1");
-  host.Step(2);
-  // The level-up window comes with its own template; until then its request is logged and dropped.
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "WindowID_PropCardLevelUpView"));
+  for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_PropCardLevelUpView); ++frame) host.Step();
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_PropCardLevelUpView));
 }
 
 TEST(CardIconValue, IsTheWholePartOfTheSinglePrecisionValueTimes100ButHoursForTheOfflineCard) {
@@ -544,6 +546,85 @@ TEST(CardFlip, FrontAndBackTradeDepthsAndTheCountGoesAboveTheNewFront) {
   EXPECT_EQ(card->transform().FindDeep("_CardForward")->gameObject().GetComponent<engine::Sprite>()->Depth(), 3);
   EXPECT_EQ(card->transform().FindDeep("_CardBack")->gameObject().GetComponent<engine::Sprite>()->Depth(), 5);
   EXPECT_EQ(number->Depth(), 4);
+}
+
+// The card level-up window, driven by its own clip.
+class CardLevelUpWindowTest : public CardRowsTest {
+ protected:
+  PropCardLevelUpView* Open(PropType type, int from, int to) {
+    GameUIUtils::OnShowWindow(WindowID::WindowID_PropCardLevelUpView, std::make_shared<CardLevelUpViewModel>(type, from, to));
+    for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_PropCardLevelUpView); ++frame) host.Step();
+    return Varkel::UICenterMasterManager::Instance()->GetGameWindowScript<PropCardLevelUpView>(
+        WindowID::WindowID_PropCardLevelUpView);
+  }
+  static engine::GameObject& Part(const char* name) {
+    engine::GameObject* window = GameUIUtils::GetWindowObject(WindowID::WindowID_PropCardLevelUpView);
+    return window->transform().FindDeep(name)->gameObject();
+  }
+  static std::string Text(const char* name) { return Part(name).GetComponent<engine::Label>()->Text(); }
+};
+
+TEST_F(CardLevelUpWindowTest, TheClipCountsTheCardsDownTurnsTheCardAndCountsTheValueUp) {
+  Start({8, true, true});
+  PropCardLevelUpView* view = Open(PropType::PlaneDiscount, 0, 1);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->AnimCtr(), nullptr);
+  EXPECT_FALSE(Part("_CloseBtn").ActiveSelf());
+  const auto target = Cards().GetCardModelByTypeAndLevel(PropType::PlaneDiscount, 1);
+
+  host.RunFor(4.0);
+
+  EXPECT_TRUE(view->AnimCtr()->CountDownDone());
+  EXPECT_EQ(Text("_consumeLabel"), "0/" + std::to_string(target->PropCardPrice));
+  EXPECT_EQ(Part("_cardSprite").GetComponent<engine::Sprite>()->SpriteName(), "Plane Discount/1");
+  EXPECT_EQ(Text("_levelLabel"), "1");
+  EXPECT_EQ(Text("_targetValueLabel"), "+" + engine::NumberFormat::General7(target->PropValue * 100.0f) + "%")
+      << "from the level-0 row, worth 0";
+  EXPECT_TRUE(view->IsAnimShowed());
+  EXPECT_TRUE(Part("_CloseBtn").ActiveSelf());
+  EXPECT_TRUE(Part("_cardPanel").GetComponent<engine::TweenScale>()->IsPlaying()) << "the card pulses";
+  EXPECT_EQ(Part("_TitleLabel").GetComponent<engine::Label>()->Text(), "Plane Discount");
+  KeepShot("card_level_up");
+
+  host.Tap(ScreenOf(Part("_CloseBtn")));
+  host.RunFor(0.5);
+  EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_PropCardLevelUpView));
+}
+
+TEST_F(CardLevelUpWindowTest, ATapOnTheMaskEndsTheCountDownInAboutFiveStepsAndTheOfflineCardCountsHours) {
+  Start({8, true, true});
+  PropCardLevelUpView* view = Open(PropType::OfflineTimeUp, 0, 1);
+  ASSERT_NE(view, nullptr);
+  view->OnClickMask();
+  EXPECT_GT(view->AnimCtr()->ChangeNum(), 0.0f) << "a few cards never make a step of 0";
+
+  host.RunFor(0.6);
+
+  EXPECT_TRUE(view->AnimCtr()->CountDownDone());
+  EXPECT_TRUE(view->IsAnimShowed());
+  const std::string target = Text("_targetValueLabel");
+  EXPECT_EQ(target.front(), '+');
+  EXPECT_EQ(target.back(), 'h');
+}
+
+TEST_F(CardLevelUpWindowTest, WithoutItsDataTheWindowClosesItself) {
+  Start({8, true, true});
+  GameUIUtils::OnShowWindow(WindowID::WindowID_PropCardLevelUpView);
+  for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_PropCardLevelUpView); ++frame) host.Step();
+  host.RunFor(0.5);
+  EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_PropCardLevelUpView));
+}
+
+TEST(CardCountDown, AcceleratedWithFewCardsStillEnds) {
+  engine::HeadlessHost host;
+  engine::GameObject* anim = engine::GameObject::Create("_anim");
+  auto* ctr = anim->AddComponent<CardLevelUpViewAnimCtr>();
+  ctr->InitAnimCtr(0, 1, 3, 0.0f, 2.0f, "Plane Earnings/");
+  ctr->Accelerate();
+  ctr->StartNumberAnim();
+  EXPECT_FLOAT_EQ(ctr->ChangeNum(), 0.6f);
+  host.RunFor(0.5);
+  EXPECT_TRUE(ctr->CountDownDone());
 }
 
 }  // namespace

@@ -276,3 +276,52 @@ TEST_F(PlaneShopTest, OnTheOlderGenerationTheTabBarSwitchesPagesAndAReopeningKee
 
 }  // namespace
 }  // namespace progression_testing
+
+namespace progression_testing {
+namespace {
+
+TEST_F(PlaneShopTest, AtTheTopLevelTheLastLevelsUnlockWithEnoughTopPlanes) {
+  StartGame();
+  ReachLevel(60);
+  Planes().SetOwnedMaxLevelPlaneNum(4);
+  OpenShop();
+  ShopPlaneItem* row = Shop()->gameObject().GetComponentsInChildren<ShopPlaneItem>().front();
+  const int coinTop = Planes().MaxCanBuyPlaneLevel();
+  ASSERT_EQ(coinTop, 56);
+  // (level, the count its locked row asks for)
+  for (const auto& [level, needed] : {std::pair{59, "x5"}, std::pair{60, "x9"}}) {
+    row->InitView(level - 1);
+    EXPECT_EQ(LabelOf(InRow(level, "_NeededPlaneNum")), needed) << level;
+  }
+  row->InitView(56);
+  EXPECT_FALSE(row->CurrentPlaneModel()->IsUnlock) << "four top planes are not enough";
+
+  Planes().SetOwnedMaxLevelPlaneNum(5);
+  row->InitView(56);
+  EXPECT_TRUE(row->CurrentPlaneModel()->IsUnlock);
+  EXPECT_EQ(Planes().MaxCanBuyPlaneLevel(), 57);
+  EXPECT_EQ(SpriteOf(InRow(57, "_BuyButton")), "GreenBtn2");
+}
+
+TEST_F(PlaneShopTest, TheFirstPurchaseTipOfLevelFourHidesTheFreeButtonUntilTheLevelIsBought) {
+  StartGame();
+  ReachLevel(8);
+  CommonDataManager::Instance().SetIsNewPlaneTipShow(true);
+  GuideManager_S::Instance().SetHadShowGuideViewForTesting(false);
+  GameStateManager::Instance().SetFreePlaneLevel(4);
+  SetCoins(1e30);
+  OpenShop();
+  ShopPlaneItem* row = Shop()->gameObject().GetComponentsInChildren<ShopPlaneItem>().front();
+  row->InitView(3);
+  EXPECT_TRUE(IsActive(InRow(4, "_NewPlaneLogo")));
+  EXPECT_FALSE(IsActive(InRow(4, "_FreeContent"))) << "the tip wins over the free offer";
+  ASSERT_TRUE(HasTap(4));
+
+  TapInRow(4, "_BuyButton");
+  host.Step(2);
+  EXPECT_FALSE(CommonDataManager::Instance().IsNewPlaneTipShow());
+  EXPECT_FALSE(IsActive(InRow(4, "_NewPlaneLogo")));
+}
+
+}  // namespace
+}  // namespace progression_testing
