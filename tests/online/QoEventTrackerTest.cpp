@@ -14,6 +14,7 @@
 #include "online/QoEventNetworkManager.h"
 #include "online/QoEventTracker.h"
 #include "online/QoEventUploadSender.h"
+#include "online/QoPurchaseReceipt.h"
 #include "online/QoEventsSendingFailRetryController.h"
 #include "online/SimpleEncryption.h"
 
@@ -329,6 +330,29 @@ TEST(QoEventUploadTest, BehaviourBatchesDropRecordMembersThatHoldNothing) {
       R"("from":"","is_member":"False","use_time":0.0,"rate":0.5,"gone":null,"list":[1],"obj":{},"ok":true,"n":-3}]})");
   EXPECT_EQ(trimmed, R"({"user_id":"","wifi":false,"events":[{"event_name":"merge","is_member":"False",)"
                      R"("rate":0.5,"ok":true,"n":-3}]})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QoPurchaseReceiptTest, ReceiptsGiveTheirFieldsAndUnreadableOnesNothing) {
+  using QoEventSystem::QoPurchaseReceipt;
+  const std::string sub =
+      R"({"Store":"GooglePlay","TransactionID":"t1","Payload":"{\"json\":\"{\\\"orderId\\\":\\\"GPA.1\\\",)"
+      R"(\\\"productId\\\":\\\"vip\\\",\\\"purchaseState\\\":0,\\\"autoRenewing\\\":true}\"}"})";
+  const auto subscription = QoPurchaseReceipt::OfSubscription(sub);
+  ASSERT_TRUE(subscription);
+  EXPECT_EQ(subscription->receipt, R"({"orderId":"GPA.1","packageName":"","productId":"vip","purchaseToken":"",)"
+                                   R"("purchaseState":0,"autoRenewing":true})");
+  const auto consumable = QoPurchaseReceipt::OfConsumable(R"({"Store":"GooglePlay","TransactionID":"t2","Payload":"p"})");
+  ASSERT_TRUE(consumable);
+  EXPECT_EQ(consumable->receipt, "p");
+  EXPECT_EQ(consumable->orderNumber, "t2");
+  for (const char* broken : {"", "not json", R"({"Payload":5})", R"([1])"}) {
+    EXPECT_FALSE(QoPurchaseReceipt::OfSubscription(broken)) << broken;
+    EXPECT_FALSE(QoPurchaseReceipt::OfConsumable(broken)) << broken;
+  }
 }
 
 }  // namespace
