@@ -50,6 +50,10 @@ void QoBehaviorEventHelper::TrackLevelUp(int expLevel) { Send({"level_up", "exp_
 void QoBehaviorEventHelper::TrackEnterMap() { Send({"enter_map", "from", "event_pop"}); }
 void QoBehaviorEventHelper::TrackOpenViews(const std::string& name) { Send({name, "", ""}); }
 
+void QoBehaviorEventHelper::TrackRateUsReward(int gems) {
+  Send({"get_reward_rate_us", "reward_gems_count", std::to_string(gems)});
+}
+
 void QoBehaviorEventHelper::TrackExchangeBooster(int level, const std::string& kind) {
   Send({"exchange_booster", "exchange_booster_type", kind, "exchange_booster_level", std::to_string(level)});
 }

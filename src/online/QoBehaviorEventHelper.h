@@ -28,6 +28,8 @@ class QoBehaviorEventHelper {
   // "enter_map" with "from" = "event_pop".
   static void TrackEnterMap();
   static void TrackOpenViews(const std::string& name);
+  // "get_reward_rate_us" with reward_gems_count.
+  static void TrackRateUsReward(int gems);
   // "exchange_booster": exchange_booster_type (kind text), exchange_booster_level.
   static void TrackExchangeBooster(int level, const std::string& kind);
   // "exchange_medal": exchange_medal_amount and exchange_medal_unit of the stars exchanged.

@@ -7,6 +7,8 @@
 #include "engine/time/Time.h"
 #include "online/QoEventDateTime.h"
 #include "online/QoEventUploadSender.h"
+#include "online/QoPurchaseReceipt.h"
+#include "online/QoEventsSendingScheduler.h"
 
 namespace QoEventSystem {
 
@@ -52,7 +54,7 @@ void QoEventTracker::ConfigCommonData(QoEventBaseData data) {
   mTimeSinceStart = static_cast<float>(engine::Time::UnscaledTime());
   if (mCommonData->gaid.empty() && !advertiseId.empty()) mCommonData->gaid = advertiseId;
   if (mCommonData->IsAdvertiseIDConfiged()) TrackAppSessionLaunchEvent();
-  SubmitAll();
+  QoEventsSendingScheduler::CreateAndActivate();
 }
 
 void QoEventTracker::TrackAppSessionLaunchEvent() {
@@ -110,7 +112,16 @@ void QoEventTracker::TrackIAPEvent(QoMonetizationEventEnum event, const std::str
   record.currency_code = currencyCode;
   record.product_id = productId;
   record.product_name = productName;
-  if (!receipt.empty()) record.service = "google";
+  if (!receipt.empty()) {
+    // The simulated store is the Android store.
+    record.service = "google";
+    const auto fields = event == QoMonetizationEventEnum::subscription ? QoPurchaseReceipt::OfSubscription(receipt)
+                                                                       : QoPurchaseReceipt::OfConsumable(receipt);
+    if (fields) {
+      record.receipt = fields->receipt;
+      record.order_number = fields->orderNumber;
+    }
+  }
   mMonetizationEventHandler->TrackPurchaseEvent(std::move(record));
 }
 

@@ -15,6 +15,7 @@
 #include "progression/ContragulationView.h"
 #include "progression/DiamondAnimaView.h"
 #include "progression/DiamondBtn.h"
+#include "progression/EventEquipItem.h"
 #include "progression/EventPropItem.h"
 #include "progression/MoneyLabel.h"
 #include "progression/MoneyScale.h"
@@ -52,6 +53,7 @@ void RegisterHudComponentTypes() {
   ComponentRegistry::Register<BonusContent>("BonusContent");
   ComponentRegistry::Register<PropCardContent>("PropCardContent");
   ComponentRegistry::Register<EventPropItem>("EventPropItem");
+  ComponentRegistry::Register<EventEquipItem>("EventEquipItem");
   ComponentRegistry::Register<SwicherBar>("SwicherBar");
   ComponentRegistry::Register<UpgradeCardItem>("UpgradeCardItem");
   ComponentRegistry::Register<SuppliesView>("SuppliesView");

@@ -117,6 +117,9 @@ void BoxListView::UpdateAskBtn() {
     SocialUi::OnTap(button, askTap);
     SocialUi::SetSprite(button, ASK_BTN_SPRITE);
     ShowState("AskBtn_CanAsk");
+    // The first request too shows the count: the label's pattern alone would
+    // show its bare "#".
+    SetCountText("AskBtn_CanAsk_AskHelpLabel");
   } else {
     SocialUi::OnTap(button, [] { MaxRequest(); });
     SocialUi::SetSprite(button, ASK_BTN_SPRITE_N);

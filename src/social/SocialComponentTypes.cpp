@@ -9,6 +9,7 @@
 #include "social/ClubView.h"
 #include "social/HelpBoxItem.h"
 #include "social/LeaveClubView.h"
+#include "social/RateUsView.h"
 
 void RegisterSocialComponentTypes() {
   using engine::ComponentRegistry;
@@ -20,4 +21,5 @@ void RegisterSocialComponentTypes() {
   ComponentRegistry::Register<LeaveClubView>("LeaveClubView");
   ComponentRegistry::Register<BoxListView>("BoxListView");
   ComponentRegistry::Register<HelpBoxItem>("HelpBoxItem");
+  ComponentRegistry::Register<RateUsView>("RateUsView");
 }

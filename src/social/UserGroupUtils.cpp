@@ -1,29 +1,16 @@
 #include "social/UserGroupUtils.h"
 
-#include <cstdio>
-
-#include "engine/crypto/Md5.h"
 #include "engine/host/Application.h"
 #include "foundation/save/CommonDataManager.h"
 #include "online/EventLogger.h"
+#include "online/QoEventPercent.h"
 
 void UserGroupUtils::GroupingUser() {
   CommonDataManager& saved = CommonDataManager::Instance();
   if (saved.UserGroup() != INVALID_GROUP) return;
   const std::string deviceId = engine::Application::DeviceId();
   if (deviceId.empty()) return;
-  const auto group = static_cast<std::int32_t>(EncryptWithMD5(deviceId) % 4);
+  const auto group = static_cast<std::int32_t>(QoEventPercent::EncryptWithMD5(deviceId) % 4);
   saved.SetUserGroup(group);
   EventLogger::LogEventByScene("user_group", "action", std::to_string(group));
-}
-
-std::int64_t UserGroupUtils::EncryptWithMD5(const std::string& text) {
-  const auto digest = engine::Md5::Raw(text);
-  std::string hex;
-  for (std::size_t i = 0; i < 3; ++i) {
-    char part[3];
-    std::snprintf(part, sizeof part, "%x", static_cast<unsigned>(digest[i]));
-    hex += part;
-  }
-  return std::stoll(hex, nullptr, 16);
 }

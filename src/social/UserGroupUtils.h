@@ -9,9 +9,7 @@ class UserGroupUtils {
   static constexpr std::int32_t INVALID_GROUP = -1;
 
   // While no group is stored and the device id is known: stores the device
-  // id's MD5 number mod 4 and logs "user_group".
+  // id's MD5 number (QoEventPercent::EncryptWithMD5) mod 4 and logs
+  // "user_group".
   static void GroupingUser();
-  // The first three bytes of the text's MD5, each in lowercase hexadecimal
-  // without leading zero, joined and read as one hexadecimal number.
-  static std::int64_t EncryptWithMD5(const std::string& text);
 };

@@ -9,10 +9,12 @@
 #include "engine/json/JsonText.h"
 #include "engine/net/NetworkReachability.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
 #include "online/QoDebugMode.h"
 #include "online/QoEventNetworkManager.h"
 #include "online/QoEventTracker.h"
 #include "online/QoEventUploadSender.h"
+#include "online/QoPurchaseReceipt.h"
 #include "online/QoEventsSendingFailRetryController.h"
 #include "online/SimpleEncryption.h"
 
@@ -241,6 +243,33 @@ TEST_F(QoEventTrackerTest, BehaviourRecordsGoOutAtTheTriggerCountTrimmedWithShor
   EXPECT_EQ(engine::JsonText::Write(batch["events"][2]["use_time"]), "0.1");
 }
 
+TEST_F(QoEventTrackerTest, TheScheduleSendsEveryThirtySecondsEvenWithTimeStoppedAndSavesAtBackgroundEntry) {
+  Answer(200);
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().ConfigBehaviorEventsSendingInterval(3);
+  // Past the pass that runs at activation.
+  Host().RunFor(1.5);
+  QoEventSystem::QoBehaviorEventModel record;
+  record.event_name = "open_views";
+  Tracker().TrackBehaviorEvent(record);
+  engine::Time::SetTimeScale(0.0f);
+  Host().RunFor(27.0);
+  EXPECT_TRUE(EventNamesPostedTo(kBehaviorRoute).empty());
+  Host().RunFor(3.0);
+  EXPECT_EQ(EventNamesPostedTo(kBehaviorRoute), (std::vector<std::string>{"open_views"}));
+  engine::Time::SetTimeScale(1.0f);
+
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  Tracker().TrackBehaviorEvent(record);
+  Host().Pause();
+  EXPECT_NE(engine::Prefs::Instance().GetString(Tracker().BehaviorHandler().Queue().SavedEventsKey()), "");
+  engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
+  Host().Resume();
+  Host().Step(3);
+  // The return from the background is a launch of its own.
+  EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"launch"}));
+}
+
 TEST_F(QoEventTrackerTest, AOnceKeyIsRecordedOnceEvenAcrossRestarts) {
   engine::NetworkReachability::SetOverride(engine::Reachability::None);
   Tracker().ConfigCommonData(Common(""));
@@ -301,6 +330,29 @@ TEST(QoEventUploadTest, BehaviourBatchesDropRecordMembersThatHoldNothing) {
       R"("from":"","is_member":"False","use_time":0.0,"rate":0.5,"gone":null,"list":[1],"obj":{},"ok":true,"n":-3}]})");
   EXPECT_EQ(trimmed, R"({"user_id":"","wifi":false,"events":[{"event_name":"merge","is_member":"False",)"
                      R"("rate":0.5,"ok":true,"n":-3}]})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QoPurchaseReceiptTest, ReceiptsGiveTheirFieldsAndUnreadableOnesNothing) {
+  using QoEventSystem::QoPurchaseReceipt;
+  const std::string sub =
+      R"({"Store":"GooglePlay","TransactionID":"t1","Payload":"{\"json\":\"{\\\"orderId\\\":\\\"GPA.1\\\",)"
+      R"(\\\"productId\\\":\\\"vip\\\",\\\"purchaseState\\\":0,\\\"autoRenewing\\\":true}\"}"})";
+  const auto subscription = QoPurchaseReceipt::OfSubscription(sub);
+  ASSERT_TRUE(subscription);
+  EXPECT_EQ(subscription->receipt, R"({"orderId":"GPA.1","packageName":"","productId":"vip","purchaseToken":"",)"
+                                   R"("purchaseState":0,"autoRenewing":true})");
+  const auto consumable = QoPurchaseReceipt::OfConsumable(R"({"Store":"GooglePlay","TransactionID":"t2","Payload":"p"})");
+  ASSERT_TRUE(consumable);
+  EXPECT_EQ(consumable->receipt, "p");
+  EXPECT_EQ(consumable->orderNumber, "t2");
+  for (const char* broken : {"", "not json", R"({"Payload":5})", R"([1])"}) {
+    EXPECT_FALSE(QoPurchaseReceipt::OfSubscription(broken)) << broken;
+    EXPECT_FALSE(QoPurchaseReceipt::OfConsumable(broken)) << broken;
+  }
 }
 
 }  // namespace

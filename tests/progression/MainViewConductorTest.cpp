@@ -123,7 +123,9 @@ TEST_F(MainViewConductorTest, AMoneyUserIsOfferedRateUsOnceAndItsCloseRunsTheEve
   EXPECT_THAT(requested, testing::Contains(WindowID::WindowID_RateUsView).Times(1));
   EXPECT_TRUE(CommonDataManager::Instance().ShowedRateUs());
   EXPECT_THAT(Queries(), IsEmpty()) << "the rate-us close runs the check instead";
-  Post(NotifyConst::CMD_CLOSE_RATE_US_VIEW);
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_RateUsView, 1.0));
+  GameUIUtils::OnCloseWindow(WindowID::WindowID_RateUsView);  // its end posts CMD_CLOSE_RATE_US_VIEW
+  Run(0.5);
   EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent"));
 
   UnlockAndClose(7);

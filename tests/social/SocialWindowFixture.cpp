@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -35,9 +36,9 @@ SocialWindowFixture::~SocialWindowFixture() {
 
 void SocialWindowFixture::UseConfig(const std::map<std::string, std::string>& files) {
   namespace fs = std::filesystem;
-  ownRoot = fs::temp_directory_path() /
-            ("social-assets-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '-');  // parameterised names carry a slash
+  ownRoot = fs::temp_directory_path() / ("social-assets-" + std::to_string(::getpid()) + "-" + test);
   fs::remove_all(ownRoot);
   fs::create_directories(ownRoot / "config");
   for (const auto& entry : fs::directory_iterator(shippedRoot)) {

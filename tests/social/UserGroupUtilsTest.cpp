@@ -10,15 +10,17 @@
 
 namespace {
 
-// MD5("abc") = 90 01 50 98 ...: "90" + "1" + "50" read as hexadecimal.
+// MD5("abc") = 90 01 50 98 ...: "90" + "1" + "50" read as hexadecimal,
+// bucket 60 (with leading zeros kept it would be 20).
 TEST(UserGroupUtils, DigestNumberJoinsTheFirstThreeBytesWithoutLeadingZeros) {
-  EXPECT_EQ(UserGroupUtils::EncryptWithMD5("abc"), 0x90150);
+  EXPECT_EQ(QoEventPercent::EncryptWithMD5("abc"), 0x90150);
+  EXPECT_EQ(QoEventPercent::EncryptWithMD5("abc") % 100, 60);
 }
 
 class UserGroupUtilsTest : public testing_support::SaveStoreFixture {};
 
 TEST_F(UserGroupUtilsTest, GroupAndSamplingBucketAreTakenOnceFromTheDeviceId) {
-  const std::int64_t number = UserGroupUtils::EncryptWithMD5(engine::Application::DeviceId());
+  const std::int64_t number = QoEventPercent::EncryptWithMD5(engine::Application::DeviceId());
   CommonDataManager& saved = CommonDataManager::Instance();
 
   UserGroupUtils::GroupingUser();

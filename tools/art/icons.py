@@ -380,6 +380,14 @@ def sign_svg(plus, size=96):
     return svg.text()
 
 
+def plus_shapes(svg, cx, cy, r):
+    """A white cross on a green dot: an empty equipment slot waiting to be filled."""
+    svg.circle(cx, cy, r * 0.9, fill="#4cc35a", stroke=INK, stroke_width=r * 0.1)
+    arm, half = r * 0.55, r * 0.16
+    svg.rect(cx - arm, cy - half, arm * 2, half * 2, fill="#ffffff", rx=half * 0.5)
+    svg.rect(cx - half, cy - arm, half * 2, arm * 2, fill="#ffffff", rx=half * 0.5)
+
+
 def icon_svg(draw, size, *args, **kwargs):
     svg = Svg(size, size)
     c = size / 2
@@ -433,6 +441,7 @@ def write_all(put):
     put(COMMON, "light", light_rays_svg(300))
     put(COMMON, "hud_btn", hud_button_svg(120, "#3a8ee6"))
     put(COMMON, "hud_btn_orange", hud_button_svg(120, "#f29b30"))
+    put(COMMON, "hud_plus", icon_svg(plus_shapes, 64))
     for i in (1, 2, 3):
         put(COMMON, f"Boost/Clock{i}", icon_svg(clock_shapes, 200, i))
     for i, colour in ((1, "#ffcf3a"), (2, "#c9d3de"), (3, "#e0945a")):

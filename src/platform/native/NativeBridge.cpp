@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/host/Application.h"
+#include "engine/ini/IniFile.h"
+#include "engine/resource/Resources.h"
 #include "engine/time/DeviceClock.h"
 #include "platform/native/NativeBridgeTicker.h"
 #include "platform/native/NotificationBanner.h"
@@ -92,6 +95,17 @@ void NativeBridge::Vibrate(std::int64_t milliseconds) {
   Note("vibrate", {std::to_string(milliseconds)});
   State().vibrations.push_back(milliseconds);
   if (NativeBridgeTicker* ticker = NativeBridgeTicker::Ensure()) ticker->StartShake(milliseconds);
+}
+
+void NativeBridge::goToGooglePlayStore() {
+  Note("goToGooglePlayStore", {});
+  const auto ini = engine::IniFile::Parse(engine::Resources::LoadText("Config/app_config").value_or(""));
+  const std::string page = ini.GetOr("links", "store_page", "");
+  if (page.empty()) {
+    engine::Log::Error("Config/app_config has no [links] store_page");
+    return;
+  }
+  engine::Application::OpenUrl(page);
 }
 
 void NativeBridge::DeliverDueNotifications() {

@@ -35,6 +35,10 @@ class NativeBridge {
 
   static void CopyTextToClipboard(const std::string& text);
   static void Vibrate(std::int64_t milliseconds);
+  // Opens the game's store page in the browser: the setting store_page of
+  // [links] in Config/app_config (logged when it is missing). Nothing is
+  // reported back, as on the phone.
+  static void goToGooglePlayStore();
 
   // Shows the notifications that came due; runs every frame once a
   // notification is pending, and before every notification call.
