@@ -14,6 +14,7 @@
 #include "progression/ShopPlaneItem.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
+#include "progression/HudItemParts.h"
 #include "ui/LanguageStrUtil.h"
 #include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
@@ -21,26 +22,6 @@
 #include "ui/UILocalize.h"
 
 namespace {
-
-template <typename T>
-engine::Ref<T> Part(engine::Transform& root, const char* name) {
-  engine::Transform* found = root.FindDeep(name);
-  return engine::Ref<T>(found != nullptr ? found->gameObject().GetComponent<T>() : nullptr);
-}
-
-engine::Ref<engine::GameObject> PartObject(engine::Transform& root, const char* name) {
-  engine::Transform* found = root.FindDeep(name);
-  return engine::Ref<engine::GameObject>(found != nullptr ? &found->gameObject() : nullptr);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const engine::Ref<T>& part, bool active) {
-  if (part) part->gameObject().SetActive(active);
-}
 
 // Points the label's localisation at `key`; the "SplitStr" keys keep the
 // text filled in below when the localisation is applied again.
@@ -58,16 +39,16 @@ void EquipShopItem::Bind() {
   if (bound) return;
   bound = true;
   engine::Transform& root = transform();
-  _EquipmentSprite = Part<engine::Sprite>(root, "_EquipmentSprite");
-  _EquipmentName = Part<engine::Label>(root, "_EquipmentName");
-  _SprietDes = Part<engine::Label>(root, "_SprietDes");
-  _DescriptLabel = Part<engine::Label>(root, "_DescriptLabel");
-  _BuyBtn = Part<engine::Button>(root, "_BuyBtn");
-  _BuyBtnSprite = Part<engine::Sprite>(root, "_BuyBtn");
-  _BtnMoney = Part<engine::Label>(root, "_BtnMoney");
-  _BtnOwned = PartObject(root, "_BtnOwned");
-  _BtnSprite = PartObject(root, "_BtnSprite");
-  _StarSpr = Part<engine::Sprite>(root, "_StarSpr");
+  _EquipmentSprite = hud::Part<engine::Sprite>(root, "_EquipmentSprite");
+  _EquipmentName = hud::Part<engine::Label>(root, "_EquipmentName");
+  _SprietDes = hud::Part<engine::Label>(root, "_SprietDes");
+  _DescriptLabel = hud::Part<engine::Label>(root, "_DescriptLabel");
+  _BuyBtn = hud::Part<engine::Button>(root, "_BuyBtn");
+  _BuyBtnSprite = hud::Part<engine::Sprite>(root, "_BuyBtn");
+  _BtnMoney = hud::Part<engine::Label>(root, "_BtnMoney");
+  _BtnOwned = hud::Object(root, "_BtnOwned");
+  _BtnSprite = hud::Object(root, "_BtnSprite");
+  _StarSpr = hud::Part<engine::Sprite>(root, "_StarSpr");
 }
 
 void EquipShopItem::OnItemStart() {
@@ -117,9 +98,9 @@ void EquipShopItem::UpdateView() {
       if (LevelManager::Instance().IsSpaceEvent()) _SprietDes->transform().SetLocalPosition({4.0f, 30.0f});
       LanguageStrUtil::SetText(*_SprietDes, percent);
     }
-    SetActive(_SprietDes, true);
+    hud::Show(_SprietDes, true);
   } else {
-    SetActive(_SprietDes, false);
+    hud::Show(_SprietDes, false);
   }
   if (_EquipmentSprite) _EquipmentSprite->SetSpriteName(prefix + std::to_string(row.EquipLevel));
   if (engine::Label* label = _DescriptLabel.Get()) {
@@ -185,9 +166,9 @@ void EquipShopItem::ShowButton(ButtonState shown) {
       button->OnClicked().Clear();
     }
   }
-  SetActive(_BtnOwned, shown == ButtonState::Owned);
-  SetActive(_BtnMoney, buyable);
-  SetActive(_BtnSprite, shown == ButtonState::Locked);
+  hud::Show(_BtnOwned, shown == ButtonState::Owned);
+  hud::Show(_BtnMoney, buyable);
+  hud::Show(_BtnSprite, shown == ButtonState::Locked);
 }
 
 void EquipShopItem::OnClickBuyBtn() {

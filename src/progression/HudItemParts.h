@@ -27,6 +27,11 @@ inline engine::Ref<engine::GameObject> Object(engine::Transform& root, const cha
 // Nothing when the object is gone.
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 bool Shown(const engine::Ref<engine::GameObject>& object);
+// The same for the object a widget or component sits on.
+template <typename T>
+void Show(const engine::Ref<T>& part, bool shown) {
+  if (T* p = part.Get()) p->gameObject().SetActive(shown);
+}
 
 // Closes a toast on screen, then shows this one.
 void Toast(const std::string& text);

@@ -27,6 +27,7 @@
 #include "progression/EntranceHelper.h"
 #include "quests/GuideManager_S.h"
 #include "quests/MSTaskManager.h"
+#include "progression/HudItemParts.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
 #include "ui/NamedObjects.h"
@@ -66,26 +67,6 @@ int NextTicket() {
 
 void ShowToast(const std::string& text) {
   GameUIUtils::OnShowWindow(WindowID::WindowID_ToastView, std::make_shared<ToastModel>(text));
-}
-
-template <typename T>
-engine::Ref<T> Part(engine::Transform& root, const char* name) {
-  engine::Transform* found = root.FindDeep(name);
-  return engine::Ref<T>(found != nullptr ? found->gameObject().GetComponent<T>() : nullptr);
-}
-
-engine::Ref<engine::GameObject> PartObject(engine::Transform& root, const char* name) {
-  engine::Transform* found = root.FindDeep(name);
-  return engine::Ref<engine::GameObject>(found != nullptr ? &found->gameObject() : nullptr);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const engine::Ref<T>& part, bool active) {
-  if (part) part->gameObject().SetActive(active);
 }
 
 void SetSprite(const engine::Ref<engine::Sprite>& sprite, const std::string& name) {
@@ -169,28 +150,28 @@ void ShopPlaneItem::Bind() {
   if (bound) return;
   bound = true;
   engine::Transform& root = transform();
-  _PlanePic = Part<engine::Sprite>(root, "_PlanePic");
-  _LockPlaneLabel = PartObject(root, "_LockPlaneLabel");
-  _NameLabel = Part<engine::Label>(root, "_NameLabel");
-  _EarningsNumber = Part<engine::Label>(root, "_EarningsNumber");
-  _SpeedSlider = Part<engine::ProgressBar>(root, "_SpeedSlider");
-  _EarningSlider = Part<engine::ProgressBar>(root, "_EarningSlider");
-  _SpeedSprite = Part<engine::Sprite>(root, "_SpeedSprite");
-  _EarningSprite = Part<engine::Sprite>(root, "_EarningSprite");
-  _BuyButton = Part<engine::Button>(root, "_BuyButton");
-  _ButtonSprite = Part<engine::Sprite>(root, "_BuyButton");
-  _BuyButtonContent = PartObject(root, "_BuyButtonContent");
-  _MoneyLabel = Part<engine::Label>(root, "_MoneyLabel");
-  _CoinAdIcon = Part<engine::Sprite>(root, "_CoinAdIcon");
-  _LevelBg = Part<engine::Sprite>(root, "_LevelBg");
-  _UnlockPlaneLevel = Part<engine::Label>(root, "_UnlockPlaneLevel");
-  _NeededPlaneNum = Part<engine::Label>(root, "_NeededPlaneNum");
-  _VipCount = PartObject(root, "_VipCount");
-  _CountLabel = Part<engine::Label>(root, "_CountLabel");
-  _FreeContent = PartObject(root, "_FreeContent");
-  _FreeContentNormalLabel = PartObject(root, "_FreeContentNormalLabel");
-  _FreeContentLegalLabel = PartObject(root, "_FreeContentLegalLabel");
-  _NewPlaneLogo = PartObject(root, "_NewPlaneLogo");
+  _PlanePic = hud::Part<engine::Sprite>(root, "_PlanePic");
+  _LockPlaneLabel = hud::Object(root, "_LockPlaneLabel");
+  _NameLabel = hud::Part<engine::Label>(root, "_NameLabel");
+  _EarningsNumber = hud::Part<engine::Label>(root, "_EarningsNumber");
+  _SpeedSlider = hud::Part<engine::ProgressBar>(root, "_SpeedSlider");
+  _EarningSlider = hud::Part<engine::ProgressBar>(root, "_EarningSlider");
+  _SpeedSprite = hud::Part<engine::Sprite>(root, "_SpeedSprite");
+  _EarningSprite = hud::Part<engine::Sprite>(root, "_EarningSprite");
+  _BuyButton = hud::Part<engine::Button>(root, "_BuyButton");
+  _ButtonSprite = hud::Part<engine::Sprite>(root, "_BuyButton");
+  _BuyButtonContent = hud::Object(root, "_BuyButtonContent");
+  _MoneyLabel = hud::Part<engine::Label>(root, "_MoneyLabel");
+  _CoinAdIcon = hud::Part<engine::Sprite>(root, "_CoinAdIcon");
+  _LevelBg = hud::Part<engine::Sprite>(root, "_LevelBg");
+  _UnlockPlaneLevel = hud::Part<engine::Label>(root, "_UnlockPlaneLevel");
+  _NeededPlaneNum = hud::Part<engine::Label>(root, "_NeededPlaneNum");
+  _VipCount = hud::Object(root, "_VipCount");
+  _CountLabel = hud::Part<engine::Label>(root, "_CountLabel");
+  _FreeContent = hud::Object(root, "_FreeContent");
+  _FreeContentNormalLabel = hud::Object(root, "_FreeContentNormalLabel");
+  _FreeContentLegalLabel = hud::Object(root, "_FreeContentLegalLabel");
+  _NewPlaneLogo = hud::Object(root, "_NewPlaneLogo");
   if (_SpeedSlider && _SpeedSprite) _SpeedSlider->SetForeground(_SpeedSprite.Get());
   if (_EarningSlider && _EarningSprite) _EarningSlider->SetForeground(_EarningSprite.Get());
   if (_FreeContent) NamedObjects::OnClick(_FreeContent.Get(), *this, &ShopPlaneItem::OnClickFreePlane);
@@ -272,7 +253,7 @@ void ShopPlaneItem::UpdateView() {
 void ShopPlaneItem::UpdatePlaneState() {
   const std::string name = PLANE_SPRITE_NAME + std::to_string(planeLevel);
   SetSprite(_PlanePic, currentPlaneModel->IsEverShow ? name : name + "_h");
-  SetActive(_LockPlaneLabel, !currentPlaneModel->IsEverShow);
+  hud::Show(_LockPlaneLabel, !currentPlaneModel->IsEverShow);
 }
 
 void ShopPlaneItem::UpdatePlaneInfoSlider() {
@@ -305,7 +286,7 @@ bool ShopPlaneItem::NewPlaneTipConditions() const {
          !GuideManager_S::Instance().HadShowGuideView() && LevelManager::Instance().IsMainScene();
 }
 
-void ShopPlaneItem::ShowNewPlaneTip() { SetActive(_NewPlaneLogo, NewPlaneTipConditions()); }
+void ShopPlaneItem::ShowNewPlaneTip() { hud::Show(_NewPlaneLogo, NewPlaneTipConditions()); }
 
 void ShopPlaneItem::HideNewPlaneTip() {
   if (planeLevel != NEW_PLANE_SHOW_LEVEL || !CommonDataManager::Instance().IsNewPlaneTipShow() ||
@@ -313,7 +294,7 @@ void ShopPlaneItem::HideNewPlaneTip() {
     return;
   }
   CommonDataManager::Instance().SetIsNewPlaneTipShow(false);
-  SetActive(_NewPlaneLogo, false);
+  hud::Show(_NewPlaneLogo, false);
 }
 
 bool ShopPlaneItem::IsShowFreeButton() const {
@@ -322,17 +303,17 @@ bool ShopPlaneItem::IsShowFreeButton() const {
 }
 
 void ShopPlaneItem::ShowFreeButton() {
-  SetActive(_BuyButtonContent, false);
-  SetActive(_FreeContent, true);
+  hud::Show(_BuyButtonContent, false);
+  hud::Show(_FreeContent, true);
   SetName(PlaneName());
   const bool legal = GameStateManager::Instance().IsLegalVideoBtnShow && GameStateManager::Instance().IsUseEnglishLan();
-  SetActive(_FreeContentNormalLabel, !legal);
-  SetActive(_FreeContentLegalLabel, legal);
+  hud::Show(_FreeContentNormalLabel, !legal);
+  hud::Show(_FreeContentLegalLabel, legal);
 }
 
 void ShopPlaneItem::HideFreeButton() {
-  SetActive(_BuyButtonContent, true);
-  SetActive(_FreeContent, false);
+  hud::Show(_BuyButtonContent, true);
+  hud::Show(_FreeContent, false);
 }
 
 void ShopPlaneItem::UpdateButtonState() {
@@ -388,8 +369,8 @@ int ShopPlaneItem::PlaneInfoCount() const {
 }
 
 void ShopPlaneItem::UpdateMoneyBtnView() {
-  SetActive(_LevelBg, false);
-  SetActive(_MoneyLabel, true);
+  hud::Show(_LevelBg, false);
+  hud::Show(_MoneyLabel, true);
   SetText(_MoneyLabel, currentPlaneModel->CurrentPrice.ToString());
   if (_MoneyLabel) _MoneyLabel->SetEffectColor(kCoinOutline);
   SetSprite(_CoinAdIcon, "btncoins");
@@ -397,7 +378,7 @@ void ShopPlaneItem::UpdateMoneyBtnView() {
   UpdateMoneyBtnState();
   const UserDataManager* planes = InstanceManager::Instance().UserDataManager();
   const float discount = planes != nullptr ? planes->PlaneDiscount() : 0.0f;
-  SetActive(_VipCount, discount != 0.0f);
+  hud::Show(_VipCount, discount != 0.0f);
   if (discount != 0.0f) SetText(_CountLabel, DiscountText(discount));
   SetName(PlaneName());
 }
@@ -413,9 +394,9 @@ void ShopPlaneItem::UpdateMoneyBtnState() {
 }
 
 void ShopPlaneItem::UpdateDiamondBtnView() {
-  SetActive(_LevelBg, false);
-  SetActive(_VipCount, false);
-  SetActive(_MoneyLabel, true);
+  hud::Show(_LevelBg, false);
+  hud::Show(_VipCount, false);
+  hud::Show(_MoneyLabel, true);
   SetText(_MoneyLabel, std::to_string(DiamondPrice()));
   if (_MoneyLabel) _MoneyLabel->SetEffectColor(kDiamondOutline);
   SetSprite(_CoinAdIcon, "Diamond");
@@ -436,9 +417,9 @@ void ShopPlaneItem::UpdateDiamondBtnState() {
 }
 
 void ShopPlaneItem::UpdateLockBtnView() {
-  SetActive(_MoneyLabel, false);
-  SetActive(_VipCount, false);
-  SetActive(_LevelBg, true);
+  hud::Show(_MoneyLabel, false);
+  hud::Show(_VipCount, false);
+  hud::Show(_LevelBg, true);
   currentPlaneModel->UnlockLevel = std::min(currentPlaneModel->UnlockLevel, PlaneInfoCount());
   SetSprite(_LevelBg, PLANE_SPRITE_NAME + std::to_string(currentPlaneModel->UnlockLevel) + "_h");
   SetSprite(_CoinAdIcon, "lock");
@@ -458,9 +439,9 @@ void ShopPlaneItem::UpdateLockBtnLast() {
 }
 
 void ShopPlaneItem::UpdateInivalidBtnView() {
-  SetActive(_MoneyLabel, false);
-  SetActive(_VipCount, false);
-  SetActive(_LevelBg, true);
+  hud::Show(_MoneyLabel, false);
+  hud::Show(_VipCount, false);
+  hud::Show(_LevelBg, true);
   SetName("??????");
   SetText(_NeededPlaneNum, "");
   SetSprite(_CoinAdIcon, "lock");
