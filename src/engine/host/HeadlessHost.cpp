@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/MotionModule.h"
+#include "engine/core/Log.h"
+#include "engine/host/SystemScreens.h"
 #include "engine/input/InputSystem.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/routine/MainThread.h"
@@ -23,6 +25,7 @@ HeadlessHost::~HeadlessHost() {
   Quit();
   runtime_.reset();
   MainThread::Clear();
+  SystemScreens::Clear();
 }
 
 bool HeadlessHost::Boot(const std::string& startScene) { return runtime_->Scenes().LoadSceneNow(startScene); }
@@ -32,6 +35,25 @@ void HeadlessHost::Step(int frames) {
     if (runtime_->IsPaused()) return;
     if (options_.clock) options_.clock->AdvanceSeconds(options_.frameDelta);
     runtime_->Frame(options_.frameDelta);
+    RunSystemScreens();
+  }
+}
+
+void HeadlessHost::RunSystemScreens() {
+  while (!runtime_->HasQuit()) {
+    std::optional<SystemScreen> screen = SystemScreens::TakeNext();
+    if (!screen) return;
+    std::optional<SystemScreens::ScriptedAnswer> answer = SystemScreens::NextScripted(screen->kind);
+    if (!answer) {
+      Log::Warning("The system screen '" + screen->kind + "' has no scripted answer; it is dismissed");
+      answer = SystemScreens::ScriptedAnswer{screen->dismiss, 0.0};
+    }
+    const bool wasPaused = runtime_->IsPaused();
+    if (!wasPaused) runtime_->Pause();
+    runtime_->AdvanceRealtime(answer->seconds);
+    if (options_.clock) options_.clock->AdvanceSeconds(answer->seconds);
+    if (screen->onClosed) screen->onClosed(answer->button);
+    if (!wasPaused) runtime_->Resume();
   }
 }
 

@@ -46,6 +46,9 @@ class HeadlessHost {
   void Resume();
   // The orderly stop (pause, quit, tear-down, flush).
   void Quit();
+  // Shows the system screens asked for so far (SystemScreens), each by its
+  // script; Step runs this after every frame.
+  void RunSystemScreens();
 
   // Input in target pixels (origin bottom-left). These queue events for the
   // next frame and step nothing.
