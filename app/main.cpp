@@ -18,6 +18,7 @@
 #include "engine/resource/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "online/BackendSettings.h"
+#include "online/QoEventSettings.h"
 
 namespace {
 
@@ -83,9 +84,12 @@ int main(int argc, char** argv) {
   if (!options.backend.empty()) {
     // A peer on this machine stands in for every service host of the run.
     BackendSettings::UseLocalPeer(options.backend);
+    QoEventSystem::QoEventSettings::UseLocalPeer(options.backend);
     engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
   }
   if (options.offline) {
+    // Without reachability the analytics queues keep their records instead
+    // of failing them against the offline transport.
     engine::HttpClient::UseTransport(std::make_shared<engine::OfflineHttpTransport>());
     engine::NetworkReachability::SetOverride(engine::Reachability::None);
   }
