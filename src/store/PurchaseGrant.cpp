@@ -11,6 +11,8 @@
 #include "foundation/save/NativeDataManager.h"
 #include "online/Client.h"
 #include "online/EventLogger.h"
+#include "online/QoBehaviorEventHelper.h"
+#include "online/QoEventHelper.h"
 #include "platform/store/Product.h"
 #include "store/DiamondPurchaseItem.h"
 #include "store/LimitedPurchaseItem.h"
@@ -40,6 +42,8 @@ void Client::CompletePurchase(const std::shared_ptr<BasePurchaseItem>& row,
                               const std::shared_ptr<platform::Product>& product) {
   PurchaseDataManager::Instance().RemoveIapRecord(product, row);
   AddReward(row);
+  QoEventHelper::TrackIAPEvent(product->metadata.localizedPrice, product->metadata.localizedTitle,
+                               product->metadata.isoCurrencyCode, product->definition.id, product->receipt);
 }
 
 void Client::AddReward(const std::shared_ptr<BasePurchaseItem>& row) {
@@ -47,12 +51,16 @@ void Client::AddReward(const std::shared_ptr<BasePurchaseItem>& row) {
   if (type == PurchaseDataManager::MProductType::Diamond) {
     const auto& pack = KindOf<DiamondPurchaseItem>(row);
     Notify(NotifyConst::CMD_PURCHASE_DIAMOND_ITEM);
+    QoBehaviorEventHelper::TrackBuyGemsSuccess(pack.product_id, pack.price);
     CurrencyManager::Instance().AddUserDiamond(pack.product_id, pack.diamond, "buy_gems");
     GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_DiamondAnimaView);
     Notify(NotifyConst::CMD_PURCHSE_SUCCESS);
   } else if (type == PurchaseDataManager::MProductType::LimitedOffer) {
     const auto& offer = KindOf<LimitedPurchaseItem>(row);
-    if (offer.diamond > 0) PurchaseRewardWindows::ShowDiamonds(offer.product_id, offer.diamond, "buy_limitoffer");
+    if (offer.diamond > 0) {
+      QoBehaviorEventHelper::TrackBuyLimitedOfferSuccess(offer.product_id, offer.price);
+      PurchaseRewardWindows::ShowDiamonds(offer.product_id, offer.diamond, "buy_limitoffer");
+    }
     for (const LimitedPurchaseItem::prop& prop : offer.props) {
       if (prop.prop_type == LimitedPurchaseItem::TIME_WARP && prop.prop_time > 0) {
         PurchaseRewardWindows::ShowCoins(CalculateMoneyUtil::GetBoostMoney(prop.prop_time));
@@ -66,6 +74,7 @@ void Client::AddReward(const std::shared_ptr<BasePurchaseItem>& row) {
     EventLogger::LogEventByScene("buy_no_ads", "action", "success");
     CommonDataManager::Instance().SetNOAds(true);
     Notify(NotifyConst::CMD_PURCHASED_REMOVE_ADS);
+    QoBehaviorEventHelper::TrackRemoveAds("success_buy_remove_ads");
   }
   Notify(NotifyConst::CMD_PURCHSE_SUCCESS);
 }

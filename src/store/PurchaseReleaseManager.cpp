@@ -15,6 +15,8 @@
 #include "online/AppsFlyerLogger.h"
 #include "online/Client.h"
 #include "online/EventLogger.h"
+#include "online/QoBehaviorEventHelper.h"
+#include "online/QoEventHelper.h"
 #include "store/MembershipManager.h"
 #include "store/OrvoCommonPurchaseHandler.h"
 #include "store/PurchaseDataManager.h"
@@ -271,6 +273,9 @@ PurchaseProcessingResult PurchaseReleaseManager::HandlePurchaseSuccess(
   PurchaseDataManager::Instance().OnSubscribeSuccess();
   EventLogger::LogEventByScene("buy_sub_success", "action", "success");
   Notify(NotifyConst::CMD_PURCHSE_SUCCESS);
+  QoEventHelper::ReportSubEvent(product->metadata.localizedPrice, product->metadata.localizedTitle,
+                                product->metadata.isoCurrencyCode, productId, product->receipt);
+  QoBehaviorEventHelper::TrackBuySubSuccess();
   return PurchaseProcessingResult::Complete;
 }
 
