@@ -16,6 +16,7 @@ constexpr const char* kListBackdrop = "Backdrop";
 constexpr const char* kListAtlas = "Atlas/Common/CommonSlicedAtlas";
 constexpr const char* kListSprite = "panel_dark";
 constexpr int kListFontSize = 32;
+constexpr const char* kLeftOutNote = "<color=Grey>(earlier lines are left out here)</color>\n\n";
 
 template <typename T>
 T* Part(engine::GameObject& root, std::string_view path) {
@@ -34,7 +35,7 @@ void DebugEventLogView::Start() {
   Bind();
   engine::Ref<DebugEventLogView> self(this);
   auto refresh = [self] {
-    if (DebugEventLogView* view = self.Get()) view->ShowFiltered();
+    if (DebugEventLogView* view = self.Get()) view->logChanged = true;
   };
   DebugEventLogManager& log = DebugEventLogManager::Instance();
   videoListening = log.VideoLogUpdateEvents().Add(refresh);
@@ -102,8 +103,21 @@ void DebugEventLogView::ShowFiltered() {
                  : log.GetInterstitialLogs(selectedStatus, selectedPlatform));
 }
 
+std::string DebugEventLogView::ShownPart(const std::string& text) {
+  if (text.size() <= kMaxShownChars) return text;
+  const std::size_t from = text.size() - kMaxShownChars;
+  // A log's entries start after a blank line; other texts at any line.
+  std::size_t start = from;
+  if (const std::size_t blank = text.find("\n\n", from); blank != std::string::npos) {
+    start = blank + 2;
+  } else if (const std::size_t line = text.find('\n', from); line != std::string::npos) {
+    start = line + 1;
+  }
+  return std::string(kLeftOutNote) + text.substr(start);
+}
+
 void DebugEventLogView::Show(const std::string& text) {
-  if (engine::Label* label = _contentText.Get()) label->SetText(text);
+  if (engine::Label* label = _contentText.Get()) label->SetText(ShownPart(text));
   if (engine::ScrollView* scroll = _contentScroll.Get()) scroll->RestrictWithinBounds(true);
 }
 
@@ -133,6 +147,10 @@ void DebugEventLogView::ClearLogs() {
 }
 
 void DebugEventLogView::Update() {
+  if (logChanged) {
+    logChanged = false;
+    ShowFiltered();
+  }
   BackList(_statusDropdown.Get());
   BackList(_platformDropdown.Get());
 }

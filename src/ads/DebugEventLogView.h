@@ -21,7 +21,7 @@ namespace OrvoAdsHelper {
 // log, show the configuration, switch the ad type and clear the type's log.
 // The drop-downs are filled once, at the window's first frame (a stage or
 // network that appears later shows in the next window); the text follows
-// every new entry of the current type. Made by DebugEventLogController from
+// every new entry of the current type (once a frame however many come). Made by DebugEventLogController from
 // the template "Prefabs/Ads/DebugEventLogView", which carries its own UI root
 // and panel so it draws above the game and every window.
 class DebugEventLogView : public engine::Component {
@@ -34,6 +34,14 @@ class DebugEventLogView : public engine::Component {
   const std::string& SelectedPlatform() const { return selectedPlatform; }
   // The text the content area shows now.
   std::string ShownText() const;
+
+  // At most this many characters are laid out: the text area lays a long log
+  // out at about a microsecond a character, and the whole log of an evening
+  // runs to megabytes.
+  static constexpr std::size_t kMaxShownChars = 8000;
+  // The end of a longer text, cut at a line's start behind a note of what was
+  // left out; a shorter text as it is.
+  static std::string ShownPart(const std::string& text);
 
  protected:
   void Start() override;
@@ -68,6 +76,7 @@ class DebugEventLogView : public engine::Component {
   std::string selectedPlatform = "all";
   engine::DelegateToken videoListening;
   engine::DelegateToken interstitialListening;
+  bool logChanged = false;
 };
 
 }  // namespace OrvoAdsHelper

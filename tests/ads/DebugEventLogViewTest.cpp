@@ -105,6 +105,7 @@ TEST_F(DebugEventLogViewTest, ChoosingAStageAndANetworkFiltersTheText) {
 TEST_F(DebugEventLogViewTest, ANewEntryShowsAtOnceWhileTheListsWaitForTheNextWindow) {
   DebugEventLogView& view = Open();
   Log().videoEvent_didClose(OrvoVideoAdType::applovin, "l1", true);
+  host.Step();
   EXPECT_NE(view.ShownText().find("Close, applovin, l1 reward:True"), std::string::npos);
   EXPECT_EQ(Dropdown("PlatformDropdown").Options().size(), 4u);
 
@@ -112,6 +113,18 @@ TEST_F(DebugEventLogViewTest, ANewEntryShowsAtOnceWhileTheListsWaitForTheNextWin
   host.Step();
   Open();
   EXPECT_EQ(Dropdown("PlatformDropdown").Options().back(), "applovin");
+}
+
+TEST_F(DebugEventLogViewTest, ALongLogShowsItsLatestLinesFromALineStart) {
+  DebugEventLogView& view = Open();
+  for (int i = 0; i < 400; ++i) Log().videoEvent_didRequest(OrvoVideoAdType::admob, "id" + std::to_string(i));
+  host.Step();
+  const std::string shown = view.ShownText();
+  EXPECT_LE(shown.size(), DebugEventLogView::kMaxShownChars + 100);
+  EXPECT_EQ(shown.rfind("<color=Grey>(earlier lines are left out here)</color>\n\n<color=White>", 0), 0u) << shown.substr(0, 200);
+  EXPECT_NE(shown.find("DidRequest, admob, id399</color>\n\n"), std::string::npos);
+  EXPECT_EQ(shown.find("id0<"), std::string::npos);
+  EXPECT_EQ(DebugEventLogView::ShownPart("short"), "short");
 }
 
 TEST_F(DebugEventLogViewTest, TheLogAndConfigButtonsShowTheWholeLogAndTheConfiguration) {
