@@ -25,6 +25,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ TEST_F(FeatureTipWindowsTest, EachTypeShowsItsPictureCaptionAndLogs) {
     EventManager::Instance().timedEventModel = nullptr;
     if (c.eventTitle) RunTimedEvent(c.eventTitle);
     const std::size_t sent = QoBehaviorEventHelper::Sent().size();
-    const std::size_t logged = EventLogger::Logged().size();
-    const std::size_t tracked = AppsFlyerLogger::Tracked().size();
+    const std::size_t logged = testing_support::StatisticsEvents().size();
+    const std::size_t tracked = testing_support::AttributionEvents().size();
 
     UnlockedTipView* tip = OpenTip(c.type);
     ASSERT_NE(tip, nullptr);
@@ -126,8 +127,8 @@ TEST_F(FeatureTipWindowsTest, EachTypeShowsItsPictureCaptionAndLogs) {
     }
     EXPECT_EQ(TipObject("LabelScale").GetComponent<engine::Label>()->Text(), engine::Localization::Get(c.type));
     EXPECT_EQ(Since(QoBehaviorEventHelper::Sent(), sent), c.behaviour);
-    EXPECT_EQ(Since(EventLogger::Logged(), logged), c.scene);
-    EXPECT_EQ(Since(AppsFlyerLogger::Tracked(), tracked), c.attribution);
+    EXPECT_EQ(Since(testing_support::StatisticsEvents(), logged), c.scene);
+    EXPECT_EQ(Since(testing_support::AttributionEvents(), tracked), c.attribution);
 
     const int destroyed = tipsDestroyed;
     GameUIUtils::OnCloseWindow(WindowID::WindowID_UnlockedTipView);

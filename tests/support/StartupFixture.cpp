@@ -9,6 +9,7 @@
 #include "online/QoBehaviorEventHelper.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace testing_support {
 namespace {
@@ -84,7 +85,7 @@ int StartupFixture::SentCount(const std::string& event) {
 
 int StartupFixture::LoggedCount(const std::string& event) {
   int count = 0;
-  for (const auto& logged : EventLogger::Logged()) count += logged.event == event ? 1 : 0;
+  for (const auto& logged : testing_support::StatisticsEvents()) count += logged.event == event ? 1 : 0;
   return count;
 }
 
