@@ -1,5 +1,6 @@
 #include "board/GameScenes.h"
 
+#include "ads/AdsComponentTypes.h"
 #include "board/BoardComponentTypes.h"
 #include "board/GameControllor.h"
 #include "board/PresentBoxComponentTypes.h"
@@ -63,6 +64,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterUpgradeComponentTypes();
   RegisterShopComponentTypes();
   RegisterSocialComponentTypes();
+  RegisterAdsComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

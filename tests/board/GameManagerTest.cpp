@@ -20,7 +20,6 @@
 #include "online/DeviceCommonInfoEditor.h"
 #include "online/EventLogger.h"
 #include "online/OrvoDeviceCommonInfoFetcher.h"
-#include "online/QoBehaviorEventHelper.h"
 #include "platform/ads/IronSourceAgent.h"
 #include "platform/ads/VungleAgent.h"
 #include "platform/analytics/StatisticsSdk.h"
@@ -46,8 +45,8 @@ class GameManagerTest : public StartupFixture {
   }
   std::vector<std::string> SentEvents() const {
     std::vector<std::string> events;
-    for (const auto& sent : QoBehaviorEventHelper::Sent()) {
-      events.push_back(sent.event + (sent.parameterValue.empty() ? "" : "(" + sent.parameterValue + ")"));
+    for (const auto& sent : behaviour.All()) {
+      events.push_back(sent.event_name + (sent.from.empty() ? "" : "(" + sent.from + ")"));
     }
     return events;
   }
@@ -236,7 +235,8 @@ TEST_F(GameManagerTest, ASuccessfulSignInAppliesTheAnswerStartsTheAdsAndAnnounce
   EXPECT_EQ(journal, (std::vector<std::string>{"CMD_REMOTE_CONFIG_CALLBACK", "CMD_SIGNUP_FINISH"}));
   EXPECT_EQ(SentCount("app_launch"), 1);
   EXPECT_EQ(SentCount("game_state_applaunch"), 1);
-  EXPECT_EQ(SentEvents().back(), "game_state_applaunch(0)");
+  EXPECT_EQ(SentEvents().back(), "game_state_applaunch(origin)");
+  EXPECT_EQ(behaviour.Last().arpon_status.substr(0, 2), "[{") << "the launch report carries the apron";
   EXPECT_TRUE(VideoAdsManager::Instance().Started());
 }
 
@@ -306,8 +306,8 @@ TEST_F(GameManagerTest, TheLaunchResumeReportsNothingAndLaterResumesReportABackg
 
   host.PauseFor(60.0);
 
-  EXPECT_EQ(SentEvents(), (std::vector<std::string>{"game_state_background", "app_launch(1)",
-                                                    "game_state_applaunch(1)"}));
+  EXPECT_EQ(SentEvents(), (std::vector<std::string>{"game_state_background", "app_launch(background)",
+                                                    "game_state_applaunch(background)"}));
   EXPECT_EQ(platform::IronSourceAgent::PauseStates(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(platform::VungleAgent::Calls(), (std::vector<std::string>{"onResume", "onPause", "onResume"}));
 }

@@ -6,8 +6,8 @@
 #include "UpgradeFixture.h"
 #include "foundation/save/NativeDataManager.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
 #include "support/AnalyticsRecords.h"
+#include "support/BehaviorRecords.h"
 
 namespace progression_testing {
 namespace {
@@ -101,8 +101,9 @@ TEST_F(BoosterControllerTest, BuyingPaysParkedAndFlyingPlanesOfTheCostLevel) {
   EXPECT_EQ(BoosterController().BoosterTotalSpeedMuti(), static_cast<float>(1.1));
   EXPECT_THAT(Notes(), ElementsAre("CMD_BUY_BOOSTER(11)"));
   EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{"exchange_booster", "action", "11_times"}));
-  EXPECT_EQ(QoBehaviorEventHelper::Sent().back(),
-            (LoggedEvent{"exchange_booster", "exchange_booster_type", "speed_multiple", "exchange_booster_level", "1"}));
+  EXPECT_EQ(behaviour.Last().event_name, "exchange_booster");
+  EXPECT_EQ(behaviour.Last().exchange_booster_type, "speed_multiple");
+  EXPECT_EQ(behaviour.Last().exchange_booster_level, 1);
 }
 
 TEST_F(BoosterControllerTest, TooFewPlanesBuyNothing) {

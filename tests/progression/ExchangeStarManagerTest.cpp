@@ -9,8 +9,8 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
 #include "support/AnalyticsRecords.h"
+#include "support/BehaviorRecords.h"
 
 namespace progression_testing {
 namespace {
@@ -94,8 +94,9 @@ TEST_F(ExchangeStarManagerTest, AnExchangePaysSavesLogsAndResetsTheCount) {
   EXPECT_EQ(Price(), 10000.0);
   EXPECT_FALSE(CommonDataManager::Instance().IsFirstExchangeBadge());
   EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{"first_exbadge_level", "action", "4"}));
-  EXPECT_EQ(QoBehaviorEventHelper::Sent().back(),
-            (LoggedEvent{"exchange_medal", "exchange_medal_amount", "2", "exchange_medal_unit", "0"}));
+  EXPECT_EQ(behaviour.Last().event_name, "exchange_medal");
+  EXPECT_EQ(behaviour.Last().exchange_medal_amount, 2.0f);
+  EXPECT_EQ(behaviour.Last().exchange_medal_unit, 0.0f);
   EXPECT_THAT(Entries("CMD_"), ElementsAre("CMD_MONEY_CHANGED", "CMD_MONEY_CHANGED_ANIM", "CMD_STAR_CHANGED",
                                            "CMD_TWOLEVEL_MONEY_CHANGED"));
 

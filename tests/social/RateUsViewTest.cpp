@@ -11,7 +11,7 @@
 #include "engine/host/Application.h"
 #include "engine/time/Time.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "platform/native/NativeBridge.h"
 #include "progression/DiamondAnimModel.h"
 #include "ui/GameUIUtils.h"
@@ -26,6 +26,7 @@ class RateUsViewTest : public social_testing::SocialWindowFixture {
  protected:
   RateUsViewTest() {
     EventLogger::Init("Group_0");
+    testing_support::BehaviorRecords::OpenGate();
     platform::NativeBridge::Reset();
     engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
     Varkel::NotificationController::Instance().RegisterNotify(
@@ -53,10 +54,8 @@ class RateUsViewTest : public social_testing::SocialWindowFixture {
     }
     return GameUIUtils::IsShowWindow(WindowID::WindowID_DiamondAnimaView) ? -2 : 0;
   }
-  static bool Sent(const std::string& event) {
-    const auto& sent = QoBehaviorEventHelper::Sent();
-    return std::any_of(sent.begin(), sent.end(), [&](const LoggedEvent& e) { return e.event == event; });
-  }
+  bool Sent(const std::string& event) const { return behaviour.Count(event) > 0; }
+  testing_support::BehaviorRecords behaviour;
 
   std::vector<std::string> opened;
   int closedNotes = 0;
@@ -79,6 +78,7 @@ TEST_F(RateUsViewTest, OkOpensTheStorePageAndPaysTenDiamondsAfterTheWindow) {
   EXPECT_EQ(closedNotes, 1);
   EXPECT_EQ(diamondsRequestedAtClose, RateUsView::REWARD_DIAMONDS);
   EXPECT_TRUE(Sent("get_reward_rate_us"));
+  EXPECT_EQ(behaviour.Last().reward_gems_count, RateUsView::REWARD_DIAMONDS);
 }
 
 TEST_F(RateUsViewTest, CloseEarnsNothingButStillLetsTheMainWindowGoOn) {

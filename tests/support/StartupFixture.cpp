@@ -6,7 +6,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "support/AnalyticsRecords.h"
@@ -75,12 +74,6 @@ std::vector<std::string> StartupFixture::ServiceNames() const {
   if (manager == nullptr) return names;
   for (const auto& child : manager->Children()) names.push_back(child->Name());
   return names;
-}
-
-int StartupFixture::SentCount(const std::string& event) {
-  int count = 0;
-  for (const auto& sent : QoBehaviorEventHelper::Sent()) count += sent.event == event ? 1 : 0;
-  return count;
 }
 
 int StartupFixture::LoggedCount(const std::string& event) {

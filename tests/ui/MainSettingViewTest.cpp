@@ -18,7 +18,7 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "platform/native/NativeBridge.h"
 #include "progression/ShopWindowContextData.h"
 #include "quests/JumpIntent.h"
@@ -43,11 +43,12 @@ constexpr WindowID kCareer = WindowID::WindowID_MainSettingView;
 
 class MainSettingViewTest : public SettingWindowFixture {
  protected:
-  MainSettingViewTest() { EventLogger::Init("Group_0"); }
-  static int BehaviourEvents(const std::string& name) {
-    const auto& sent = QoBehaviorEventHelper::Sent();
-    return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const LoggedEvent& e) { return e.event == name; }));
+  MainSettingViewTest() {
+    EventLogger::Init("Group_0");
+    testing_support::BehaviorRecords::OpenGate();
   }
+  int BehaviourEvents(const std::string& name) const { return behaviour.Count(name); }
+  testing_support::BehaviorRecords behaviour;
   bool Shows(const std::string& body) { return Find(kCareer, body).ActiveInHierarchy(); }
   std::vector<std::string> TabSprites() {
     return {SpriteOf(kCareer, "DataBtn"), SpriteOf(kCareer, "GloryBtn"), SpriteOf(kCareer, "SettingBtn")};
