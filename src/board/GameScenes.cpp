@@ -16,6 +16,8 @@
 #include "progression/ShopComponentTypes.h"
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
+#include "rewards/PendingRewardChecker.h"
+#include "rewards/RewardComponentTypes.h"
 #include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
@@ -48,6 +50,7 @@ void BuildCommonObjects() {
   sound->AddComponent<SoundManager>()->volume = GameScenes::SOUND_VOLUME;
 
   GameObject::Create("OfflineMoneyManager")->AddComponent<OfflineMoneyManager>();
+  GameObject::Create("PendingRewardChecker")->AddComponent<PendingRewardChecker>();
 }
 
 }  // namespace
@@ -63,6 +66,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterUpgradeComponentTypes();
   RegisterShopComponentTypes();
   RegisterSocialComponentTypes();
+  RegisterRewardComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -86,6 +86,8 @@
   X(ShowedRateUs, "rate_us_showed", Bool, false) \
   X(MaxPlaneLevelInMainScene, "max_plane_level_in_main", Int, 1) \
   X(MaxBadgeLevel, "max_badge_level", Int, 0) \
+  X(PendingRewardRecords, "pending_reward_records", Text, "") \
+  X(PendingRewardRecordsUnreadable, "pending_reward_records_unreadable", Text, "") \
   X(UnreadDailyQuestsMessageCount, "unread_daily_quests_msg_count", Int, 0) \
   X(MainSceneOfflineNotification, "main_scene_offline_notification", Json, "") \
   X(EventSceneOfflineNotification, "event_scene_offline_notification", Json, "") \
