@@ -1,5 +1,6 @@
 #include "board/GameScenes.h"
 
+#include "ads/AdsComponentTypes.h"
 #include "board/BoardComponentTypes.h"
 #include "board/GameControllor.h"
 #include "board/PresentBoxComponentTypes.h"
@@ -67,6 +68,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterShopComponentTypes();
   RegisterSocialComponentTypes();
   RegisterRewardComponentTypes();
+  RegisterAdsComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

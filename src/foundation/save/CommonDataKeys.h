@@ -15,6 +15,7 @@
   X(CustomerUserID, "key_user_customer_id", Text, "") \
   X(AndroidAdvertiseID, "android_advertise_id", Text, "") \
   X(AppflyerInfo, "appflyer_info", Json, "") \
+  X(AppflyerUploadPending, "key_appflyer_upload_pending", Bool, false) \
   X(SignUpFailRecord, "key_sign_up_fail_record", Bool, false) \
   X(SignUpFailReason, "key_sign_up_fail_reason", Text, "") \
   X(FbSyncServer, "key_fb_sync", Bool, false) \
