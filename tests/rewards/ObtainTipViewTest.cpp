@@ -33,8 +33,6 @@
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/EquipmentModel.h"
-#include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
 #include "progression/ExchangeStarManager.h"
 #include "progression/PropManager.h"
 #include "quests/GuideManager_S.h"
@@ -45,6 +43,8 @@
 #include "rewards/RewardDiamondModel.h"
 #include "rewards/RewardGrant.h"
 #include "rewards/SpinRewardModel.h"
+#include "support/AnalyticsRecords.h"
+#include "support/BehaviorRecords.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotificationDelegate.h"
@@ -62,18 +62,18 @@ using reward_testing::Board;
 using reward_testing::Coins;
 using reward_testing::Diamonds;
 bool Logged(const std::string& event, const std::string& value) {
-  for (const LoggedEvent& logged : EventLogger::Logged()) {
+  for (const LoggedEvent& logged : testing_support::StatisticsEvents()) {
     if (logged.event == event && logged.parameterValue == value) return true;
   }
   return false;
 }
 // Whether a diamond gain was reported with that reason tag.
+// The behaviour records of the running case.
+testing_support::BehaviorRecords* behaviourOfCase = nullptr;
+
 bool GemsTrackedAs(const std::string& tag) {
-  for (const LoggedEvent& sent : QoBehaviorEventHelper::Sent()) {
-    if (sent.event != "obtain_gems") continue;
-    for (const std::string* field : {&sent.parameterName, &sent.parameterValue, &sent.secondName, &sent.secondValue}) {
-      if (*field == tag) return true;
-    }
+  for (const auto& record : behaviourOfCase->All()) {
+    if (record.event_name == "obtain_gems" && record.change_reason == tag) return true;
   }
   return false;
 }
@@ -82,6 +82,9 @@ bool GemsTrackedAs(const std::string& tag) {
 // opens it, Claim tapped through the screen once it takes taps.
 class ObtainTipViewTest : public MainScreenFixture {
  protected:
+  ObtainTipViewTest() { behaviourOfCase = &behaviour; }
+  ~ObtainTipViewTest() override { behaviourOfCase = nullptr; }
+
   static ObtainTipView* View() {
     return Varkel::UICenterMasterManager::Instance()->GetGameWindowScript<ObtainTipView>(kObtain);
   }
@@ -144,7 +147,9 @@ class ObtainTipViewTest : public MainScreenFixture {
   }
 
   std::vector<WindowID> followUps;
+  testing_support::BehaviorRecords behaviour;
 };
+
 
 struct KindCase;
 void PrintTo(const KindCase& kindCase, std::ostream* out);
