@@ -55,6 +55,17 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   // "MSDoAchieveCardLevelUpTask(2,4)".
   const std::vector<std::string>& CardReports() const { return cardReports; }
 
+  // Daily and achievement tasks waiting for their reward to be collected.
+  // None waits until the tasks are built; tests may set the counts.
+  std::int32_t DailyTasksOnRewardingCount() const { return dailyTasksOnRewardingCount; }
+  std::int32_t AchieveTasksOnRewardingCount() const { return achieveTasksOnRewardingCount; }
+  bool DailyTasksOnRewarding() const { return dailyTasksOnRewardingCount > 0; }
+  bool AchieveTasksOnRewarding() const { return achieveTasksOnRewardingCount > 0; }
+  void SetOnRewardingCountsForTesting(std::int32_t daily, std::int32_t achievements) {
+    dailyTasksOnRewardingCount = daily;
+    achieveTasksOnRewardingCount = achievements;
+  }
+
   // Absent until the task system has started.
   std::shared_ptr<MSAchieveTaskController> achieveTaskController;
 
@@ -65,4 +76,6 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   std::vector<std::string> cardReports;
   std::vector<std::string> shopReports;
   std::vector<std::string> rankReports;
+  std::int32_t dailyTasksOnRewardingCount = 0;
+  std::int32_t achieveTasksOnRewardingCount = 0;
 };

@@ -20,6 +20,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace popup_testing {
 namespace {
@@ -135,8 +136,8 @@ TEST_F(MainViewConductorTest, TheTipsLogTheirFunnelAndAttributionEvents) {
 
   Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
 
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"new_lose_funnel", "action", "show_skiptime_buff"}));
-  EXPECT_THAT(AppsFlyerLogger::Tracked(), testing::Contains(LoggedEvent{"unlock_time_boost", "action", "unlock_time_boost"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"new_lose_funnel", "action", "show_skiptime_buff"}));
+  EXPECT_THAT(testing_support::AttributionEvents(), testing::Contains(LoggedEvent{"unlock_time_boost", "action", "unlock_time_boost"}));
   EXPECT_TRUE(CommonDataManager::Instance().HasShowUnlockBoostsView());
 }
 
