@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
+#include "support/AnalyticsRecords.h"
 #include "social/ClaimModel.h"
 #include "social/EnterRankView.h"
 #include "social/EventManager.h"
@@ -25,6 +26,7 @@ using Varkel::WindowID;
 
 class RankWindowsTest : public social_testing::EventBackendFixture {
  protected:
+  RankWindowsTest() { EventLogger::Init("Group_0"); }
   void Shot(const std::string& name) {
     const char* dir = std::getenv("SKYPORT_RANK_SHOTS");
     if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
@@ -115,7 +117,7 @@ TEST_F(RankWindowsTest, TheRewardWindowShowsTheRankInGoldAndItsEndPlaysTheShower
   ASSERT_TRUE(IsOnScreen(WindowID::WindowID_RankClaimView));
   EXPECT_THAT(TextOf(WindowID::WindowID_RankClaimView, "DiscripLabel"), testing::HasSubstr("[FFD368FF]4[-]"));
   EXPECT_EQ(TextOf(WindowID::WindowID_RankClaimView, "DiamondNum"), "30");
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"show_leaderboard_end", "action", "reward"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"show_leaderboard_end", "action", "reward"}));
   Shot("rank_claim");
 
   TapObject(InWindow(WindowID::WindowID_RankClaimView, "ClaimBtn"));
@@ -124,14 +126,14 @@ TEST_F(RankWindowsTest, TheRewardWindowShowsTheRankInGoldAndItsEndPlaysTheShower
   GameUIUtils::ShowQueuedWindow();
   Settle(2.5);
   EXPECT_EQ(CurrencyManager::Instance().DiamondCount(), before) << "the claim's answer paid already";
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"reward_diamond_number", "action", "30"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"reward_diamond_number", "action", "30"}));
 }
 
 TEST_F(RankWindowsTest, TheNoRewardWindowShowsTheRank) {
   OpenWith(WindowID::WindowID_RankConfirmView, "57", 0);
   ASSERT_TRUE(IsOnScreen(WindowID::WindowID_RankConfirmView));
   EXPECT_THAT(TextOf(WindowID::WindowID_RankConfirmView, "DiscripLabel"), testing::HasSubstr("[FFD368FF]57[-]"));
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"show_leaderboard_end", "action", "no_reward"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"show_leaderboard_end", "action", "no_reward"}));
   Shot("rank_confirm");
   TapObject(InWindow(WindowID::WindowID_RankConfirmView, "ConfirmBtn"));
   Settle(0.5);
