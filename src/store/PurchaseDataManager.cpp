@@ -16,6 +16,7 @@
 #include "online/EventLogger.h"
 #include "store/MembershipManager.h"
 #include "store/PurchaseReleaseManager.h"
+#include "rewards/RewardDiamondConst.h"
 #include "store/PurchaseRewardWindows.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
@@ -25,7 +26,14 @@ PurchaseDataManager::PurchaseDataManager()
     : vipBonusModel(VIPBonusModel::DefaultInstance()), purchaseManager(std::make_unique<PurchaseReleaseManager>()) {
   LoadIapRecords();
   checkInSuccess = [](const OrvoNetwork::CheckInOutput&) {
-    PurchaseRewardWindows::ShowDiamonds("vip_check_in", kCheckInDiamonds, "vip_reward");
+    {
+      // The day's check-in is paid once by the backend: its reward is on
+      // disk before the player collects it.
+      SaveFlushHold hold;
+      PurchaseRewardWindows::ShowDiamonds(RewardDiamondConst::VIP_CHECK_IN, kCheckInDiamonds,
+                                          AddDiamondReason::vip_reward);
+      ForceFlush();
+    }
     EventLogger::LogEventByScene("vip_sign_in", "action", "times");
   };
   checkInFail = [](OrvoNetwork::ErrorState, std::int32_t, const std::string&) {};
@@ -139,6 +147,7 @@ void PurchaseDataManager::LogUserVIP() {
   CommonDataManager& saved = CommonDataManager::Instance();
   if (!IsVip() || saved.IsVIPUserLogged()) return;
   saved.SetIsVIPUserLogged(true);
+  EventLogger::LogEventValue("vip_player_number", "action", "number", 1);
 }
 
 void PurchaseDataManager::UpdateSubscribeView() {

@@ -9,6 +9,7 @@
 #include "board/GameStateManager.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "online/AppsFlyerLogger.h"
 #include "online/Client.h"
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
@@ -44,6 +45,7 @@ void Client::CompletePurchase(const std::shared_ptr<BasePurchaseItem>& row,
   AddReward(row);
   QoEventHelper::TrackIAPEvent(product->metadata.localizedPrice, product->metadata.localizedTitle,
                                product->metadata.isoCurrencyCode, product->definition.id, product->receipt);
+  AppsFlyerLogger::TrackIapEvent(row->price);
 }
 
 void Client::AddReward(const std::shared_ptr<BasePurchaseItem>& row) {
@@ -52,14 +54,15 @@ void Client::AddReward(const std::shared_ptr<BasePurchaseItem>& row) {
     const auto& pack = KindOf<DiamondPurchaseItem>(row);
     Notify(NotifyConst::CMD_PURCHASE_DIAMOND_ITEM);
     QoBehaviorEventHelper::TrackBuyGemsSuccess(pack.product_id, pack.price);
-    CurrencyManager::Instance().AddUserDiamond(pack.product_id, pack.diamond, "buy_gems");
+    CurrencyManager::Instance().AddUserDiamond(pack.product_id, pack.diamond,
+                                               AddDiamondReasonName(AddDiamondReason::buy_gems));
     GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_DiamondAnimaView);
     Notify(NotifyConst::CMD_PURCHSE_SUCCESS);
   } else if (type == PurchaseDataManager::MProductType::LimitedOffer) {
     const auto& offer = KindOf<LimitedPurchaseItem>(row);
     if (offer.diamond > 0) {
       QoBehaviorEventHelper::TrackBuyLimitedOfferSuccess(offer.product_id, offer.price);
-      PurchaseRewardWindows::ShowDiamonds(offer.product_id, offer.diamond, "buy_limitoffer");
+      PurchaseRewardWindows::ShowDiamonds(offer.product_id, offer.diamond, AddDiamondReason::buy_limitoffer);
     }
     for (const LimitedPurchaseItem::prop& prop : offer.props) {
       if (prop.prop_type == LimitedPurchaseItem::TIME_WARP && prop.prop_time > 0) {

@@ -15,6 +15,7 @@
 #include "online/AppsFlyerLogger.h"
 #include "online/Client.h"
 #include "online/EventLogger.h"
+#include "online/FacebookLogger.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "online/QoEventHelper.h"
 #include "store/MembershipManager.h"
@@ -249,7 +250,12 @@ PurchaseProcessingResult PurchaseReleaseManager::HandlePurchaseSuccess(
         SaveFlushHold hold;
         PurchaseDataManager::Instance().AddIapRecord(product, row);
         EventLogger::LogEventByScene("buy_gems_id", "product_id", productId);
+        FacebookLogger::LogUnlockedAchievementEvent(productId);
         if (row->product_type == PurchaseDataManager::MProductType::Diamond) {
+          const auto& pack = dynamic_cast<const DiamondPurchaseItem&>(*row);
+          EventLogger::BuyDiamond(pack.diamond, productId, GetProductPrice(productId));
+          FacebookLogger::LogPurchase(productId, static_cast<float>(product->metadata.localizedPrice),
+                                      product->metadata.isoCurrencyCode, pack.diamond);
           NativeDataManager& scene = NativeDataManager::Instance();
           if (scene.IsFirstBuyDiamond()) {
             scene.SetIsFirstBuyDiamond(false);
@@ -272,6 +278,7 @@ PurchaseProcessingResult PurchaseReleaseManager::HandlePurchaseSuccess(
   CheckSuperVIP(product);
   PurchaseDataManager::Instance().OnSubscribeSuccess();
   EventLogger::LogEventByScene("buy_sub_success", "action", "success");
+  FacebookLogger::LogCompletedTutorialEvent(productId, 1);
   Notify(NotifyConst::CMD_PURCHSE_SUCCESS);
   QoEventHelper::ReportSubEvent(product->metadata.localizedPrice, product->metadata.localizedTitle,
                                 product->metadata.isoCurrencyCode, productId, product->receipt);

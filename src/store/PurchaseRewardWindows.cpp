@@ -1,15 +1,21 @@
 #include "store/PurchaseRewardWindows.h"
 
-#include "board/CurrencyManager.h"
-#include "board/MoneyManager.h"
-#include "foundation/scene/InstanceManager.h"
+#include <memory>
+
+#include "board/RewardMoneyModel.h"
+#include "rewards/ObtainConst.h"
+#include "rewards/ObtainModel.h"
+#include "rewards/RewardDiamondModel.h"
 #include "ui/GameUIUtils.h"
 
-void PurchaseRewardWindows::ShowDiamonds(const std::string& source, std::int32_t count, const std::string& reasonName) {
-  CurrencyManager::Instance().AddUserDiamond(source, count, reasonName);
-  GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_DiamondAnimaView);
+void PurchaseRewardWindows::ShowDiamonds(const std::string& source, std::int32_t count, AddDiamondReason reason) {
+  GameUIUtils::OnShowWindow(
+      Varkel::WindowID::WindowID_ObtainTipViw,
+      std::make_shared<ObtainModel>(ObtainConst::OBTAIN_DIAMOND, std::make_shared<RewardDiamondModel>(source, count, reason)));
 }
 
 void PurchaseRewardWindows::ShowCoins(const BigNumber& coins) {
-  if (::MoneyManager* money = InstanceManager::Instance().MoneyDataManager()) money->AddUserMoney(coins, true);
+  GameUIUtils::OnShowWindow(
+      Varkel::WindowID::WindowID_ObtainTipViw,
+      std::make_shared<ObtainModel>(ObtainConst::OBTAIN_MONEY, std::make_shared<RewardMoneyModel>("", coins)));
 }

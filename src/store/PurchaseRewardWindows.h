@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "board/AddDiamondReason.h"
 #include "board/BigNumber.h"
 
-// The goods a purchase or the VIP check-in pays through the reward windows.
-// Each request is paid for on disk in the caller's flush hold, so a kill
-// before the player collects it loses nothing.
+// The reward-obtained windows a purchase or the VIP check-in opens. Each
+// request writes its pending-reward record in the caller's flush hold, so
+// goods paid for reach the disk with the purchase's bookkeeping and a kill
+// before the player collects them loses nothing.
 class PurchaseRewardWindows {
  public:
-  // Diamonds from `source` (a product id or "vip_check_in"), tracked with the
-  // gain reason's name.
-  static void ShowDiamonds(const std::string& source, std::int32_t count, const std::string& reasonName);
+  // Diamonds from `source` (a product id or "vip_check_in").
+  static void ShowDiamonds(const std::string& source, std::int32_t count, AddDiamondReason reason);
   static void ShowCoins(const BigNumber& coins);
 };

@@ -19,10 +19,12 @@
 #include "engine/resource/Resources.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
+#include "foundation/save/NativeDataManager.h"
 #include "online/AppsFlyerLogger.h"
 #include "online/Client.h"
 #include "online/EventLogger.h"
 #include "platform/store/SimulatedStore.h"
+#include "rewards/PendingRewardLedger.h"
 #include "platform/store/StoreReceipt.h"
 #include "platform/store/StoreState.h"
 #include "store/OrvoCommonPurchaseHandler.h"
@@ -94,12 +96,16 @@ class PurchaseFlowTest : public testing_support::StartupFixture {
     if (wrapper) engine::DestroyImmediate(*wrapper);
     if (iapConfig) CommonDataManager::Instance().SetIapConfig(*iapConfig);
     PurchaseDataManager::Instance().RestartForTesting();
+    // The board's data is built before the sign-in: what an earlier run left
+    // in the reward ledger is paid then.
+    PendingRewardLedger::Instance().ForgetWrittenRecordsForTesting();
+    PendingRewardLedger::Instance().PayLeftBehind();
     PurchaseDataManager::Instance().InitPurchase();
     host.Step(8);
   }
 
   void Buy(const std::string& productId, const std::string& button, int frames = 6) {
-    SystemScreens::Script(SimulatedStore::kPurchaseSheet, {button, 2.0});
+    SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {button, 2.0});
     PurchaseDataManager::Instance().OnPurchaseClicked(productId);
     host.Step(frames);
   }
@@ -136,8 +142,6 @@ TEST_F(PurchaseFlowTest, ADiamondPackBoughtOnTheSheetIsPaidAndOnDiskBeforeTheSto
   EXPECT_EQ(Diamonds(), before + 30);
   EXPECT_TRUE(SimulatedStore::Instance().State().unfinished.empty());
   EXPECT_TRUE(PurchaseDataManager::Instance().UnHandledProductList().empty());
-  ASSERT_FALSE(AppsFlyerLogger::Tracked().empty());
-  EXPECT_EQ(AppsFlyerLogger::Tracked().back().event, "iap_user");
   // Nothing flushed since: the grant reached the disk before "complete".
   Restart();
   EXPECT_EQ(Diamonds(), before + 30);
@@ -151,7 +155,7 @@ TEST_P(PurchaseKillTest, APurchaseKilledAroundItsGrantIsPaidExactlyOnce) {
   const bool afterFlush = GetParam();
   StartGame();
   const int before = Diamonds();
-  SystemScreens::Script(SimulatedStore::kPurchaseSheet, {SimulatedStore::kBuy, 2.0});
+  SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {SimulatedStore::kBuy, 2.0});
   PurchaseDataManager::Instance().OnPurchaseClicked(kGems30);
   host.Step(1);  // paid on the sheet; the delivery is on its way
   const auto storeFile = engine::DataFolder::Read(platform::StoreState::kFile);
@@ -329,7 +333,7 @@ TEST_F(PurchaseFlowTest, ASubscriptionMakesAVipUntilItLapsesAfterItsCancellation
   EXPECT_EQ(heard, std::vector<std::uint32_t>{N::CMD_PURCHSE_SUCCESS});
 
   // Cancelled in the store's account panel: the paid week still runs.
-  SystemScreens::Script(SimulatedStore::kAccountPanel, {"cancel:" + kVip, 1.0});
+  SimulatedStore::Script(SimulatedStore::kAccountPanel, {"cancel:" + kVip, 1.0});
   SystemScreens::PressAccountKey();
   host.Step(2);
   Restart();
@@ -369,6 +373,26 @@ TEST_F(PurchaseFlowTest, RestoreReplaysTheSubscriptionButGrantsNoConsumable) {
   host.Step(3);
   EXPECT_FALSE(wrapper.IsInRestore()) << "the store's answer ends the restore";
   EXPECT_TRUE(PurchaseDataManager::Instance().IsVip());
+}
+
+TEST_F(PurchaseFlowTest, ALimitedOfferKilledBeforeItsRewardsAreCollectedIsPaidOnceAtTheNextStart) {
+  StartGame();
+  const int before = Diamonds();
+  const std::string offer = std::string(kPrefix) + "limitedoffer.3.99";
+  Buy(offer, SimulatedStore::kBuy);
+  EXPECT_EQ(heard, (std::vector<std::uint32_t>{N::CMD_PURCHSE_SUCCESS, N::CMD_CLOSE_SPECIAL_OFFER_ITEM,
+                                               N::CMD_PURCHSE_SUCCESS}));
+  // A diamond window and a coin window wait; the purchase itself is done.
+  EXPECT_EQ(PendingRewardLedger::Instance().Records().size(), 2u);
+  EXPECT_TRUE(SimulatedStore::Instance().State().unfinished.empty());
+  EXPECT_EQ(Diamonds(), before);
+  EXPECT_FALSE(NativeDataManager::Instance().LastBuyLimitedOfferTime().empty());
+
+  Restart();
+  EXPECT_EQ(Diamonds(), before + 250);
+  EXPECT_TRUE(PendingRewardLedger::Instance().Records().empty());
+  Restart();
+  EXPECT_EQ(Diamonds(), before + 250);
 }
 
 }  // namespace

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/MotionModule.h"
-#include "engine/core/Log.h"
-#include "engine/host/SystemScreens.h"
 #include "engine/input/InputSystem.h"
+#include "engine/host/SystemScreens.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
@@ -43,17 +42,14 @@ void HeadlessHost::RunSystemScreens() {
   while (!runtime_->HasQuit()) {
     std::optional<SystemScreen> screen = SystemScreens::TakeNext();
     if (!screen) return;
-    std::optional<SystemScreens::ScriptedAnswer> answer = SystemScreens::NextScripted(screen->kind);
-    if (!answer) {
-      Log::Warning("The system screen '" + screen->kind + "' has no scripted answer; it is dismissed");
-      answer = SystemScreens::ScriptedAnswer{screen->dismiss, 0.0};
-    }
-    const bool wasPaused = runtime_->IsPaused();
-    if (!wasPaused) runtime_->Pause();
-    runtime_->AdvanceRealtime(answer->seconds);
-    if (options_.clock) options_.clock->AdvanceSeconds(answer->seconds);
-    if (screen->onClosed) screen->onClosed(answer->button);
-    if (!wasPaused) runtime_->Resume();
+    runtime_->Pause();
+    SystemScreens::SetShowing(&*screen);
+    if (options_.onSystemScreen) options_.onSystemScreen(*screen);
+    runtime_->AdvanceRealtime(screen->scriptedSeconds);
+    if (options_.clock) options_.clock->AdvanceSeconds(screen->scriptedSeconds);
+    SystemScreens::SetShowing(nullptr);
+    if (screen->onClosed) screen->onClosed(screen->scriptedChoice);
+    runtime_->Resume();
   }
 }
 

@@ -279,6 +279,7 @@ int SdlHost::Run() {
           // The game slept under the screen: realtime went on, game time
           // did not.
           SystemScreen screen = impl_->screens->TakeClosed();
+          SystemScreens::SetShowing(nullptr);
           const Uint64 now = SDL_GetPerformanceCounter();
           runtime_->AdvanceRealtime(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
           last = now;
@@ -298,8 +299,9 @@ int SdlHost::Run() {
       SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
-    if (!impl_->screens->Showing() && SystemScreens::HasWaiting()) {
+    if (!impl_->screens->Showing() && SystemScreens::HasPending()) {
       impl_->screens->Open(*SystemScreens::TakeNext());
+      SystemScreens::SetShowing(impl_->screens->Screen());
       impl_->screenOpenedAt = SDL_GetPerformanceCounter();
       runtime_->Pause();
     }

@@ -25,6 +25,7 @@ class SystemScreenOverlay {
 
   void Open(SystemScreen screen);
   bool Showing() const { return screen_.has_value(); }
+  const SystemScreen* Screen() const { return screen_ ? &*screen_ : nullptr; }
   // True when the event belongs to the screen. `closed` gets the pressed
   // button's id when this event closed it.
   bool HandleEvent(const SDL_Event& event, std::optional<std::string>& closed);

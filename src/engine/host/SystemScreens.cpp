@@ -1,55 +1,43 @@
 #include "engine/host/SystemScreens.h"
 
 #include <deque>
-#include <map>
 #include <utility>
 
 namespace engine {
 namespace {
 
-struct State {
-  std::deque<SystemScreen> waiting;
-  std::map<std::string, std::deque<SystemScreens::ScriptedAnswer>> scripts;
+struct Queue {
+  std::deque<SystemScreen> pending;
+  const SystemScreen* showing = nullptr;
   std::function<void()> accountKey;
 };
 
-State& state() {
-  static State s;
-  return s;
+Queue& Screens() {
+  static Queue queue;
+  return queue;
 }
 
 }  // namespace
 
-void SystemScreens::Show(SystemScreen screen) { state().waiting.push_back(std::move(screen)); }
-
-bool SystemScreens::HasWaiting() { return !state().waiting.empty(); }
+void SystemScreens::Show(SystemScreen screen) { Screens().pending.push_back(std::move(screen)); }
 
 std::optional<SystemScreen> SystemScreens::TakeNext() {
-  auto& waiting = state().waiting;
-  if (waiting.empty()) return std::nullopt;
-  SystemScreen next = std::move(waiting.front());
-  waiting.pop_front();
+  auto& pending = Screens().pending;
+  if (pending.empty()) return std::nullopt;
+  SystemScreen next = std::move(pending.front());
+  pending.pop_front();
   return next;
 }
 
-void SystemScreens::Script(const std::string& kind, ScriptedAnswer answer) {
-  state().scripts[kind].push_back(std::move(answer));
-}
-
-std::optional<SystemScreens::ScriptedAnswer> SystemScreens::NextScripted(const std::string& kind) {
-  auto found = state().scripts.find(kind);
-  if (found == state().scripts.end() || found->second.empty()) return std::nullopt;
-  ScriptedAnswer answer = std::move(found->second.front());
-  found->second.pop_front();
-  return answer;
-}
-
-void SystemScreens::SetAccountKeyAction(std::function<void()> action) { state().accountKey = std::move(action); }
+bool SystemScreens::HasPending() { return !Screens().pending.empty(); }
+const SystemScreen* SystemScreens::Showing() { return Screens().showing; }
+void SystemScreens::SetShowing(const SystemScreen* screen) { Screens().showing = screen; }
+void SystemScreens::SetAccountKeyAction(std::function<void()> action) { Screens().accountKey = std::move(action); }
 
 void SystemScreens::PressAccountKey() {
-  if (state().accountKey) state().accountKey();
+  if (Screens().accountKey) Screens().accountKey();
 }
 
-void SystemScreens::Clear() { state() = State{}; }
+void SystemScreens::Clear() { Screens() = Queue{}; }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "platform/store/SimulatedStore.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <cstdio>
 #include <random>
 
@@ -54,6 +56,11 @@ std::string DateText(std::int64_t ms) {
   return text;
 }
 
+std::map<std::string, std::deque<SimulatedStore::ScriptedAnswer>>& Scripts() {
+  static std::map<std::string, std::deque<SimulatedStore::ScriptedAnswer>> scripts;
+  return scripts;
+}
+
 engine::Bytes LoadSigningSeed() {
   const auto text = engine::Resources::LoadText(SimulatedStore::kSigningKeyAsset);
   if (!text) throw StoreListingError(std::string("its signing key ") + SimulatedStore::kSigningKeyAsset + " is missing");
@@ -65,6 +72,24 @@ engine::Bytes LoadSigningSeed() {
 }
 
 }  // namespace
+
+void SimulatedStore::Script(const std::string& screen, ScriptedAnswer answer) {
+  Scripts()[screen].push_back(std::move(answer));
+}
+
+void SimulatedStore::ShowScreen(const std::string& name, engine::SystemScreen screen) {
+  auto& answers = Scripts()[name];
+  if (!answers.empty()) {
+    screen.scriptedChoice = answers.front().button;
+    screen.scriptedSeconds = answers.front().seconds;
+    answers.pop_front();
+  } else {
+    // Without a window and a script the player "dismisses" it (the window
+    // host ignores the script).
+    screen.scriptedChoice = screen.dismiss;
+  }
+  engine::SystemScreens::Show(std::move(screen));
+}
 
 SimulatedStore& SimulatedStore::Instance() {
   if (!Slot()) Slot().reset(new SimulatedStore());
@@ -195,7 +220,6 @@ void SimulatedStore::InitiatePurchase(std::uint64_t session, const std::string& 
 
 void SimulatedStore::ShowSheet(const std::shared_ptr<Product>& product) {
   engine::SystemScreen sheet;
-  sheet.kind = kPurchaseSheet;
   sheet.title = "Purchase";
   sheet.lines = {product->metadata.localizedTitle, product->metadata.localizedPriceString};
   if (product->definition.type == ProductType::Subscription) {
@@ -218,7 +242,7 @@ void SimulatedStore::ShowSheet(const std::shared_ptr<Product>& product) {
       store.Fail(product, PurchaseFailureReason::UserCancelled);
     }
   };
-  engine::SystemScreens::Show(std::move(sheet));
+  ShowScreen(kPurchaseSheet, std::move(sheet));
 }
 
 std::string SimulatedStore::NewOrderId() {
@@ -333,7 +357,6 @@ void SimulatedStore::ExpireSubscription(const std::string& productId) {
 
 void SimulatedStore::OpenAccountPanel() {
   engine::SystemScreen panel;
-  panel.kind = kAccountPanel;
   panel.title = "Account: purchases and subscriptions";
   auto titleOf = [this](const std::string& id) {
     const auto listed = listing_ ? listing_->products.find(id) : decltype(listing_->products.end()){};
@@ -370,7 +393,7 @@ void SimulatedStore::OpenAccountPanel() {
     if (button.rfind("cancel:", 0) == 0) Slot()->CancelSubscription(button.substr(7));
     if (button.rfind("expire:", 0) == 0) Slot()->ExpireSubscription(button.substr(7));
   };
-  engine::SystemScreens::Show(std::move(panel));
+  ShowScreen(kAccountPanel, std::move(panel));
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/crypto/Bytes.h"
+#include "engine/host/SystemScreen.h"
 #include "platform/store/ConfigurationBuilder.h"
 #include "platform/store/IStoreListener.h"
 #include "platform/store/StoreListing.h"
@@ -28,7 +29,7 @@ class SimulatedStore {
  public:
   static constexpr const char* kSigningKeyAsset = "Platform/StoreSigningKey";
   static constexpr float kDeferredPaymentSeconds = 60.0f;
-  // The system screens' kinds, for headless scripts.
+  // The store's system screens, named for their scripts.
   static constexpr const char* kPurchaseSheet = "store.purchase";
   static constexpr const char* kAccountPanel = "store.account";
   // The purchase sheet's buttons.
@@ -38,6 +39,15 @@ class SimulatedStore {
   static constexpr const char* kPayLater = "later";
 
   static SimulatedStore& Instance();
+
+  // Runs without a window answer the store's screens by script: the button
+  // pressed and how long the screen stays up, in order, per screen. A screen
+  // without one is dismissed at once (Cancel, Close).
+  struct ScriptedAnswer {
+    std::string button;
+    double seconds = 2.0;
+  };
+  static void Script(const std::string& screen, ScriptedAnswer answer);
 
   // Brings the store up with the registered products; the listener hears
   // OnInitialized or OnInitializeFailed on a later frame.
@@ -77,6 +87,8 @@ class SimulatedStore {
   void Pay(StoreTransaction& transaction);
   void Deliver(const std::string& orderId);
   std::string NewOrderId();
+  // Fills the screen's scripted answer (headless runs) and shows it.
+  static void ShowScreen(const std::string& name, engine::SystemScreen screen);
 
   std::uint64_t session_ = 0;
   bool started_ = false;

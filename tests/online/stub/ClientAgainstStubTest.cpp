@@ -230,7 +230,7 @@ TEST_F(ClientAgainstStubTest, TheStubsConfigurationReachesEveryOwner) {
   EXPECT_EQ(PurchaseDataManager::Instance().VipBonusModel().DailyRewardDiamond, 10);
   EXPECT_FALSE(saved.FreeDiamondBonusStr().empty());
   EXPECT_FALSE(saved.ShareContent().empty());
-  EXPECT_EQ(GameEventHelper::Instance().PermanentEventId, "skyport_season_1");
+  EXPECT_EQ(GameEventHelper::Instance().PermanentEventId(), "skyport_season_1");
   EXPECT_EQ(GameStateManager::Instance().LocalNotificationIndex, 2);
   EXPECT_FALSE(saved.IapConfig().empty());
   EXPECT_EQ(remote.QoBehaiviorWeight, 100);

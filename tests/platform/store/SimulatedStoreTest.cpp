@@ -120,7 +120,7 @@ class SimulatedStoreTest : public testing::Test {
 
   void Buy(const std::shared_ptr<RecordingListener>& listener, const std::string& id, const std::string& button,
            double seconds = 2.0) {
-    SystemScreens::Script(SimulatedStore::kPurchaseSheet, {button, seconds});
+    SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {button, seconds});
     listener->controller->InitiatePurchase(id);
     host.Step(3);
   }
@@ -195,7 +195,7 @@ TEST_F(SimulatedStoreTest, TheSheetPausesTheGameAndEachButtonHasItsAnswer) {
     SCOPED_TRACE(c.button);
     journal.clear();
     const std::int64_t before = clock->UtcMillis();
-    SystemScreens::Script(SimulatedStore::kPurchaseSheet, {c.button, 5.0});
+    SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {c.button, 5.0});
     listener->controller->InitiatePurchase(kGems);
     host.Step(1);
     // The sheet came up at the end of that frame: pause, no frame, resume.
@@ -283,7 +283,7 @@ TEST_F(SimulatedStoreTest, SubscriptionsRenewWeeklyUntilCancelledInTheAccountPan
   clock->SetUtcMillis(clock->UtcMillis() + 20 * kDay);
   EXPECT_TRUE(listener->controller->IsSubscribed(kVip)) << "renewed at each period end";
 
-  SystemScreens::Script(SimulatedStore::kAccountPanel, {std::string("cancel:") + kVip, 1.0});
+  SimulatedStore::Script(SimulatedStore::kAccountPanel, {std::string("cancel:") + kVip, 1.0});
   SystemScreens::PressAccountKey();
   host.Step(2);
   const auto& subscription = SimulatedStore::Instance().State().subscriptions.at(0);
