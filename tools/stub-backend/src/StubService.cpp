@@ -295,8 +295,19 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
       const Json& user = Object(body, "user", "user");
       if (user.contains("user_name")) account->userName = Text(user, "user_name", "user.user_name");
       if (user.contains("user_level")) account->level = static_cast<std::int32_t>(Integer(user, "user_level", "user.user_level"));
+      if (user.contains("category")) {
+        const std::string category = Text(user, "category", "user.category");
+        state_->SaveAttributionCategory(account->userId, category);
+        return Answer({{"user", {{"category", category}}}});
+      }
       state_->SaveAccount(*account);
       return Answer({{"user", {{"user_name", account->userName}, {"user_level", account->level}}}});
+    }
+    if (action == "update_appsflyer_info") {
+      const Json& info = Member(body, "appsflyer_info", "appsflyer_info");
+      if (!info.is_object() && !info.is_null()) throw Refusal{400, "\"appsflyer_info\" must be an object or null"};
+      state_->SaveAttributionInfo(account->userId, engine::JsonText::Write(info));
+      return Answer(Json::object());
     }
     if (action == "bind_sns_account") {
       const std::string token = Text(body, "auth_token", "auth_token");
@@ -697,6 +708,10 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     Json list = Json::array();
     for (const Account& account : state_->Accounts()) list.push_back(AccountJson(account));
     return Answer({{"accounts", std::move(list)}});
+  }
+  if (path == "/stub/attributions") {
+    expect("GET");
+    return Answer({{"attributions", state_->Attributions()}});
   }
   if (path == "/stub/logs") {
     expect("GET");
