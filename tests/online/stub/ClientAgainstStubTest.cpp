@@ -236,7 +236,7 @@ TEST_F(ClientAgainstStubTest, TheStubsConfigurationReachesEveryOwner) {
   EXPECT_TRUE(PurchaseDataManager::Instance().RemoteVipBlock().has_value());
   EXPECT_FALSE(saved.FreeDiamondBonusStr().empty());
   EXPECT_FALSE(saved.ShareContent().empty());
-  EXPECT_EQ(GameEventHelper::Instance().PermanentEventId, "skyport_season_1");
+  EXPECT_EQ(GameEventHelper::Instance().PermanentEventId(), "skyport_season_1");
   EXPECT_EQ(GameStateManager::Instance().LocalNotificationIndex, 2);
   EXPECT_FALSE(saved.IapConfig().empty());
   EXPECT_EQ(remote.QoBehaiviorWeight, 100);
