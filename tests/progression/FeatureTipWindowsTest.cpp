@@ -71,7 +71,7 @@ class FeatureTipWindowsTest : public MainScreenFixture {
     auto event = std::make_shared<EventOutputModel>();
     event->Title = title;
     event->Status = "ongoing";
-    EventManager::Instance().timedEventModel = event;
+    EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
   }
   template <typename Journal>
   static std::vector<std::string> Since(const Journal& journal, std::size_t from) {
@@ -112,7 +112,7 @@ TEST_F(FeatureTipWindowsTest, EachTypeShowsItsPictureCaptionAndLogs) {
   StartGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + (c.eventTitle ? c.eventTitle : ""));
-    EventManager::Instance().timedEventModel = nullptr;
+    EventManager::Instance().HoldEventForTesting(RankType::Timed, nullptr);
     if (c.eventTitle) RunTimedEvent(c.eventTitle);
     const std::size_t sent = behaviourRecords.All().size();
     const std::size_t logged = testing_support::StatisticsEvents().size();

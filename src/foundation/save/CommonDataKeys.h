@@ -65,6 +65,7 @@
   X(CurrentAppsFlyerUnits, "key_current_appsflyer_units", Int, 0) \
   X(PopAdsSaveModel, "pop_up_ads_save_model", Json, "") \
   X(UnclaimedEventReward, "timed_cur_event", Json, "") \
+  X(SettledEventRewards, "settled_event_rewards", Json, "") \
   X(HasShowEventTipView, "has_show_event_tip_view", Bool, false) \
   X(HasEnterEventScene, "has_enter_event_scene", Bool, false) \
   X(ShowedEnterTimedRankView, "key_enter_timed_rank_event", Bool, false) \
