@@ -371,6 +371,23 @@ TEST_F(QoBehaviorEventHelperTest, RecordsGoToTheTrackersBehaviourQueueOnceItIsSe
   engine::NetworkReachability::SetOverride(std::nullopt);
 }
 
+TEST_F(QoBehaviorEventHelperTest, EntrancesNotSetYetAreSentWithTheirOwnSpelling) {
+  EntranceHelper::DiamondEntrance = GemsEntrance::unkonwn;
+  EntranceHelper::SubEntrance = SubEntrance::unkown;
+  EntranceHelper::AirdropEntrance = AirdropEntrance::unkown;
+  EntranceHelper::OpenAirdropEntrance = OpenAirdropEntrance::unknown;
+  H::TrackDiamondShopOpen();
+  H::TrackSubPageOpen();
+  H::TrackOpenAirdrop();
+  H::TrackGetRewardFreeAirdrop("[]");
+
+  ASSERT_EQ(records.All().size(), 4u);
+  EXPECT_EQ(records.All()[0].from, "unkonwn");
+  EXPECT_EQ(records.All()[1].from, "unkown");
+  EXPECT_EQ(records.All()[2].from, "unkown");
+  EXPECT_EQ(records.All()[3].method, "unknown");
+}
+
 TEST_F(QoBehaviorEventHelperTest, MapNamesFollowTheSceneId) {
   const std::vector<std::pair<int, const char*>> cases = {
       {0, "arbitrary"},        {1, "main"}, {2, "event_space"}, {3, "event_war"},
