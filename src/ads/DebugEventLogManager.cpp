@@ -27,6 +27,7 @@ DebugEventLogManager::DebugEventLogManager()
 void DebugEventLogManager::EnableDebugLog() {
   engine::PrefStore& prefs = engine::Prefs::Instance();
   prefs.SetInt(kEnableKey, 1);
+  prefs.Save();
   Instance().isDebugEnabled = kRecordingBuilt;
 }
 

@@ -13,6 +13,9 @@
 #include "engine/resource/Texture.h"
 #include "engine/ui/DropDown.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIRoot.h"
 
 #ifdef GAME_DEV_TOOLS
 
@@ -161,6 +164,15 @@ TEST_F(DebugEventLogViewTest, TheCloseButtonDestroysTheWindowAndItStopsListening
 TEST_F(DebugEventLogViewTest, DrawsItsColouredLinesOverTheWholeScreen) {
   engine::OffscreenRenderer renderer;
   ASSERT_TRUE(renderer.IsReady());
+  // A bright window at the toast's sorting order under the game's UI root.
+  engine::GameObject& uiRoot = engine::UIRoot::Ensure();
+  engine::GameObject* toast = engine::GameObject::Create("Toast", &uiRoot);
+  toast->AddComponent<engine::Panel>()->SetSortingOrder(1100);
+  auto* bright = toast->AddComponent<engine::Sprite>();
+  bright->SetAtlasPath("Atlas/Common/CommonAtlas");
+  bright->SetSpriteName("Mask02");
+  bright->SetType(engine::SpriteType::Sliced);
+  bright->SetSize({1080.0f, 1920.0f});
   Open();
   renderer.Render(host.runtime());
   const auto frame = renderer.Capture();
@@ -183,7 +195,7 @@ TEST_F(DebugEventLogViewTest, DrawsItsColouredLinesOverTheWholeScreen) {
   EXPECT_GT(red, 20);
   EXPECT_GT(green, 20);
   EXPECT_GT(white, 20);
-  // The backdrop darkens the corners too.
+  // The backdrop covers the bright window up to the corners.
   const engine::Color corner = frame->PixelAt(10, 1000);
   EXPECT_LT(corner.r + corner.g + corner.b, 0.6f);
 }
