@@ -27,6 +27,7 @@ DebugEventLogManager::DebugEventLogManager()
 void DebugEventLogManager::EnableDebugLog() {
   engine::PrefStore& prefs = engine::Prefs::Instance();
   prefs.SetInt(kEnableKey, 1);
+  prefs.Save();
   Instance().isDebugEnabled = kRecordingBuilt;
 }
 
@@ -152,9 +153,15 @@ std::string DebugEventLogManager::Filter(const TypeLog& type, const std::string&
   const bool anyPlatform = platform == kAllItemKey;
   if (anyStatus && anyPlatform) return type.logs;
   if (status == AdLogStageName(AdLogStage::DEBUG)) return type.devLogs;
+  // The stage is matched by value; a text that names no stage matches nothing.
+  std::optional<AdLogStage> stage;
+  for (int n = 0; n <= static_cast<int>(AdLogStage::DEBUG); ++n) {
+    if (AdLogStageName(static_cast<AdLogStage>(n)) == status) stage = static_cast<AdLogStage>(n);
+  }
+  if (!anyStatus && !stage) return "";
   std::string text;
   for (const DebugLogModel& entry : type.list) {
-    if (!anyStatus && AdLogStageName(entry.status) != status) continue;
+    if (!anyStatus && entry.status != *stage) continue;
     if (!anyPlatform && entry.platform != platform) continue;
     text += entry.log + "\n\n";
   }

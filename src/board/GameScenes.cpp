@@ -17,6 +17,8 @@
 #include "progression/ShopComponentTypes.h"
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
+#include "rewards/PendingRewardChecker.h"
+#include "rewards/RewardComponentTypes.h"
 #include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
@@ -49,6 +51,7 @@ void BuildCommonObjects() {
   sound->AddComponent<SoundManager>()->volume = GameScenes::SOUND_VOLUME;
 
   GameObject::Create("OfflineMoneyManager")->AddComponent<OfflineMoneyManager>();
+  GameObject::Create("PendingRewardChecker")->AddComponent<PendingRewardChecker>();
 }
 
 }  // namespace
@@ -64,6 +67,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterUpgradeComponentTypes();
   RegisterShopComponentTypes();
   RegisterSocialComponentTypes();
+  RegisterRewardComponentTypes();
   RegisterAdsComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }

@@ -52,6 +52,7 @@ TEST_F(DebugEventLogManagerTest, SwitchingOnStoresTheSwitchForLaterRuns) {
   engine::Prefs::Instance().DeleteKey(DebugEventLogManager::kEnableKey);
   DebugEventLogManager::EnableDebugLog();
   EXPECT_TRUE(Log().isDebugLogEnabled());
+  engine::Prefs::SimulateKillAndRestart();
   EXPECT_EQ(engine::Prefs::Instance().GetInt(DebugEventLogManager::kEnableKey), 1);
 }
 

@@ -22,6 +22,7 @@
 #include "online/OrvoDeviceCommonInfoFetcher.h"
 #include "platform/ads/IronSourceAgent.h"
 #include "platform/ads/VungleAgent.h"
+#include "platform/analytics/StatisticsSdk.h"
 #include "quests/MSTaskManager.h"
 #include "quests/TaskManager.h"
 #include "ui/GameUIUtils.h"
@@ -102,7 +103,8 @@ TEST_F(GameManagerTest, TheStartUpStepsRunInTheirOrder) {
   EXPECT_GE(group, 0);
   EXPECT_LE(group, 3);
   EXPECT_GE(saved.QoEventPercentNum(), 0) << "the sampling bucket is drawn with the group";
-  EXPECT_EQ(EventLogger::Key(), "Group_" + std::to_string(group));
+  ASSERT_FALSE(platform::StatisticsSdk::Starts().empty());
+  EXPECT_EQ(platform::StatisticsSdk::Starts().back().channel, "Group_" + std::to_string(group));
   EXPECT_EQ(signIn.userIds, std::vector<std::string>{""}) << "a first start signs in without a user id";
   EXPECT_NE(InstanceManager::Instance().CSVModelManager(), nullptr);
   EXPECT_TRUE(journal.empty()) << "the scene data follows 0.3 s later";

@@ -25,6 +25,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class FeatureTipWindowsTest : public MainScreenFixture {
     auto event = std::make_shared<EventOutputModel>();
     event->Title = title;
     event->Status = "ongoing";
-    EventManager::Instance().timedEventModel = event;
+    EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
   }
   template <typename Journal>
   static std::vector<std::string> Since(const Journal& journal, std::size_t from) {
@@ -111,11 +112,11 @@ TEST_F(FeatureTipWindowsTest, EachTypeShowsItsPictureCaptionAndLogs) {
   StartGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + (c.eventTitle ? c.eventTitle : ""));
-    EventManager::Instance().timedEventModel = nullptr;
+    EventManager::Instance().HoldEventForTesting(RankType::Timed, nullptr);
     if (c.eventTitle) RunTimedEvent(c.eventTitle);
     const std::size_t sent = behaviourRecords.All().size();
-    const std::size_t logged = EventLogger::Logged().size();
-    const std::size_t tracked = AppsFlyerLogger::Tracked().size();
+    const std::size_t logged = testing_support::StatisticsEvents().size();
+    const std::size_t tracked = testing_support::AttributionEvents().size();
 
     UnlockedTipView* tip = OpenTip(c.type);
     ASSERT_NE(tip, nullptr);
@@ -129,8 +130,8 @@ TEST_F(FeatureTipWindowsTest, EachTypeShowsItsPictureCaptionAndLogs) {
     EXPECT_EQ(TipObject("LabelScale").GetComponent<engine::Label>()->Text(), engine::Localization::Get(c.type));
     const std::vector<std::string> names = behaviourRecords.Names();
     EXPECT_EQ(std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(sent), names.end()), c.behaviour);
-    EXPECT_EQ(Since(EventLogger::Logged(), logged), c.scene);
-    EXPECT_EQ(Since(AppsFlyerLogger::Tracked(), tracked), c.attribution);
+    EXPECT_EQ(Since(testing_support::StatisticsEvents(), logged), c.scene);
+    EXPECT_EQ(Since(testing_support::AttributionEvents(), tracked), c.attribution);
 
     const int destroyed = tipsDestroyed;
     GameUIUtils::OnCloseWindow(WindowID::WindowID_UnlockedTipView);

@@ -17,6 +17,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 using Varkel::WindowID;
@@ -24,6 +25,7 @@ using Varkel::WindowID;
 class RateUsViewTest : public social_testing::SocialWindowFixture {
  protected:
   RateUsViewTest() {
+    EventLogger::Init("Group_0");
     testing_support::BehaviorRecords::OpenGate();
     platform::NativeBridge::Reset();
     engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
@@ -61,14 +63,14 @@ class RateUsViewTest : public social_testing::SocialWindowFixture {
 };
 
 TEST_F(RateUsViewTest, OpeningIsLogged) {
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"show_rewardrate", "action", "show"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"show_rewardrate", "action", "show"}));
   EXPECT_TRUE(Sent("show_rate_us"));
 }
 
 TEST_F(RateUsViewTest, OkOpensTheStorePageAndPaysTenDiamondsAfterTheWindow) {
   Host().RunFor(3.0);  // the opening has ended
   TapObject(InWindow(WindowID::WindowID_RateUsView, "OkButton"));
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"show_rewardrate", "action", "click"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"show_rewardrate", "action", "click"}));
   EXPECT_THAT(platform::NativeBridge::Journal(), testing::Contains(platform::NativeCall{"goToGooglePlayStore", {}}));
   EXPECT_EQ(opened, std::vector<std::string>{"https://skyportmerge.example/store"});
   Host().RunFor(1.0);

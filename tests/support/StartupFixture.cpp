@@ -8,6 +8,7 @@
 #include "online/EventLogger.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace testing_support {
 namespace {
@@ -77,7 +78,7 @@ std::vector<std::string> StartupFixture::ServiceNames() const {
 
 int StartupFixture::LoggedCount(const std::string& event) {
   int count = 0;
-  for (const auto& logged : EventLogger::Logged()) count += logged.event == event ? 1 : 0;
+  for (const auto& logged : testing_support::StatisticsEvents()) count += logged.event == event ? 1 : 0;
   return count;
 }
 

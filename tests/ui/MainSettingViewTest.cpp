@@ -30,6 +30,7 @@
 #include "ui/SettingActions.h"
 #include "ui/ToastConst.h"
 #include "ui/ToastModel.h"
+#include "support/AnalyticsRecords.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -42,7 +43,10 @@ constexpr WindowID kCareer = WindowID::WindowID_MainSettingView;
 
 class MainSettingViewTest : public SettingWindowFixture {
  protected:
-  MainSettingViewTest() { testing_support::BehaviorRecords::OpenGate(); }
+  MainSettingViewTest() {
+    EventLogger::Init("Group_0");
+    testing_support::BehaviorRecords::OpenGate();
+  }
   int BehaviourEvents(const std::string& name) const { return behaviour.Count(name); }
   testing_support::BehaviorRecords behaviour;
   bool Shows(const std::string& body) { return Find(kCareer, body).ActiveInHierarchy(); }
@@ -238,7 +242,7 @@ TEST_F(GloryTabTest, AnUnearnedBadgeLeadsToTheQuestsBadgeListOnceQuestsAreUnlock
   ASSERT_THAT(StubsOpened(), ElementsAre(WindowID::WindowID_QuestView));
   EXPECT_NE(std::dynamic_pointer_cast<UI::View::Activity::JumpIntent>(StubWindow::Openings()[0].context), nullptr);
   EXPECT_GE(RunUntilClosed(kCareer, 1.0), 0.0);
-  EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{"click_achievement_from", "action", "setting"}));
+  EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{"click_achievement_from", "action", "setting"}));
 }
 
 TEST_F(GloryTabTest, BeforeQuestsAreUnlockedABadgeLeadsNowhere) {

@@ -176,7 +176,7 @@ TEST_F(SceneSwitchTest, QuestsAreSetUpForTheNewBoardOnlyUnderTheNewQuestVersion)
 TEST_F(SceneSwitchTest, ReturningReusesTheBoardAndANewTimedEventGetsAFreshOne) {
   auto event = std::make_shared<EventOutputModel>();
   event->EventId = "spring";
-  EventManager::Instance().timedEventModel = event;
+  EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
   Switch(LevelId::level_2);
   const auto* springBoard = InstanceManager::Instance().CurrentContainer();
 
@@ -187,7 +187,7 @@ TEST_F(SceneSwitchTest, ReturningReusesTheBoardAndANewTimedEventGetsAFreshOne) {
 
   auto next = std::make_shared<EventOutputModel>();
   next->EventId = "summer";
-  EventManager::Instance().timedEventModel = next;
+  EventManager::Instance().HoldEventForTesting(RankType::Timed, next);
   Switch(LevelId::level_1);
   Switch(LevelId::level_2);
   EXPECT_NE(InstanceManager::Instance().CurrentContainer(), springBoard);

@@ -48,6 +48,7 @@ class Statement {
   }
   std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
   double Real(int column) const { return sqlite3_column_double(statement_, column); }
+  sqlite3_stmt* Raw() const { return statement_; }
 
  private:
   sqlite3_stmt* statement_ = nullptr;
@@ -169,6 +170,7 @@ void StubState::CreateLaterTables() {
   Exec("CREATE TABLE IF NOT EXISTS analytics_records (id INTEGER PRIMARY KEY, batch INTEGER NOT NULL,"
        " kind TEXT NOT NULL, session TEXT NOT NULL, user_id TEXT NOT NULL, event_name TEXT NOT NULL,"
        " local_id INTEGER NOT NULL, time TEXT NOT NULL, record TEXT NOT NULL, received_ms INTEGER NOT NULL);");
+  Exec("CREATE TABLE IF NOT EXISTS attributions (user_id TEXT PRIMARY KEY, category TEXT, appsflyer_info TEXT);");
 }
 
 void StubState::Migrate(int fromVersion) {
@@ -309,6 +311,35 @@ engine::Json StubState::Uploads() {
   return list;
 }
 
+void StubState::SaveAttributionCategory(const std::string& userId, const std::string& category) {
+  std::lock_guard lock(mutex_);
+  Statement save(db_,
+                 "INSERT INTO attributions (user_id, category) VALUES (?, ?)"
+                 " ON CONFLICT(user_id) DO UPDATE SET category = excluded.category");
+  save.Bind(1, userId).Bind(2, category).Step();
+}
+
+void StubState::SaveAttributionInfo(const std::string& userId, const std::string& info) {
+  std::lock_guard lock(mutex_);
+  Statement save(db_,
+                 "INSERT INTO attributions (user_id, appsflyer_info) VALUES (?, ?)"
+                 " ON CONFLICT(user_id) DO UPDATE SET appsflyer_info = excluded.appsflyer_info");
+  save.Bind(1, userId).Bind(2, info).Step();
+}
+
+engine::Json StubState::Attributions() {
+  std::lock_guard lock(mutex_);
+  Statement all(db_, "SELECT user_id, category, appsflyer_info FROM attributions ORDER BY rowid");
+  engine::Json list = engine::Json::array();
+  while (all.Step()) {
+    engine::Json entry = {{"user_id", all.Text(0)}, {"category", nullptr}, {"appsflyer_info", nullptr}};
+    if (sqlite3_column_type(all.Raw(), 1) != SQLITE_NULL) entry["category"] = all.Text(1);
+    if (sqlite3_column_type(all.Raw(), 2) != SQLITE_NULL) entry["appsflyer_info"] = engine::JsonText::Parse(all.Text(2));
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
 void StubState::AddLog(const std::string& userId, const std::string& logType, const std::string& data) {
   std::lock_guard lock(mutex_);
   Statement add(db_, "INSERT INTO logs (user_id, log_type, data, received_ms) VALUES (?, ?, ?, ?)");
@@ -443,7 +474,7 @@ std::vector<AnalyticsRecord> StubState::AnalyticsRecords(const std::string& kind
 void StubState::Reset() {
   std::lock_guard lock(mutex_);
   Exec("BEGIN; DELETE FROM accounts; DELETE FROM analytics_records; DELETE FROM mails; DELETE FROM uploads; DELETE FROM logs;"
-       " DELETE FROM check_ins; DELETE FROM received; DELETE FROM scores; UPDATE meta SET value = '0' WHERE key = 'clock_offset_ms';"
+       " DELETE FROM check_ins; DELETE FROM received; DELETE FROM scores; DELETE FROM attributions; UPDATE meta SET value = '0' WHERE key = 'clock_offset_ms';"
        " COMMIT;");
 }
 

@@ -97,6 +97,11 @@ class StubState {
   void SaveUpload(const std::string& userId, const std::string& data);
   std::optional<std::string> Upload(const std::string& userId);
   engine::Json Uploads();
+  // The attribution updates of an account: its user category and its
+  // conversion data (JSON text), each kept as last sent.
+  void SaveAttributionCategory(const std::string& userId, const std::string& category);
+  void SaveAttributionInfo(const std::string& userId, const std::string& info);
+  engine::Json Attributions();
 
   void AddLog(const std::string& userId, const std::string& logType, const std::string& data);
   engine::Json Logs();
