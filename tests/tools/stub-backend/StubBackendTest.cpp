@@ -410,3 +410,40 @@ TEST_F(StubBackendTest, WithoutAPayloadKeyTheAnalyticsRoutesAreUnavailable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The control's chosen start and end: a waiting event that turns ongoing,
+// and an end counted from its deadline's second on, for the feed and the
+// claim alike.
+TEST_F(StubBackendTest, TheEventControlChoosesAWaitingStartAndAnEndSecond) {
+  Start();
+  const std::string user = SignUp();
+  auto feed = [&] { return engine::JsonText::Parse(Get("/kpx/game_event/event_feeds/" + user)->body); };
+  const engine::Json waiting = Control("/stub/events/start", R"({"starts_in_seconds":30,"ends_in_seconds":90})");
+  EXPECT_EQ(waiting["status"], "waiting");
+  EXPECT_EQ(feed()["current_event"]["status"], "waiting");
+  const std::string id = waiting["event_id"];
+  const std::string claim = Envelope(R"("event_id":")" + id + "\"");
+
+  Control("/stub/clock", R"({"shift_seconds":30})");
+  EXPECT_EQ(feed()["current_event"]["status"], "ongoing");
+  Control("/stub/events/seed", R"({"event_id":")" + id + R"(","user_id":")" + user + R"(","number":5,"units":9})");
+  EXPECT_EQ(Post("/kpx/game_event/get_leader_board_reward/" + user, claim)->status, 409);
+
+  // The deadline's own second counts as ended, whatever its milliseconds.
+  const std::int64_t deadline = waiting["deadline_timestamp"];
+  const std::int64_t now = engine::JsonText::Parse(Get("/kpx/sync_time/" + user)->body)["utc_time"];
+  Control("/stub/clock", "{\"shift_seconds\":" + std::to_string(deadline / 1000 - now / 1000) + "}");
+  EXPECT_FALSE(feed().contains("current_event"));
+  EXPECT_EQ(feed()["finished_event"]["event_id"], id);
+  auto reward = Post("/kpx/game_event/get_leader_board_reward/" + user, claim);
+  ASSERT_EQ(reward->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(reward->body)["user_record"]["rank"], 1);
+
+  for (const char* bad : {R"({"starts_in_seconds":-1})", R"({"starts_in_seconds":60,"ends_in_seconds":60})"}) {
+    EXPECT_EQ(client->Post("/stub/events/start", bad, "application/json")->status, 400) << bad;
+  }
+}
+
+}  // namespace
