@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "devtools/DevScenes.h"
 #include "engine/net/LoopbackUrl.h"
 
 namespace app {
@@ -84,6 +85,16 @@ const std::vector<OptionSpec>& Specs() {
          o.demo = true;
          return std::string();
        }},
+      {"--dev-scene", "NAME", "a developer scene instead of the game (builds with developer tools; listed below)",
+       [](AppOptions& o, const std::string& v) {
+         if (devtools::DevScenes::Find(v) == nullptr) {
+           std::string names;
+           for (const auto& entry : devtools::DevScenes::All()) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+           return BadValue("--dev-scene", "a developer scene (" + names + ")", v);
+         }
+         o.devScene = v;
+         return std::string();
+       }},
       {"--help", "", "show this text",
        [](AppOptions& o, const std::string&) {
          o.help = true;
@@ -108,6 +119,8 @@ std::string SecondsText(double seconds) {
 
 // Rules between options, once every argument has been read.
 std::string CheckCombination(const AppOptions& o) {
+  if (o.demo && !o.devScene.empty())
+    return "--dev-scene: a run shows one scene; leave out --demo or --dev-scene '" + o.devScene + "'";
   if (o.offline && !o.backend.empty())
     return "--offline: a run without the network has no backend; leave out --backend '" + o.backend + "'";
   if (o.headless && !o.seconds && o.screenshot.empty())
@@ -171,6 +184,12 @@ std::string UsageText() {
     if (!spec.valueName.empty()) head += " " + std::string(spec.valueName);
     head.resize(std::max<std::size_t>(head.size() + 1, 22), ' ');
     text += head + std::string(spec.help) + "\n";
+  }
+  text += "Developer scenes (--dev-scene NAME; their saves live in dev-scenes/NAME of the data folder):\n";
+  for (const auto& entry : devtools::DevScenes::All()) {
+    std::string head = "  " + std::string(entry.name);
+    head.resize(std::max<std::size_t>(head.size() + 1, 22), ' ');
+    text += head + entry.summary + "\n";
   }
   text +=
       "Backend: scripts/play starts the stub backend (tools/stub-backend) and passes --backend with its address;\n"

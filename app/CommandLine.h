@@ -25,6 +25,8 @@ struct AppOptions {
   std::optional<double> screenshotAt;
   std::string dataDir;
   bool demo = false;
+  // A developer scene to start instead of the game (checked to be one).
+  std::string devScene;
   bool help = false;
   // A backend on this machine for the run (already checked to be
   // loopback, without a trailing '/'); empty uses the configured addresses.

@@ -8,6 +8,7 @@
 #include "app/RunSummary.h"
 #include "board/GameScenes.h"
 #include "devtools/DemoScene.h"
+#include "devtools/DevScenes.h"
 #include "engine/host/Application.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/SdlHost.h"
@@ -18,12 +19,16 @@
 #include "engine/resource/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "online/BackendSettings.h"
+#include "online/QoEventSettings.h"
 
 namespace {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   GameScenes::Register(scenes);
-  if (engine::Application::DevToolsEnabled()) devtools::DemoScene::Register(scenes);
+  if (engine::Application::DevToolsEnabled()) {
+    devtools::DemoScene::Register(scenes);
+    devtools::DevScenes::Register(scenes);
+  }
 }
 
 int UsageError(const std::string& what) {
@@ -77,19 +82,28 @@ int main(int argc, char** argv) {
   }
   if (options.demo && !engine::Application::DevToolsEnabled())
     return UsageError("--demo needs a build with developer tools");
+  if (!options.devScene.empty() && !engine::Application::DevToolsEnabled())
+    return UsageError("--dev-scene needs a build with developer tools");
   // Checked before either host starts, so both fail alike and at once.
   if (const std::string problem = app::CheckPaths(options); !problem.empty()) return UsageError(problem);
   if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
+  // A developer scene's sample data must not mix with the player's saves.
+  if (!options.devScene.empty()) engine::DataFolder::SetRoot(engine::DataFolder::Root() / "dev-scenes" / options.devScene);
   if (!options.backend.empty()) {
     // A peer on this machine stands in for every service host of the run.
     BackendSettings::UseLocalPeer(options.backend);
+    QoEventSystem::QoEventSettings::UseLocalPeer(options.backend);
     engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
   }
   if (options.offline) {
+    // Without reachability the analytics queues keep their records instead
+    // of failing them against the offline transport.
     engine::HttpClient::UseTransport(std::make_shared<engine::OfflineHttpTransport>());
     engine::NetworkReachability::SetOverride(engine::Reachability::None);
   }
 
-  const char* startScene = options.demo ? devtools::DemoScene::kName : LevelManager::MAIN_SCENE_NAME;
+  const char* startScene = options.demo                ? devtools::DemoScene::kName
+                           : !options.devScene.empty() ? devtools::DevScenes::Find(options.devScene)->name
+                                                       : LevelManager::MAIN_SCENE_NAME;
   return options.headless ? RunHeadless(options, startScene) : RunWindow(options, startScene);
 }

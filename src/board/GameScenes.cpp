@@ -1,5 +1,6 @@
 #include "board/GameScenes.h"
 
+#include "ads/AdsComponentTypes.h"
 #include "board/BoardComponentTypes.h"
 #include "board/GameControllor.h"
 #include "board/PresentBoxComponentTypes.h"
@@ -16,6 +17,8 @@
 #include "progression/ShopComponentTypes.h"
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
+#include "rewards/PendingRewardChecker.h"
+#include "rewards/RewardComponentTypes.h"
 #include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
@@ -48,6 +51,7 @@ void BuildCommonObjects() {
   sound->AddComponent<SoundManager>()->volume = GameScenes::SOUND_VOLUME;
 
   GameObject::Create("OfflineMoneyManager")->AddComponent<OfflineMoneyManager>();
+  GameObject::Create("PendingRewardChecker")->AddComponent<PendingRewardChecker>();
 }
 
 }  // namespace
@@ -63,6 +67,8 @@ void GameScenes::RegisterComponentTypes() {
   RegisterUpgradeComponentTypes();
   RegisterShopComponentTypes();
   RegisterSocialComponentTypes();
+  RegisterRewardComponentTypes();
+  RegisterAdsComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -23,4 +24,7 @@ class RewardMoneyModel : public BaseWindowContextData {
   // model, whether at the first arrival, at its end or when its request is
   // dropped from the queue).
   bool isGranted = false;
+  // The pending-reward record these coins settle (0: none); it is removed
+  // in the flush that credits them.
+  std::int64_t pendingRewardId = 0;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "devtools/DevSceneWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
@@ -26,35 +27,18 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kPlaneAtlas = "Atlas/Common/PlaneAtlas";
-constexpr const char* kCommonAtlas = "Atlas/Common/CommonAtlas";
-constexpr const char* kSlicedAtlas = "Atlas/Common/CommonSlicedAtlas";
+constexpr const char* kPlaneAtlas = DevSceneWidgets::kPlaneAtlas;
+constexpr const char* kCommonAtlas = DevSceneWidgets::kCommonAtlas;
+constexpr const char* kSlicedAtlas = DevSceneWidgets::kSlicedAtlas;
 
 engine::Sprite* AddSprite(GameObject& parent, const std::string& name, const char* atlas, const std::string& sprite,
                           Vec2 position, int depth) {
-  GameObject* object = GameObject::Create(name, &parent);
-  object->transform().SetLocalPosition(position);
-  auto* s = object->AddComponent<engine::Sprite>();
-  s->SetAtlasPath(atlas);
-  s->SetSpriteName(sprite);
-  s->SetDepth(depth);
-  s->Snap();
-  return s;
+  return DevSceneWidgets::AddSprite(parent, name, atlas, sprite, position, depth);
 }
 
 engine::Label* AddLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Vec2 position,
                         int depth) {
-  GameObject* object = GameObject::Create(name, &parent);
-  object->transform().SetLocalPosition(position);
-  auto* label = object->AddComponent<engine::Label>();
-  label->SetFontSize(size);
-  label->SetOverflow(engine::TextOverflow::Resize);
-  label->SetAlignment(engine::TextAlignment::Center);
-  label->SetText(text);
-  label->SetDepth(depth);
-  label->SetEffect(engine::LabelEffect::Outline);
-  label->SetEffectColor(engine::Color::FromBytes(20, 50, 90));
-  return label;
+  return DevSceneWidgets::AddLabel(parent, name, text, size, position, depth);
 }
 
 // The plane the player can pick up; reports where it was dropped.

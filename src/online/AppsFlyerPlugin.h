@@ -1,6 +1,8 @@
 #pragma once
 
-// The attribution service's start-up. Nothing to start until it is wired in.
+// The attribution SDK's start at game start: the persistent receiver object,
+// the SDK's keys, its start, the conversion-data request and the device's
+// and the customer's ids.
 class AppsFlyerPlugin {
  public:
   void Init();

@@ -108,6 +108,18 @@ void Client::PostUnbindSns(RequestSuccess<UnBindSnsOutput> onSuccess, RequestFai
   request.Request(std::move(onSuccess), std::move(onFail));
 }
 
+void Client::UpdateCategory(RequestSuccess<UpdateCategoryOutput> onSuccess, RequestFail onFail) {
+  if (!Allowed(ApiOperationId::UpdateCategory)) return;
+  CatalogueRequest<ApiOperationId::UpdateCategory, UpdateCategoryInput, UpdateCategoryOutput> request;
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
+void Client::PostAppFlyerInfo(RequestSuccess<AppflyerAPOutput> onSuccess, RequestFail onFail) {
+  if (!Allowed(ApiOperationId::PostAppFlyerInfo)) return;
+  CatalogueRequest<ApiOperationId::PostAppFlyerInfo, AppflyerAPInput, AppflyerAPOutput> request;
+  request.Request(std::move(onSuccess), std::move(onFail));
+}
+
 void Client::UploadPlayerData(RequestSuccess<PlayerDataUploadOutput> onSuccess, RequestFail onFail) {
   if (!Allowed(ApiOperationId::UploadPlayerData)) return;
   CatalogueRequest<ApiOperationId::UploadPlayerData, PlayerDataUploadInput, PlayerDataUploadOutput> request;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BigNumber.h"
+#include "online/AttributionInputs.h"
 #include "online/CurrencyModel.h"
 #include "online/EventOperationOutputs.h"
 #include "online/LoginAPOutput.h"
@@ -41,6 +42,10 @@ class Client {
   static void PostBindSNS(const std::string& platformName, const std::string& token,
                           RequestSuccess<BindSnsOutput> onSuccess, RequestFail onFail);
   static void PostUnbindSns(RequestSuccess<UnBindSnsOutput> onSuccess, RequestFail onFail);
+  // The attribution's user category and its whole conversion data, as the
+  // attribution manager holds them when called.
+  static void UpdateCategory(RequestSuccess<UpdateCategoryOutput> onSuccess, RequestFail onFail);
+  static void PostAppFlyerInfo(RequestSuccess<AppflyerAPOutput> onSuccess, RequestFail onFail);
   static void UploadPlayerData(RequestSuccess<PlayerDataUploadOutput> onSuccess, RequestFail onFail);
   // No precondition: an empty id still asks "/kpx/user/user_data/".
   static void GetPlayerData(const std::string& userid, RequestSuccess<PlayerDataDownloadOutput> onSuccess,

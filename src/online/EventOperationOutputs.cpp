@@ -29,7 +29,48 @@ T Guarded(const char* what, T fallback, Read read) {
   }
 }
 
+// Why a non-empty answer does not read with `read`: not JSON, or the
+// read's error.
+template <typename Read>
+std::optional<std::string> ErrorOf(const std::string& output, Read read) {
+  if (output.empty()) return std::nullopt;
+  const auto json = engine::JsonText::TryParse(output);
+  if (!json) return "the answer is not JSON";
+  try {
+    read(*json);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> EventUpdateOutput::ReadError() const {
+  return ErrorOf(output, [](const Json& json) {
+    social_wire::RequireObject(json, "event feed");
+    for (const char* key : {"current_event", "finished_event"}) {
+      if (json.contains(key)) (void)Network_EventOutputModel::FromJson(json[key]);
+    }
+  });
+}
+
+std::optional<std::string> SpecificEventOutput::ReadError() const {
+  return ErrorOf(output, [](const Json& json) { (void)Network_EventOutputModel::FromJson(json); });
+}
+
+std::optional<std::string> LeaderboardUpdateOutput::ReadError() const {
+  return ErrorOf(output, [](const Json& json) { (void)Network_UserLeaderboard::FromJson(json); });
+}
+
+std::optional<std::string> RewardUpdateOutput::ReadError() const {
+  return ErrorOf(output, [](const Json& json) { (void)Network_RewardOutputModel::FromJson(json); });
+}
+
+bool RewardUpdateOutput::HasRewardList() const {
+  if (output.empty() || ReadError()) return false;
+  return Network_RewardOutputModel::FromJson(engine::JsonText::Parse(output)).reward.has_value();
+}
 
 std::shared_ptr<EventOutputModel> EventUpdateOutput::EventOf(const char* key,
                                                              std::optional<Network_EventOutputModel>& record,

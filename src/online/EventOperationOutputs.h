@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "online/APIOutput.h"
@@ -17,13 +18,16 @@ namespace OrvoNetwork {
 // The answers of the event operations. Each keeps the models its accessors
 // fill; an accessor parses `output` again on every call and fills the same
 // model again. An answer that does not read (no JSON, a wrong type) is
-// logged and counts as an empty one.
+// logged and counts as an empty one; ReadError tells a caller that must not
+// take such an answer for an empty one why it does not read (none when it
+// does, and for an empty answer).
 
 class EventUpdateOutput : public APIOutput {
  public:
   // The "current_event" / "finished_event" of the feed, or null.
   std::shared_ptr<EventOutputModel> CurrentEventModel() const;
   std::shared_ptr<EventOutputModel> FinishedEventModel() const;
+  std::optional<std::string> ReadError() const;
 
  private:
   std::shared_ptr<EventOutputModel> EventOf(const char* key, std::optional<Network_EventOutputModel>& record,
@@ -38,6 +42,7 @@ class SpecificEventOutput : public APIOutput {
  public:
   // The whole answer as one event, or null.
   std::shared_ptr<EventOutputModel> SpecificEvent() const;
+  std::optional<std::string> ReadError() const;
 
  private:
   std::shared_ptr<EventOutputModel> model = std::make_shared<EventOutputModel>();
@@ -47,6 +52,7 @@ class LeaderboardUpdateOutput : public APIOutput {
  public:
   // Always a model: empty lists for an empty answer.
   std::shared_ptr<::LeaderboardOutputModel> LeaderboardOutputModel() const;
+  std::optional<std::string> ReadError() const;
 
  private:
   std::shared_ptr<::LeaderboardOutputModel> model = std::make_shared<::LeaderboardOutputModel>();
@@ -62,6 +68,9 @@ class RewardUpdateOutput : public APIOutput {
  public:
   // Always a model; an empty answer leaves it empty.
   std::shared_ptr<OrvoNetwork::RewardOutputModel> RewardOutputModel() const;
+  std::optional<std::string> ReadError() const;
+  // The answer reads and has a "reward" list (an empty one too).
+  bool HasRewardList() const;
 
  private:
   std::shared_ptr<OrvoNetwork::RewardOutputModel> model = std::make_shared<OrvoNetwork::RewardOutputModel>();

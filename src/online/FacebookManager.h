@@ -15,6 +15,11 @@ class FacebookManager : public Singleton<FacebookManager> {
   void ActivateFBApp() {}
   bool IsFacebookLoggedIn() const { return loggedIn; }
   void Login(LoginFrom from);
+  // Asks the SDK for a new access token after the backend rejected the
+  // current one; the social log-in binds the new token to the backend. Until
+  // the SDK is wired in only the requests are counted.
+  void RefreshAceessToken() { ++tokenRefreshes; }
+  int TokenRefreshes() const { return tokenRefreshes; }
 
   const std::vector<LoginFrom>& LoginAttempts() const { return loginAttempts; }
   // Tests: plays as if the player were logged in.
@@ -26,4 +31,5 @@ class FacebookManager : public Singleton<FacebookManager> {
 
   std::vector<LoginFrom> loginAttempts;
   bool loggedIn = false;
+  int tokenRefreshes = 0;
 };

@@ -12,6 +12,13 @@ namespace QoEventSystem {
 struct QoBehaviorEventModel : QoEventModel {
   static constexpr const char* kTypeName = "QoEventSystem.QoBehaviorEventModel";
 
+  // A blank record, as a saved queue is read back into.
+  QoBehaviorEventModel() = default;
+  // A record of the named event that carries the player's state at this
+  // moment: membership, diamonds, the board's highest plane and its map, the
+  // days since the first start, the player type and the sampling bucket.
+  explicit QoBehaviorEventModel(std::string eventName);
+
   std::string map;
   std::int32_t plane_level = 0;
   std::int32_t exp_level = 0;

@@ -1,9 +1,11 @@
 #include "progression/CoinsTopParticleView.h"
 
 #include "board/MoneyManager.h"
+#include "foundation/save/SaveFlushHold.h"
 #include "foundation/scene/InstanceManager.h"
 #include "progression/CoinsMaterial.h"
 #include "progression/RewardPayment.h"
+#include "rewards/PendingRewardLedger.h"
 #include "ui/GameUIUtils.h"
 
 void CoinsTopParticleView::GrantCoins(RewardMoneyModel& model) {
@@ -11,7 +13,9 @@ void CoinsTopParticleView::GrantCoins(RewardMoneyModel& model) {
   MoneyManager* money = InstanceManager::Instance().MoneyDataManager();
   if (money == nullptr) return;
   model.isGranted = true;
+  SaveFlushHold hold;
   money->AddUserMoney(model.rewardCount, true);
+  if (model.pendingRewardId != 0) PendingRewardLedger::Instance().Remove(model.pendingRewardId);
   SaveRewardToDisk();
 }
 

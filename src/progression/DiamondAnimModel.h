@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -20,4 +21,7 @@ class DiamondAnimModel : public BaseWindowContextData {
   // shower's landing moment, the window's end, or a close-all dropping the
   // request from the queue. A model pays once.
   bool isGranted = false;
+  // The pending-reward record these diamonds settle (0: none); it is
+  // removed in the flush that credits them.
+  std::int64_t pendingRewardId = 0;
 };

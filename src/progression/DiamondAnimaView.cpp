@@ -4,8 +4,10 @@
 
 #include "board/CurrencyManager.h"
 #include "engine/ui/Panel.h"
+#include "foundation/save/SaveFlushHold.h"
 #include "progression/RewardPayment.h"
 #include "quests/GuideID.h"
+#include "rewards/PendingRewardLedger.h"
 #include "quests/GuideManager_S.h"
 #include "ui/GameUIUtils.h"
 #include "ui/GameUtility.h"
@@ -28,7 +30,9 @@ constexpr WindowID kKeepOrderOver[] = {
 void DiamondAnimaView::GrantDiamonds(DiamondAnimModel& model) {
   if (model.isGranted) return;
   model.isGranted = true;
+  SaveFlushHold hold;
   CurrencyManager::Instance().AddUserDiamond(model.Reason, model.DiamondNumber, model.ReasonQoTrack);
+  if (model.pendingRewardId != 0) PendingRewardLedger::Instance().Remove(model.pendingRewardId);
   SaveRewardToDisk();
 }
 

@@ -385,7 +385,7 @@ engine::Routine MainView::ShowConsent() {
 
 void MainView::CheckEventStatus() {
   EventManager& events = EventManager::Instance();
-  events.QueryPermanentEvent(GameEventHelper::Instance().PermanentEventId);
+  events.QueryPermanentEvent(GameEventHelper::Instance().PermanentEventId());
   events.QueryTimedEvent();
 }
 

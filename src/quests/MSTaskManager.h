@@ -8,6 +8,7 @@
 #include "foundation/Singleton.h"
 #include "progression/PropType.h"
 #include "quests/MSAchieveTaskController.h"
+#include "social/RankType.h"
 
 // The medal-system daily and achievement tasks. Until the tasks are built
 // the controllers hold none, so progress reports change nothing; the card
@@ -41,9 +42,29 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   void MSDoGetVideoPlaneTask() { shopReports.emplace_back("MSDoGetVideoPlaneTask()"); }
   const std::vector<std::string>& ShopReports() const { return shopReports; }
 
+  // A permanent-board answer: the player's rank among that many players.
+  // Kept in RankReports ("MSDoAchieveRankTask(1,20,49)") until the
+  // achievements are built.
+  void MSDoAchieveRankTask(RankType type, std::int64_t rank, std::int64_t total) {
+    rankReports.push_back("MSDoAchieveRankTask(" + std::to_string(static_cast<int>(type)) + "," +
+                          std::to_string(rank) + "," + std::to_string(total) + ")");
+  }
+  const std::vector<std::string>& RankReports() const { return rankReports; }
+
   // "MSDoDailyGetCardTask(3)", "MSDoDailyUpgradeCardTask()",
   // "MSDoAchieveCardLevelUpTask(2,4)".
   const std::vector<std::string>& CardReports() const { return cardReports; }
+
+  // Daily and achievement tasks waiting for their reward to be collected.
+  // None waits until the tasks are built; tests may set the counts.
+  std::int32_t DailyTasksOnRewardingCount() const { return dailyTasksOnRewardingCount; }
+  std::int32_t AchieveTasksOnRewardingCount() const { return achieveTasksOnRewardingCount; }
+  bool DailyTasksOnRewarding() const { return dailyTasksOnRewardingCount > 0; }
+  bool AchieveTasksOnRewarding() const { return achieveTasksOnRewardingCount > 0; }
+  void SetOnRewardingCountsForTesting(std::int32_t daily, std::int32_t achievements) {
+    dailyTasksOnRewardingCount = daily;
+    achieveTasksOnRewardingCount = achievements;
+  }
 
   // Absent until the task system has started.
   std::shared_ptr<MSAchieveTaskController> achieveTaskController;
@@ -54,4 +75,7 @@ class MSTaskManager : public Singleton<MSTaskManager> {
 
   std::vector<std::string> cardReports;
   std::vector<std::string> shopReports;
+  std::vector<std::string> rankReports;
+  std::int32_t dailyTasksOnRewardingCount = 0;
+  std::int32_t achieveTasksOnRewardingCount = 0;
 };

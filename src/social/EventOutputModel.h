@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Json.h"
 #include "social/EventStatus.h"
 #include "social/Network_EventOutputModel.h"
 
@@ -42,6 +43,20 @@ struct EventOutputModel {
   // Copies the backend's record (milliseconds become seconds); the bands are
   // replaced only when the record has "reward_config". Returns this model.
   EventOutputModel& SetModel(const Network_EventOutputModel& wire);
+
+  // The rewards of a final rank: those of the first band, in list order,
+  // that covers it; null when none does.
+  const std::vector<EventRewardModel>* RewardsOfRank(std::int32_t rank) const;
+
+  // The saved form of the event ("timed_cur_event"): one key per property,
+  // named as the property ("EventId" ... "Status", the bands as "FloorRank",
+  // "UpperRank", "RewardList" of "RewardType" and "RewardDetail"), plus the
+  // derived "CurrentStatus" as its number.
+  engine::Json ToStoredJson() const;
+  // Reads the saved form back; "CurrentStatus" is skipped and the status
+  // derived again from "Status". Throws engine::JsonError for a value of
+  // another type than its property's.
+  static EventOutputModel FromStoredJson(const engine::Json& json);
 
  private:
   mutable EventStatus currentStatus = EventStatus::Waiting;

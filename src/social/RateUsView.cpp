@@ -49,9 +49,7 @@ void Remove(engine::TweenComponent* tween) {
 }  // namespace
 
 void RateUsView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
-  if (engine::GameObject* mask = GetObject(MASK)) {
-    if (auto* texture = mask->GetComponent<engine::TextureWidget>()) ResourcePool::Instance().SetBgTexture(*texture);
-  }
+  SocialUi::ShowPopUpBackground(GetObject(MASK));
   engine::Ref<RateUsView> self(this);
   SocialUi::OnTap(GetObject("OkButton"), [self] {
     if (RateUsView* view = self.Get()) view->ClickOk();

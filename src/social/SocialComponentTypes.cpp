@@ -9,6 +9,10 @@
 #include "social/ClubView.h"
 #include "social/HelpBoxItem.h"
 #include "social/LeaveClubView.h"
+#include "social/EnterRankView.h"
+#include "social/RankClaimView.h"
+#include "social/RankConfirmView.h"
+#include "social/RankContactUsView.h"
 #include "social/RateUsView.h"
 
 void RegisterSocialComponentTypes() {
@@ -22,4 +26,9 @@ void RegisterSocialComponentTypes() {
   ComponentRegistry::Register<BoxListView>("BoxListView");
   ComponentRegistry::Register<HelpBoxItem>("HelpBoxItem");
   ComponentRegistry::Register<RateUsView>("RateUsView");
+  ComponentRegistry::Register<EnterRankView>("EnterRankView");
+  ComponentRegistry::Register<EnterEarningsRankView>("EnterEarningsRankView");
+  ComponentRegistry::Register<RankClaimView>("RankClaimView");
+  ComponentRegistry::Register<RankConfirmView>("RankConfirmView");
+  ComponentRegistry::Register<RankContactUsView>("RankContactUsView");
 }

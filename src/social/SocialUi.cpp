@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
 #include "engine/ui/Widget.h"
+#include "foundation/resource/ResourcePool.h"
 #include "ui/GameUIUtils.h"
 #include "ui/ToastModel.h"
 
@@ -64,4 +66,9 @@ bool SocialUi::Reposition(engine::LayoutGroup* table) {
   if (unit.x <= 1e-7f || unit.y <= 1e-7f) return false;
   table->Reposition();
   return true;
+}
+
+void SocialUi::ShowPopUpBackground(engine::GameObject* mask) {
+  if (mask == nullptr) return;
+  if (auto* texture = mask->GetComponent<engine::TextureWidget>()) ResourcePool::Instance().SetBgTexture(*texture);
 }

@@ -33,6 +33,9 @@ class SocialUi {
   static void SetEffectColor(engine::GameObject* object, engine::Color color);
   static void SetColor(engine::GameObject* object, engine::Color color);
   static void SetActive(engine::GameObject* object, bool active);
+  // The pop-up background texture onto the texture of `mask` (a window's
+  // "Mask"), when it has one.
+  static void ShowPopUpBackground(engine::GameObject* mask);
   static void ShowToastOnce(const char* text);
   // Lays a table out, unless its window's opening animation has it scaled to
   // nothing or mirrored (its bounce starts there), where the layout would

@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/Singleton.h"
+#include "store/BasePurchaseItem.h"
+#include "store/UnadvertisedPurchaseItem.h"
 #include "store/VIPBonusModel.h"
 
 // The player's purchases and VIP membership. Until the store is wired in
@@ -18,6 +21,18 @@ class PurchaseDataManager : public Singleton<PurchaseDataManager> {
   // The player bought the removal of ads (the saved flag).
   bool NOAds() const;
   const VIPBonusModel& VipBonusModel() const { return vipBonusModel; }
+
+  // The VIP subscription offered and the no-ads product; none while the
+  // purchase configuration has no such product (tests may set them).
+  const BasePurchaseItem* VIPSubscription() const { return vipSubscription ? &*vipSubscription : nullptr; }
+  const ::UnadvertisedPurchaseItem* UnadvertisedPurchaseItem() const {
+    return unadvertisedPurchaseItem ? &*unadvertisedPurchaseItem : nullptr;
+  }
+  void SetProductsForTesting(std::optional<BasePurchaseItem> subscription,
+                             std::optional<::UnadvertisedPurchaseItem> noAds) {
+    vipSubscription = std::move(subscription);
+    unadvertisedPurchaseItem = std::move(noAds);
+  }
 
   // Announces a change of the VIP state (CMD_VIP_STATUS_CHANGE and
   // CMD_PROFIT_MULTIFY_CHANGED); an unchanged state announces nothing.
@@ -39,4 +54,6 @@ class PurchaseDataManager : public Singleton<PurchaseDataManager> {
   VIPBonusModel vipBonusModel;
   bool announcedVip = false;
   std::optional<std::string> remoteVipBlock;
+  std::optional<BasePurchaseItem> vipSubscription;
+  std::optional<::UnadvertisedPurchaseItem> unadvertisedPurchaseItem;
 };

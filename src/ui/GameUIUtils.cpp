@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "foundation/platform/PlatformHepler.h"
@@ -40,6 +41,7 @@ std::vector<WindowID>& GameUIUtils::curShowWindow() {
 }
 
 void GameUIUtils::OnShowWindow(WindowID windowID, ContextData contextData) {
+  if (auto it = showRequestHandlers().find(windowID); it != showRequestHandlers().end()) it->second(contextData);
   const auto& queued = UIResourceDefine::PopUpWindowList();
   if (std::find(queued.begin(), queued.end(), windowID) != queued.end()) {
     EnterWindowQuene(windowID, std::move(contextData));
@@ -164,4 +166,17 @@ ObjectNameMap GameUIUtils::GetAllObjects(engine::GameObject& root) {
   };
   visit(root);
   return objects;
+}
+
+std::map<WindowID, GameUIUtils::ShowRequestHandler>& GameUIUtils::showRequestHandlers() {
+  static std::map<WindowID, ShowRequestHandler> handlers;
+  return handlers;
+}
+
+void GameUIUtils::SetShowRequestHandler(WindowID windowID, ShowRequestHandler handler) {
+  if (handler) {
+    showRequestHandlers()[windowID] = std::move(handler);
+  } else {
+    showRequestHandlers().erase(windowID);
+  }
 }

@@ -30,7 +30,8 @@ class GameUIUtils {
  public:
   using ContextData = std::shared_ptr<BaseWindowContextData>;
 
-  // Queues the ids of the pop-up list, shows every other id at once. With the
+  // Queues the ids of the pop-up list, shows every other id at once; the
+  // id's show-request handler sees the record first. With the
   // native-ad window shown, a non-queued show that leaves a pop-up window on
   // screen (other than for the native-ad and idle-hint windows themselves)
   // dismisses the native ad.
@@ -59,6 +60,13 @@ class GameUIUtils {
   using DroppedRequestHandler = std::function<void(const ContextData& contextData)>;
   static void SetDroppedRequestHandler(Varkel::WindowID windowID, DroppedRequestHandler handler);
 
+  // What a show request of that id goes through before it is queued or
+  // shown (a reward window writes the record that pays it); the handler may
+  // change the record. An empty handler removes it. Set once by the
+  // window's subsystem.
+  using ShowRequestHandler = std::function<void(const ContextData& contextData)>;
+  static void SetShowRequestHandler(Varkel::WindowID windowID, ShowRequestHandler handler);
+
   static bool IsShowWindow(Varkel::WindowID windowID);
   static bool IsHasPopUpWindow();
   static bool IsMainWindowInTop();
@@ -78,4 +86,5 @@ class GameUIUtils {
   static std::deque<WindowIDAndDataModel>& windowsQueue();
   static std::vector<Varkel::WindowID>& curShowWindow();
   static std::map<Varkel::WindowID, DroppedRequestHandler>& droppedRequestHandlers();
+  static std::map<Varkel::WindowID, ShowRequestHandler>& showRequestHandlers();
 };

@@ -36,6 +36,15 @@ TEST(CommandLine, ABackendOnThisMachineOrNoNetworkAtAll) {
   EXPECT_TRUE(offline.options.backend.empty());
 }
 
+TEST(CommandLine, ADevSceneIsNamedAndTheHelpListsThem) {
+  const auto line = ParseCommandLine({"--dev-scene", "analytics-test", "--headless", "--seconds", "1"});
+  ASSERT_TRUE(line.Ok()) << line.error;
+  EXPECT_EQ(line.options.devScene, "analytics-test");
+  const std::string help = app::UsageText();
+  EXPECT_NE(help.find("--dev-scene NAME"), std::string::npos) << help;
+  EXPECT_NE(help.find("\n  analytics-test "), std::string::npos) << help;
+}
+
 TEST(CommandLine, NoArgumentsOpenTheWindowUntilItCloses) {
   const auto line = ParseCommandLine({});
   ASSERT_TRUE(line.Ok());
@@ -93,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BackendWithoutScheme", {"--backend", "127.0.0.1:8010"}, {"--backend", "'127.0.0.1:8010'"}},
         BadLine{"BackendWithoutValue", {"--backend"}, {"--backend", "needs a value"}},
         BadLine{"OfflineWithABackend", {"--offline", "--backend", "http://127.0.0.1:8010"},
-                {"--offline", "--backend", "'http://127.0.0.1:8010'"}}),
+                {"--offline", "--backend", "'http://127.0.0.1:8010'"}},
+        BadLine{"UnknownDevScene", {"--dev-scene", "ads"}, {"--dev-scene", "'ads'", "analytics-test"}},
+        BadLine{"DevSceneWithoutValue", {"--dev-scene"}, {"--dev-scene", "needs a value"}},
+        BadLine{"DevSceneWithTheDemo", {"--demo", "--dev-scene", "analytics-test"}, {"--demo", "--dev-scene"}}),
     [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(CommandLine, ScreenshotTimeDefaultsToTheEndOfTheRunElseOneSecond) {

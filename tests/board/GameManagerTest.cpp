@@ -20,9 +20,9 @@
 #include "online/DeviceCommonInfoEditor.h"
 #include "online/EventLogger.h"
 #include "online/OrvoDeviceCommonInfoFetcher.h"
-#include "online/QoBehaviorEventHelper.h"
 #include "platform/ads/IronSourceAgent.h"
 #include "platform/ads/VungleAgent.h"
+#include "platform/analytics/StatisticsSdk.h"
 #include "quests/MSTaskManager.h"
 #include "quests/TaskManager.h"
 #include "ui/GameUIUtils.h"
@@ -45,8 +45,8 @@ class GameManagerTest : public StartupFixture {
   }
   std::vector<std::string> SentEvents() const {
     std::vector<std::string> events;
-    for (const auto& sent : QoBehaviorEventHelper::Sent()) {
-      events.push_back(sent.event + (sent.parameterValue.empty() ? "" : "(" + sent.parameterValue + ")"));
+    for (const auto& sent : behaviour.All()) {
+      events.push_back(sent.event_name + (sent.from.empty() ? "" : "(" + sent.from + ")"));
     }
     return events;
   }
@@ -103,7 +103,8 @@ TEST_F(GameManagerTest, TheStartUpStepsRunInTheirOrder) {
   EXPECT_GE(group, 0);
   EXPECT_LE(group, 3);
   EXPECT_GE(saved.QoEventPercentNum(), 0) << "the sampling bucket is drawn with the group";
-  EXPECT_EQ(EventLogger::Key(), "Group_" + std::to_string(group));
+  ASSERT_FALSE(platform::StatisticsSdk::Starts().empty());
+  EXPECT_EQ(platform::StatisticsSdk::Starts().back().channel, "Group_" + std::to_string(group));
   EXPECT_EQ(signIn.userIds, std::vector<std::string>{""}) << "a first start signs in without a user id";
   EXPECT_NE(InstanceManager::Instance().CSVModelManager(), nullptr);
   EXPECT_TRUE(journal.empty()) << "the scene data follows 0.3 s later";
@@ -234,7 +235,8 @@ TEST_F(GameManagerTest, ASuccessfulSignInAppliesTheAnswerStartsTheAdsAndAnnounce
   EXPECT_EQ(journal, (std::vector<std::string>{"CMD_REMOTE_CONFIG_CALLBACK", "CMD_SIGNUP_FINISH"}));
   EXPECT_EQ(SentCount("app_launch"), 1);
   EXPECT_EQ(SentCount("game_state_applaunch"), 1);
-  EXPECT_EQ(SentEvents().back(), "game_state_applaunch(0)");
+  EXPECT_EQ(SentEvents().back(), "game_state_applaunch(origin)");
+  EXPECT_EQ(behaviour.Last().arpon_status.substr(0, 2), "[{") << "the launch report carries the apron";
   EXPECT_TRUE(VideoAdsManager::Instance().Started());
 }
 
@@ -304,8 +306,8 @@ TEST_F(GameManagerTest, TheLaunchResumeReportsNothingAndLaterResumesReportABackg
 
   host.PauseFor(60.0);
 
-  EXPECT_EQ(SentEvents(), (std::vector<std::string>{"game_state_background", "app_launch(1)",
-                                                    "game_state_applaunch(1)"}));
+  EXPECT_EQ(SentEvents(), (std::vector<std::string>{"game_state_background", "app_launch(background)",
+                                                    "game_state_applaunch(background)"}));
   EXPECT_EQ(platform::IronSourceAgent::PauseStates(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(platform::VungleAgent::Calls(), (std::vector<std::string>{"onResume", "onPause", "onResume"}));
 }

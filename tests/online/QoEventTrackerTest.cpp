@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BackendClientFixture.h"
+#include "QoEventTrackerFixture.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/JsonText.h"
@@ -22,64 +22,10 @@ namespace {
 
 using QoEventSystem::QoEventTracker;
 
-constexpr const char* kLiquidate = "https://analytics.test/v2/in-app-liquidate";
-constexpr const char* kBehaviorRoute = "https://analytics.test/v2/in-app-behavior";
-constexpr const char* kAdRoute = "https://analytics.test/v2/in-app-ad";
-
-// The tracker over the fake transport, on a clean install with network.
-class QoEventTrackerTest : public testing_support::BackendClientFixture {
- protected:
-  QoEventTrackerTest()
-      : BackendClientFixture("[analytics]\nformal_host = https://analytics.test\ndev_host = http://127.0.0.1:8010\n"
-                             "payload_key = 7k2mqRVTWZeHu5wB\n") {
-    engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
-    QoEventSystem::QoEventsSendingFailRetryController::Reset();
-    QoEventSystem::QoDebugMode::isDevHost = false;
-    Tracker().RestartForTests();
-  }
-  ~QoEventTrackerTest() override {
-    Tracker().RestartForTests();
-    engine::NetworkReachability::SetOverride(std::nullopt);
-  }
-
-  static QoEventTracker& Tracker() { return QoEventTracker::Instance(); }
-
-  static QoEventSystem::QoEventBaseData Common(const std::string& gaid) {
-    QoEventSystem::QoEventBaseData data;
-    data.bundle_id = "com.skyportmerge.desktop";
-    data.platform = "Android";
-    data.country_code = "DE";
-    data.customer_user_id = "cust";
-    data.user_group = "2";
-    data.gaid = gaid;
-    return data;
-  }
-
-  // Decrypts a posted body with the key as the service knows it, not
-  // through the game's own encryption helper.
-  static engine::Json Batch(const engine::HttpRequest& request) {
-    const engine::Json body = engine::JsonText::Parse(request.body);
-    const std::string key = "7k2mqRVTWZeHu5wB";
-    const engine::Bytes cipher = engine::Base64::Decode(body.at("data").get<std::string>());
-    const engine::Bytes plain = engine::Aes::EcbPkcs7Decrypt(
-        cipher, std::span(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()));
-    return engine::JsonText::Parse(std::string(plain.begin(), plain.end()));
-  }
-
-  std::vector<std::string> EventNamesPostedTo(const std::string& url) const {
-    std::vector<std::string> names;
-    for (const auto& request : transport->Requests()) {
-      if (request.url != url) continue;
-      const engine::Json batch = Batch(request);
-      for (const auto& record : batch.at("events")) names.push_back(record.at("event_name").get<std::string>());
-    }
-    return names;
-  }
-
-  void Answer(int status, std::string body = "") {
-    transport->SetFallback({engine::HttpResult::Answer(status, status == 200 ? "OK" : "Server Error", body), 1});
-  }
-};
+using QoEventTrackerTest = testing_support::QoEventTrackerFixture;
+using testing_support::kAdRoute;
+using testing_support::kBehaviorRoute;
+using testing_support::kLiquidate;
 
 TEST_F(QoEventTrackerTest, AFirstLaunchPostsFirstLaunchThenLaunchAndLaterLaunchesOnlyLaunch) {
   Answer(200, "not json at all");

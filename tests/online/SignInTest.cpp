@@ -17,6 +17,7 @@
 #include "online/OrvoDeviceCommonInfoFetcher.h"
 #include "online/QoEventTracker.h"
 #include "platform/device/AdvertisingIdRequest.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using platform::AdvertisingIdRequest;
 
 class SignInTest : public testing_support::BackendClientFixture {
  protected:
+  SignInTest() { EventLogger::Init("Group_0"); }
   ~SignInTest() override {
     engine::NetworkReachability::SetOverride(std::nullopt);
     AdvertisingIdRequest::SetBehaviour(AdvertisingIdRequest::Behaviour::Answer);
@@ -38,7 +40,7 @@ class SignInTest : public testing_support::BackendClientFixture {
 
   static std::vector<std::string> FailRecordEvents() {
     std::vector<std::string> events;
-    for (const auto& logged : EventLogger::Logged()) {
+    for (const auto& logged : testing_support::StatisticsEvents()) {
       if (logged.event == "sign_up_fail_result") events.push_back(logged.parameterName + "=" + logged.parameterValue);
     }
     return events;

@@ -6,7 +6,8 @@
 #include "UpgradeFixture.h"
 #include "foundation/save/NativeDataManager.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/AnalyticsRecords.h"
+#include "support/BehaviorRecords.h"
 
 namespace progression_testing {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kExchange = BoosterController::BOOSTER_TYPE_EEXCHANGE;
 class BoosterControllerTest : public UpgradeFixture {
  protected:
   BoosterControllerTest() {
+    testing_support::StartEventLoggerWithTestConfig();
     WriteBoosters({{1, kOffline, 1, 0.2, 3, 1},
                          {2, kOffline, 2, 0.4, 4, 1},
                          {11, kSpeed, 1, 0.1, 5, 2},
@@ -98,9 +100,10 @@ TEST_F(BoosterControllerTest, BuyingPaysParkedAndFlyingPlanesOfTheCostLevel) {
   EXPECT_EQ(boosters.SpeedBooster_CurCanBuy()->BoosterId, 12);
   EXPECT_EQ(BoosterController().BoosterTotalSpeedMuti(), static_cast<float>(1.1));
   EXPECT_THAT(Notes(), ElementsAre("CMD_BUY_BOOSTER(11)"));
-  EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{"exchange_booster", "action", "11_times"}));
-  EXPECT_EQ(QoBehaviorEventHelper::Sent().back(),
-            (LoggedEvent{"exchange_booster", "exchange_booster_type", "speed_multiple", "exchange_booster_level", "1"}));
+  EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{"exchange_booster", "action", "11_times"}));
+  EXPECT_EQ(behaviour.Last().event_name, "exchange_booster");
+  EXPECT_EQ(behaviour.Last().exchange_booster_type, "speed_multiple");
+  EXPECT_EQ(behaviour.Last().exchange_booster_level, 1);
 }
 
 TEST_F(BoosterControllerTest, TooFewPlanesBuyNothing) {

@@ -10,6 +10,7 @@
 #include "foundation/scene/InstanceManager.h"
 #include "online/EventLogger.h"
 #include "ui/GameUIUtils.h"
+#include "support/AnalyticsRecords.h"
 
 namespace progression_testing {
 namespace {
@@ -21,7 +22,7 @@ class BoosterViewTest : public UpgradeWindowFixture {
   static UserDataManager& Planes() { return *InstanceManager::Instance().UserDataManager(); }
   static int Logged(const std::string& action) {
     int count = 0;
-    for (const auto& logged : EventLogger::Logged()) {
+    for (const auto& logged : testing_support::StatisticsEvents()) {
       count += logged.event == "open_booster_page" && logged.parameterValue == action ? 1 : 0;
     }
     return count;

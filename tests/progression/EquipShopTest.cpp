@@ -18,6 +18,7 @@
 #include "progression/ExchangeStarManager.h"
 #include "quests/GuideManager_S.h"
 #include "ui/GameUIUtils.h"
+#include "support/AnalyticsRecords.h"
 
 namespace progression_testing {
 namespace {
@@ -68,12 +69,12 @@ class EquipShopTest : public PlaneShopFixture {
   }
   static int Logged(const std::string& event, const std::string& value) {
     int count = 0;
-    for (const auto& logged : EventLogger::Logged()) count += logged.event == event && logged.parameterValue == value;
+    for (const auto& logged : testing_support::StatisticsEvents()) count += logged.event == event && logged.parameterValue == value;
     return count;
   }
   static int TrackedGuide(const std::string& event) {
     int count = 0;
-    for (const auto& tracked : AppsFlyerLogger::Tracked()) count += tracked.event == event && tracked.parameterName == "guide";
+    for (const auto& tracked : testing_support::AttributionEvents()) count += tracked.event == event && tracked.parameterName == "guide";
     return count;
   }
   static int StepEnds(const std::string& request) {

@@ -6,7 +6,7 @@
 #include "UpgradeFixture.h"
 #include "board/CalculateMoneyUtil.h"
 #include "foundation/save/NativeDataManager.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 
 namespace progression_testing {
 namespace {
@@ -121,7 +121,9 @@ TEST_F(EquipmentManagerTest, APlaneCardRescalesThePlanePricesAndAnnouncesTheRowB
   EXPECT_NEAR(Value(Inventory().GetPlanePrice(1)), before * 0.98, before * 1e-6) << "a float factor";
   EXPECT_THAT(Entries("CMD_"),
               ElementsAre("CMD_PLANE_PRICE_CHANGED", "CMD_BUY_EQUIPMENT(201)", "CMD_TWOLEVEL_MONEY_CHANGED"));
-  EXPECT_EQ(QoBehaviorEventHelper::Sent().back(), (LoggedEvent{"buy_equipment_discount", "discount_level", "1"}));
+  EXPECT_EQ(behaviour.Last().event_name, "buy_equipment_discount");
+  EXPECT_EQ(behaviour.Last().discount_level, 1);
+  EXPECT_EQ(behaviour.Last().airline_level, 0);
 }
 
 TEST_F(EquipmentManagerTest, TrackEquipmentRaisesTheIncomeOfALap) {
@@ -137,7 +139,9 @@ TEST_F(EquipmentManagerTest, TrackEquipmentRaisesTheIncomeOfALap) {
   EXPECT_NEAR(Value(CalculateMoneyUtil::GetRealProfit(lap, 1.0f)), before * 1.05, 1e-3);
   EXPECT_EQ(Inventory().PlaneProfitMultiplier(), 1.05f);
   EXPECT_THAT(Notes(), testing::Contains("CMD_BUY_EQUIPMENT(101)"));
-  EXPECT_EQ(QoBehaviorEventHelper::Sent().back(), (LoggedEvent{"buy_equipment_airline", "airline_level", "1"}));
+  EXPECT_EQ(behaviour.Last().event_name, "buy_equipment_airline");
+  EXPECT_EQ(behaviour.Last().airline_level, 1);
+  EXPECT_EQ(behaviour.Last().discount_level, 0);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/AnalyticsRecords.h"
+#include "support/BehaviorRecords.h"
 
 namespace progression_testing {
 namespace {
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 
 class ExchangeStarManagerTest : public UpgradeFixture {
  protected:
+  ExchangeStarManagerTest() { testing_support::StartEventLoggerWithTestConfig(); }
   void Count(double stars) { Stars().InputSubmitNum(BigNumber().SetNumber(stars)); }
   double Count() { return Value(Stars().CurrentExchangeNum()); }
   double Price() { return Value(Stars().CurrentExchangePrice()); }
@@ -91,16 +93,17 @@ TEST_F(ExchangeStarManagerTest, AnExchangePaysSavesLogsAndResetsTheCount) {
   EXPECT_EQ(Count(), 1.0);
   EXPECT_EQ(Price(), 10000.0);
   EXPECT_FALSE(CommonDataManager::Instance().IsFirstExchangeBadge());
-  EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{"first_exbadge_level", "action", "4"}));
-  EXPECT_EQ(QoBehaviorEventHelper::Sent().back(),
-            (LoggedEvent{"exchange_medal", "exchange_medal_amount", "2", "exchange_medal_unit", "0"}));
+  EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{"first_exbadge_level", "action", "4"}));
+  EXPECT_EQ(behaviour.Last().event_name, "exchange_medal");
+  EXPECT_EQ(behaviour.Last().exchange_medal_amount, 2.0f);
+  EXPECT_EQ(behaviour.Last().exchange_medal_unit, 0.0f);
   EXPECT_THAT(Entries("CMD_"), ElementsAre("CMD_MONEY_CHANGED", "CMD_MONEY_CHANGED_ANIM", "CMD_STAR_CHANGED",
                                            "CMD_TWOLEVEL_MONEY_CHANGED"));
 
-  const std::size_t logged = EventLogger::Logged().size();
+  const std::size_t logged = testing_support::StatisticsEvents().size();
   SetCoins(10000);
   Stars().ExchangeStar();
-  EXPECT_EQ(EventLogger::Logged().size(), logged) << "the first exchange is logged once";
+  EXPECT_EQ(testing_support::StatisticsEvents().size(), logged) << "the first exchange is logged once";
   EXPECT_EQ(NativeDataManager::Instance().UserOwnedEventStar(), R"({"number":3.0,"units":0})");
 }
 

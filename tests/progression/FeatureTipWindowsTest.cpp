@@ -15,7 +15,7 @@
 #include "foundation/save/CommonDataManager.h"
 #include "online/AppsFlyerLogger.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "progression/ContragulationView.h"
 #include "progression/UnlockedTipContentData.h"
 #include "progression/UnlockedTipView.h"
@@ -25,6 +25,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ class FeatureTipWindowsTest : public MainScreenFixture {
     bus.RegisterNotify(NotifyConst::CMD_CLOSE_EVENT_TIP_VIEW,
                        Varkel::NotificationDelegate([this](const Varkel::Notification&) { ++tipsDestroyed; }));
   }
+  testing_support::BehaviorRecords behaviourRecords;
+
   ~FeatureTipWindowsTest() override {
     auto& bus = Varkel::NotificationController::Instance();
     bus.RemoveEventListener(NotifyConst::CMD_CLOSE_UNLOCKED_TIP_VIEW);
@@ -68,7 +71,7 @@ class FeatureTipWindowsTest : public MainScreenFixture {
     auto event = std::make_shared<EventOutputModel>();
     event->Title = title;
     event->Status = "ongoing";
-    EventManager::Instance().timedEventModel = event;
+    EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
   }
   template <typename Journal>
   static std::vector<std::string> Since(const Journal& journal, std::size_t from) {
@@ -94,10 +97,10 @@ TEST_F(FeatureTipWindowsTest, EachTypeShowsItsPictureCaptionAndLogs) {
     std::vector<std::string> attribution;
   };
   const std::vector<Case> cases = {
-      {"unlock_event", "Space Race", "ContentEvent", {"show_event_begin//"}, {"show_space/value/show"}, {}},
-      {"unlock_event", "War of the Skies", "WarEvent", {"show_event_begin//"}, {"show_war/value/show"}, {}},
-      {"unlock_event", "Revolution", "RevolutionEvent", {"show_event_begin//"}, {}, {}},
-      {"unlock_event", nullptr, nullptr, {"show_event_begin//"}, {}, {}},
+      {"unlock_event", "Space Race", "ContentEvent", {"show_event_begin"}, {"show_space/value/show"}, {}},
+      {"unlock_event", "War of the Skies", "WarEvent", {"show_event_begin"}, {"show_war/value/show"}, {}},
+      {"unlock_event", "Revolution", "RevolutionEvent", {"show_event_begin"}, {}, {}},
+      {"unlock_event", nullptr, nullptr, {"show_event_begin"}, {}, {}},
       {"unlock_rank", nullptr, "ContentRank", {}, {}, {"unlock_leaderboard/action/1"}},
       {"unlock_quests", nullptr, "ContentQuests", {}, {"newest_lose_funnel/action/unlock_quests"}, {}},
       {"unlock_boosts", nullptr, "ContentBoosts", {}, {}, {}},
@@ -109,11 +112,11 @@ TEST_F(FeatureTipWindowsTest, EachTypeShowsItsPictureCaptionAndLogs) {
   StartGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + (c.eventTitle ? c.eventTitle : ""));
-    EventManager::Instance().timedEventModel = nullptr;
+    EventManager::Instance().HoldEventForTesting(RankType::Timed, nullptr);
     if (c.eventTitle) RunTimedEvent(c.eventTitle);
-    const std::size_t sent = QoBehaviorEventHelper::Sent().size();
-    const std::size_t logged = EventLogger::Logged().size();
-    const std::size_t tracked = AppsFlyerLogger::Tracked().size();
+    const std::size_t sent = behaviourRecords.All().size();
+    const std::size_t logged = testing_support::StatisticsEvents().size();
+    const std::size_t tracked = testing_support::AttributionEvents().size();
 
     UnlockedTipView* tip = OpenTip(c.type);
     ASSERT_NE(tip, nullptr);
@@ -125,9 +128,10 @@ TEST_F(FeatureTipWindowsTest, EachTypeShowsItsPictureCaptionAndLogs) {
       EXPECT_EQ(tip->AnimaObject(), nullptr);
     }
     EXPECT_EQ(TipObject("LabelScale").GetComponent<engine::Label>()->Text(), engine::Localization::Get(c.type));
-    EXPECT_EQ(Since(QoBehaviorEventHelper::Sent(), sent), c.behaviour);
-    EXPECT_EQ(Since(EventLogger::Logged(), logged), c.scene);
-    EXPECT_EQ(Since(AppsFlyerLogger::Tracked(), tracked), c.attribution);
+    const std::vector<std::string> names = behaviourRecords.Names();
+    EXPECT_EQ(std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(sent), names.end()), c.behaviour);
+    EXPECT_EQ(Since(testing_support::StatisticsEvents(), logged), c.scene);
+    EXPECT_EQ(Since(testing_support::AttributionEvents(), tracked), c.attribution);
 
     const int destroyed = tipsDestroyed;
     GameUIUtils::OnCloseWindow(WindowID::WindowID_UnlockedTipView);

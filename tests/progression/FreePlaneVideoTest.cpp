@@ -11,6 +11,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace progression_testing {
 namespace {
@@ -43,7 +44,7 @@ class FreePlaneVideoTest : public PlaneShopFixture {
   }
   static int Shown() { return static_cast<int>(VideoAdsManager::Instance().ShownPlaces().size()); }
   static bool Logged(const std::string& event, const std::string& value) {
-    for (const auto& logged : EventLogger::Logged()) {
+    for (const auto& logged : testing_support::StatisticsEvents()) {
       if (logged.event == event && logged.parameterValue == value) return true;
     }
     return false;
@@ -70,7 +71,7 @@ TEST_F(FreePlaneVideoTest, AFinishedVideoPutsTheFreePlaneOnItsReservedCell) {
   EXPECT_EQ(MSTaskManager::Instance().ShopReports(), std::vector<std::string>{"MSDoGetVideoPlaneTask()"});
   EXPECT_TRUE(Logged("watch_video", "freeplane_ free_plane_stand_in")) << [] {
     std::string all;
-    for (const auto& logged : EventLogger::Logged()) all += logged.event + "=" + logged.parameterValue + "; ";
+    for (const auto& logged : testing_support::StatisticsEvents()) all += logged.event + "=" + logged.parameterValue + "; ";
     return all;
   }();
   EXPECT_NE(NativeDataManager::Instance().LastShowFreePlaneTime(), "0");

@@ -23,7 +23,7 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "progression/BuyPlaneBtn.h"
 #include "progression/ShopBtn.h"
 #include "progression/SwicherBar.h"
@@ -89,10 +89,8 @@ class HudButtonsTest : public MainScreenFixture {
     std::filesystem::create_directories(dir);
     renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
   }
-  static int Sent(const std::string& event) {
-    const auto& sent = QoBehaviorEventHelper::Sent();
-    return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const LoggedEvent& e) { return e.event == event; }));
-  }
+  int Sent(const std::string& event) const { return behaviour.Count(event); }
+  testing_support::BehaviorRecords behaviour;
 };
 
 struct VisibilityCase {

@@ -14,10 +14,13 @@
 #include "foundation/scene/LevelManager.h"
 #include "progression/MainView.h"
 #include "progression/UnlockedTipContentData.h"
-#include "social/EventManager.h"
+#include "engine/net/FakeHttpTransport.h"
+#include "engine/net/HttpClient.h"
+#include "social/GameEventHelper.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace popup_testing {
 namespace {
@@ -29,7 +32,34 @@ using Varkel::WindowID;
 class MainViewConductorTest : public PopupFixture {
  protected:
   static void Post(std::uint32_t id) { Varkel::NotificationController::Instance().SendNotification(id); }
-  static std::vector<std::string>& Queries() { return EventManager::Instance().queries; }
+  MainViewConductorTest() { engine::HttpClient::UseTransport(transport); }
+  // What the event checks ask the backend since ClearQueries: "specific_event"
+  // (the permanent event) and "event_feeds" (the timed event), in order.
+  std::vector<std::string> Queries() const {
+    std::vector<std::string> routes;
+    const auto& requests = transport->Requests();
+    for (std::size_t i = cleared; i < requests.size(); ++i) {
+      for (const char* route : {"specific_event", "event_feeds"}) {
+        if (requests[i].url.find(std::string("/kpx/game_event/") + route + "/") != std::string::npos) {
+          routes.emplace_back(route);
+        }
+      }
+    }
+    return routes;
+  }
+  void ClearQueries() { cleared = transport->Requests().size(); }
+  // A signed-in player whose main board opens both boards, with a permanent
+  // event configured: every event check asks for both events.
+  static void OpenBothBoards() {
+    CommonDataManager::Instance().SetUserID("skyport_1");
+    CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(GameEventHelper::LEVEL_UNLOCK_EVENT_RANK);
+    GameEventConfig config;
+    config.permanent_rank = EventItem{false, "", "perm_1"};
+    GameEventHelper::Instance().SetGameEventConfig(config);
+  }
+
+  std::shared_ptr<engine::FakeHttpTransport> transport = std::make_shared<engine::FakeHttpTransport>();
+  std::size_t cleared = 0;
   static MainView& Main() {
     return *GameUIUtils::GetWindowObject(WindowID::WindowID_MainView)->GetComponent<MainView>();
   }
@@ -106,8 +136,8 @@ TEST_F(MainViewConductorTest, TheTipsLogTheirFunnelAndAttributionEvents) {
 
   Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
 
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"new_lose_funnel", "action", "show_skiptime_buff"}));
-  EXPECT_THAT(AppsFlyerLogger::Tracked(), testing::Contains(LoggedEvent{"unlock_time_boost", "action", "unlock_time_boost"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"new_lose_funnel", "action", "show_skiptime_buff"}));
+  EXPECT_THAT(testing_support::AttributionEvents(), testing::Contains(LoggedEvent{"unlock_time_boost", "action", "unlock_time_boost"}));
   EXPECT_TRUE(CommonDataManager::Instance().HasShowUnlockBoostsView());
 }
 
@@ -116,7 +146,7 @@ TEST_F(MainViewConductorTest, AMoneyUserIsOfferedRateUsOnceAndItsCloseRunsTheEve
   RemoteDataManager::Instance().IsRateUsClose = false;
   StartBoard();
   CommonDataManager::Instance().SetHasShowRankTip(true);
-  Queries().clear();
+  ClearQueries();
 
   UnlockAndClose(6);
   Run(0.7);
@@ -124,9 +154,10 @@ TEST_F(MainViewConductorTest, AMoneyUserIsOfferedRateUsOnceAndItsCloseRunsTheEve
   EXPECT_TRUE(CommonDataManager::Instance().ShowedRateUs());
   EXPECT_THAT(Queries(), IsEmpty()) << "the rate-us close runs the check instead";
   ASSERT_TRUE(WaitForWindow(WindowID::WindowID_RateUsView, 1.0));
+  OpenBothBoards();
   GameUIUtils::OnCloseWindow(WindowID::WindowID_RateUsView);  // its end posts CMD_CLOSE_RATE_US_VIEW
   Run(0.5);
-  EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent"));
+  EXPECT_THAT(Queries(), ElementsAre("specific_event", "event_feeds"));
 
   UnlockAndClose(7);
   Run(0.7);
@@ -136,25 +167,30 @@ TEST_F(MainViewConductorTest, AMoneyUserIsOfferedRateUsOnceAndItsCloseRunsTheEve
 TEST_F(MainViewConductorTest, APlayerWhoIsNoMoneyUserNeverSeesRateUsAndTheCloseRunsTheEventCheck) {
   StartBoard();
   CommonDataManager::Instance().SetHasShowRankTip(true);
-  Queries().clear();
+  ClearQueries();
 
-  UnlockAndClose(6);
+  Planes().SetPlaneLevel(6);
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_UnlcockView, 1.0));
+  Run(1.8);
+  OpenBothBoards();
+  TapInWindow(WindowID::WindowID_UnlcockView, "CoolButton");
   Run(0.7);
 
   EXPECT_THAT(requested, testing::Not(testing::Contains(WindowID::WindowID_RateUsView)));
-  EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent"));
+  EXPECT_THAT(Queries(), ElementsAre("specific_event", "event_feeds"));
 }
 
 TEST_F(MainViewConductorTest, ASignInBuildsTheConsentGateAndRunsTheEventCheckEvenWithABrokenPrivacyText) {
   StartBoard();
+  OpenBothBoards();
   const char* texts[] = {"{\"gdpr\": 1}", "{not json", ""};
   for (const char* text : texts) {
     RemoteDataManager::Instance().PrivacyConfig = text;
-    Queries().clear();
+    ClearQueries();
     Post(NotifyConst::CMD_SIGNUP_FINISH);
     ASSERT_TRUE(Main().PermissionGate().has_value()) << text;
     EXPECT_FALSE(Main().PermissionGate()->CheckedCouldShow()) << text;
-    EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent")) << text;
+    EXPECT_THAT(Queries(), ElementsAre("specific_event", "event_feeds")) << text;
   }
   Run(0.5);
   EXPECT_EQ(Main().PermissionGate()->ShowUICalls(), 0) << "a closed gate shows no dialog";
@@ -162,13 +198,14 @@ TEST_F(MainViewConductorTest, ASignInBuildsTheConsentGateAndRunsTheEventCheckEve
 
 TEST_F(MainViewConductorTest, ComingBackAfterMoreThanAMinuteQueriesTheEvents) {
   StartBoard();
-  Queries().clear();
+  OpenBothBoards();
+  ClearQueries();
 
   host.PauseFor(60.0);
   EXPECT_THAT(Queries(), IsEmpty()) << "exactly 60 s away";
 
   host.PauseFor(61.0);
-  EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent"));
+  EXPECT_THAT(Queries(), ElementsAre("specific_event", "event_feeds"));
 }
 
 TEST_F(MainViewConductorTest, EveryLapBurstsCoinsAtTheRunwayEndAndPulsesItOnce) {
@@ -204,12 +241,13 @@ class MainViewEventSceneTest : public MainViewConductorTest {};
 TEST_F(MainViewEventSceneTest, AnEventBoardShowsNoTipAndTheMainBoardShowsItLater) {
   StartBoard();
   CommonDataManager::Instance().SetHasShowRankTip(true);
+  OpenBothBoards();
   LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
-  Queries().clear();
+  ClearQueries();
   Run(3.0);
   ASSERT_TRUE(LevelManager::Instance().IsEventScene());
   Shot("event_board");
-  EXPECT_THAT(Queries(), ElementsAre("QueryPermanentEvent(none)", "QueryTimedEvent")) << "at the opening";
+  EXPECT_THAT(Queries(), ElementsAre("specific_event", "event_feeds")) << "at the opening";
   EXPECT_TRUE(InWindow(WindowID::WindowID_MainView, MainView::RETURN_BUTTON)->ActiveSelf());
 
   CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(9);

@@ -13,7 +13,7 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "progression/PlanePage.h"
 #include "quests/GuideManager_S.h"
 #include "quests/MSTaskManager.h"
@@ -36,11 +36,8 @@ class PlaneShopTest : public PlaneShopFixture {
     engine::GameObject* button = InRow(level, "_BuyButton");
     return button != nullptr && button->GetComponent<engine::Button>()->OnClicked().Empty() == false;
   }
-  static int Sent(const std::string& event) {
-    int count = 0;
-    for (const auto& sent : QoBehaviorEventHelper::Sent()) count += sent.event == event ? 1 : 0;
-    return count;
-  }
+  int Sent(const std::string& event) const { return behaviour.Count(event); }
+  testing_support::BehaviorRecords behaviour;
   static int ShopTasks() { return static_cast<int>(MSTaskManager::Instance().ShopReports().size()); }
   int closeNotes = 0;
   void CountCloses() {

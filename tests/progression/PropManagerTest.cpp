@@ -6,7 +6,7 @@
 #include "UpgradeFixture.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/tables/ConfigTableError.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "quests/MSTaskManager.h"
 
 namespace progression_testing {
@@ -76,7 +76,8 @@ TEST_F(PropManagerTest, ALevelUpAtExactlyThePricesSpendsEverything) {
   EXPECT_THAT(Notes(), ElementsAre("CMD_ADD_PROP_CARD(2)", "CMD_ADD_MEDAL", "CMD_LEVEL_UP_PROP_CARD(2)"));
   EXPECT_THAT(MSTaskManager::Instance().CardReports(),
               ElementsAre("MSDoDailyUpgradeCardTask()", "MSDoAchieveCardLevelUpTask(2,2)"));
-  EXPECT_EQ(QoBehaviorEventHelper::Sent().back(), (LoggedEvent{"upgrade_cards_plane_discount", "card_level", "2"}));
+  EXPECT_EQ(behaviour.Last().event_name, "upgrade_cards_plane_discount");
+  EXPECT_EQ(behaviour.Last().card_level, 2);
   EXPECT_THAT(SavedCards(), testing::HasSubstr(R"("PlaneDiscount":{"PropLevel":2,"PropCount":0})"));
 }
 

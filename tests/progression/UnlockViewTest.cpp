@@ -12,6 +12,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace popup_testing {
 namespace {
@@ -36,7 +37,7 @@ class UnlockViewTest : public PopupFixture {
   }
   static int Logged(const std::string& event) {
     int count = 0;
-    for (const auto& logged : EventLogger::Logged()) count += logged.event == event ? 1 : 0;
+    for (const auto& logged : testing_support::StatisticsEvents()) count += logged.event == event ? 1 : 0;
     return count;
   }
   void Answer(bool cancelled, const std::string& error) {

@@ -39,6 +39,7 @@ std::string Describe(const std::vector<std::any>& param) {
 }  // namespace
 
 UpgradeFixture::UpgradeFixture() {
+  testing_support::BehaviorRecords::OpenGate();
   for (const auto& [id, name] : kUpgradeIds) {
     Varkel::NotificationController::Instance().RegisterNotify(
         id, Varkel::NotificationDelegate([this, entry = std::string(name)](const Varkel::Notification& sent) {

@@ -7,6 +7,7 @@
 #include "progression/EquipmentManager.h"
 #include "progression/ExchangeStarManager.h"
 #include "progression/PropManager.h"
+#include "support/BehaviorRecords.h"
 
 namespace progression_testing {
 
@@ -38,6 +39,9 @@ class UpgradeFixture : public board_testing::EconomyFixture {
   static double Value(BigNumber number);
   // The journal entries of the upgrade notifications only.
   std::vector<std::string> Notes() const;
+
+  // The behaviour records the upgrades report.
+  testing_support::BehaviorRecords behaviour;
 };
 
 }  // namespace progression_testing

@@ -21,7 +21,7 @@ TEST_P(TimedEventTypeTest, TheTitlesFirstLetterNamesTheSceneOfAnOngoingEvent) {
   auto event = std::make_shared<EventOutputModel>();
   event->Title = GetParam().title;
   event->Status = GetParam().status;
-  EventManager::Instance().timedEventModel = event;
+  EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
 
   EXPECT_EQ(EventManager::Instance().ShowTimedEventType(), GetParam().type);
 }

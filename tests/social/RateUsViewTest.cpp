@@ -11,12 +11,13 @@
 #include "engine/host/Application.h"
 #include "engine/time/Time.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "platform/native/NativeBridge.h"
 #include "progression/DiamondAnimModel.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 using Varkel::WindowID;
@@ -24,6 +25,8 @@ using Varkel::WindowID;
 class RateUsViewTest : public social_testing::SocialWindowFixture {
  protected:
   RateUsViewTest() {
+    EventLogger::Init("Group_0");
+    testing_support::BehaviorRecords::OpenGate();
     platform::NativeBridge::Reset();
     engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
     Varkel::NotificationController::Instance().RegisterNotify(
@@ -51,10 +54,8 @@ class RateUsViewTest : public social_testing::SocialWindowFixture {
     }
     return GameUIUtils::IsShowWindow(WindowID::WindowID_DiamondAnimaView) ? -2 : 0;
   }
-  static bool Sent(const std::string& event) {
-    const auto& sent = QoBehaviorEventHelper::Sent();
-    return std::any_of(sent.begin(), sent.end(), [&](const LoggedEvent& e) { return e.event == event; });
-  }
+  bool Sent(const std::string& event) const { return behaviour.Count(event) > 0; }
+  testing_support::BehaviorRecords behaviour;
 
   std::vector<std::string> opened;
   int closedNotes = 0;
@@ -62,14 +63,14 @@ class RateUsViewTest : public social_testing::SocialWindowFixture {
 };
 
 TEST_F(RateUsViewTest, OpeningIsLogged) {
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"show_rewardrate", "action", "show"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"show_rewardrate", "action", "show"}));
   EXPECT_TRUE(Sent("show_rate_us"));
 }
 
 TEST_F(RateUsViewTest, OkOpensTheStorePageAndPaysTenDiamondsAfterTheWindow) {
   Host().RunFor(3.0);  // the opening has ended
   TapObject(InWindow(WindowID::WindowID_RateUsView, "OkButton"));
-  EXPECT_THAT(EventLogger::Logged(), testing::Contains(LoggedEvent{"show_rewardrate", "action", "click"}));
+  EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"show_rewardrate", "action", "click"}));
   EXPECT_THAT(platform::NativeBridge::Journal(), testing::Contains(platform::NativeCall{"goToGooglePlayStore", {}}));
   EXPECT_EQ(opened, std::vector<std::string>{"https://skyportmerge.example/store"});
   Host().RunFor(1.0);
@@ -77,6 +78,7 @@ TEST_F(RateUsViewTest, OkOpensTheStorePageAndPaysTenDiamondsAfterTheWindow) {
   EXPECT_EQ(closedNotes, 1);
   EXPECT_EQ(diamondsRequestedAtClose, RateUsView::REWARD_DIAMONDS);
   EXPECT_TRUE(Sent("get_reward_rate_us"));
+  EXPECT_EQ(behaviour.Last().reward_gems_count, RateUsView::REWARD_DIAMONDS);
 }
 
 TEST_F(RateUsViewTest, CloseEarnsNothingButStillLetsTheMainWindowGoOn) {

@@ -7,6 +7,7 @@
 #include "online/EventLogger.h"
 #include "online/QoEventPercent.h"
 #include "support/SaveStoreFixture.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ TEST_F(UserGroupUtilsTest, GroupAndSamplingBucketAreTakenOnceFromTheDeviceId) {
 
   EXPECT_EQ(saved.UserGroup(), number % 4);
   EXPECT_EQ(saved.QoEventPercentNum(), number % 100);
-  ASSERT_FALSE(EventLogger::Logged().empty());
-  EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{"user_group", "action", std::to_string(number % 4)}));
+  // The grouping runs before the event facade starts, so its event reaches no logger.
+  EXPECT_TRUE(testing_support::StatisticsEvents().empty());
 
   saved.SetUserGroup(2);
   saved.SetQoEventPercentNum(7);

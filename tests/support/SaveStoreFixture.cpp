@@ -45,10 +45,10 @@ void SaveStoreFixture::SetGameTime(double seconds) { host_.runtime().TimeData().
 void SaveStoreFixture::StartTimedEvent(const std::string& eventId) {
   auto event = std::make_shared<EventOutputModel>();
   event->EventId = eventId;
-  EventManager::Instance().timedEventModel = event;
+  EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
 }
 
-void SaveStoreFixture::EndTimedEvent() { EventManager::Instance().timedEventModel.reset(); }
+void SaveStoreFixture::EndTimedEvent() { EventManager::Instance().HoldEventForTesting(RankType::Timed, nullptr); }
 
 void SaveStoreFixture::HideNetworkAddresses() {
   platform::NetworkInterfaces::OverrideForTests(std::vector<platform::NetworkInterface>{{"lo", ""}});

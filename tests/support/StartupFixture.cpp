@@ -6,9 +6,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace testing_support {
 namespace {
@@ -76,15 +76,9 @@ std::vector<std::string> StartupFixture::ServiceNames() const {
   return names;
 }
 
-int StartupFixture::SentCount(const std::string& event) {
-  int count = 0;
-  for (const auto& sent : QoBehaviorEventHelper::Sent()) count += sent.event == event ? 1 : 0;
-  return count;
-}
-
 int StartupFixture::LoggedCount(const std::string& event) {
   int count = 0;
-  for (const auto& logged : EventLogger::Logged()) count += logged.event == event ? 1 : 0;
+  for (const auto& logged : testing_support::StatisticsEvents()) count += logged.event == event ? 1 : 0;
   return count;
 }
 

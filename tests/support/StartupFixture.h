@@ -13,6 +13,7 @@
 #include "engine/time/DeviceClock.h"
 #include "online/LoginAPOutput.h"
 #include "online/RequestCallbacks.h"
+#include "support/BehaviorRecords.h"
 
 namespace testing_support {
 
@@ -49,7 +50,7 @@ class StartupFixture : public testing::Test {
   // Names of the service root's children, in order.
   std::vector<std::string> ServiceNames() const;
   // Behaviour events sent so far with that name.
-  static int SentCount(const std::string& event);
+  int SentCount(const std::string& event) const { return behaviour.Count(event); }
   static int LoggedCount(const std::string& event);
 
   std::shared_ptr<engine::FakeDeviceClock> clock;
@@ -57,6 +58,7 @@ class StartupFixture : public testing::Test {
   FakeSignIn signIn;
   std::vector<std::string> journal;
   engine::LogCapture log;
+  BehaviorRecords behaviour;
 };
 
 }  // namespace testing_support

@@ -103,7 +103,7 @@ class LocalNotificationManagerTest : public testing::Test {
     event->Title = title;
     event->Status = "ongoing";
     event->DeadlineTimestamp = kNow + secondsLeft;
-    EventManager::Instance().timedEventModel = event;
+    EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
   }
   void Depart() {
     host.Pause();

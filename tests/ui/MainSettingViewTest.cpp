@@ -18,7 +18,7 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "platform/native/NativeBridge.h"
 #include "progression/ShopWindowContextData.h"
 #include "quests/JumpIntent.h"
@@ -30,6 +30,7 @@
 #include "ui/SettingActions.h"
 #include "ui/ToastConst.h"
 #include "ui/ToastModel.h"
+#include "support/AnalyticsRecords.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -42,10 +43,12 @@ constexpr WindowID kCareer = WindowID::WindowID_MainSettingView;
 
 class MainSettingViewTest : public SettingWindowFixture {
  protected:
-  static int BehaviourEvents(const std::string& name) {
-    const auto& sent = QoBehaviorEventHelper::Sent();
-    return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const LoggedEvent& e) { return e.event == name; }));
+  MainSettingViewTest() {
+    EventLogger::Init("Group_0");
+    testing_support::BehaviorRecords::OpenGate();
   }
+  int BehaviourEvents(const std::string& name) const { return behaviour.Count(name); }
+  testing_support::BehaviorRecords behaviour;
   bool Shows(const std::string& body) { return Find(kCareer, body).ActiveInHierarchy(); }
   std::vector<std::string> TabSprites() {
     return {SpriteOf(kCareer, "DataBtn"), SpriteOf(kCareer, "GloryBtn"), SpriteOf(kCareer, "SettingBtn")};
@@ -239,7 +242,7 @@ TEST_F(GloryTabTest, AnUnearnedBadgeLeadsToTheQuestsBadgeListOnceQuestsAreUnlock
   ASSERT_THAT(StubsOpened(), ElementsAre(WindowID::WindowID_QuestView));
   EXPECT_NE(std::dynamic_pointer_cast<UI::View::Activity::JumpIntent>(StubWindow::Openings()[0].context), nullptr);
   EXPECT_GE(RunUntilClosed(kCareer, 1.0), 0.0);
-  EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{"click_achievement_from", "action", "setting"}));
+  EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{"click_achievement_from", "action", "setting"}));
 }
 
 TEST_F(GloryTabTest, BeforeQuestsAreUnlockedABadgeLeadsNowhere) {

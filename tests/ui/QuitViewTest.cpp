@@ -10,6 +10,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/SoundManager.h"
 #include "ui/ToastModel.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 using Varkel::WindowID;
@@ -17,6 +18,7 @@ using Varkel::WindowID;
 class QuitViewTest : public system_windows::SystemWindowFixture {
  protected:
   QuitViewTest() {
+    EventLogger::Init("Group_0");
     SoundManager::Instance();
     GameUIUtils::OnShowWindow(WindowID::WindowID_QuitView);
     Host().RunFor(1.0);  // the open animation is over
@@ -32,7 +34,7 @@ class QuitViewTest : public system_windows::SystemWindowFixture {
 };
 
 TEST_F(QuitViewTest, ShowingItIsLogged) {
-  EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{QuitView::ANALYTICS_EVENT, "action", "show"}));
+  EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{QuitView::ANALYTICS_EVENT, "action", "show"}));
 }
 
 TEST_F(QuitViewTest, StayAndTheCloseButtonJustCloseIt) {
@@ -53,7 +55,7 @@ TEST_F(QuitViewTest, QuitClosesEveryWindowFlushesTheSavesAndStops) {
   recorder->Clear();
   TapButton("YesBtn");
   EXPECT_EQ(recorder->OneShots(), std::vector<std::string>{"ButtonPress"});
-  EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{QuitView::ANALYTICS_EVENT, "action", "exit"}));
+  EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{QuitView::ANALYTICS_EVENT, "action", "exit"}));
   EXPECT_FALSE(IsOnScreen(WindowID::WindowID_QuitView));
   EXPECT_FALSE(IsOnScreen(WindowID::WindowID_ToastView));
   EXPECT_FALSE(engine::Prefs::Instance().HasUnsavedChanges());

@@ -13,6 +13,7 @@
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/SplashModel.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 using Kind = engine::RecordingAudioBackend::Kind;
@@ -21,6 +22,7 @@ using Varkel::WindowID;
 class SplashViewTest : public system_windows::SystemWindowFixture {
  protected:
   SplashViewTest() {
+    EventLogger::Init("Group_0");
     SoundManager::Instance();
     Host().Step();
   }
@@ -101,7 +103,7 @@ class SplashBoards : public SplashViewTest, public testing::WithParamInterface<B
 
 TEST_P(SplashBoards, ShowTheirPictureLogoBarSpriteAndAnalytics) {
   const BoardCase& c = GetParam();
-  const std::size_t loggedBefore = EventLogger::Logged().size();
+  const std::size_t loggedBefore = testing_support::StatisticsEvents().size();
   SplashView* splash = Open(c.type);
   ResourcePool& pool = ResourcePool::Instance();
   ASSERT_NE(splash->SplashImg()->GetTexture(), nullptr);
@@ -113,10 +115,10 @@ TEST_P(SplashBoards, ShowTheirPictureLogoBarSpriteAndAnalytics) {
   EXPECT_EQ(splash->LoadingThumb()->SpriteName(), c.thumb);
   ASSERT_NE(splash->LoadingThumb()->CurrentSprite(), nullptr);
   if (std::string(c.event).empty()) {
-    EXPECT_EQ(EventLogger::Logged().size(), loggedBefore);
+    EXPECT_EQ(testing_support::StatisticsEvents().size(), loggedBefore);
   } else {
-    ASSERT_EQ(EventLogger::Logged().size(), loggedBefore + 1);
-    EXPECT_EQ(EventLogger::Logged().back(), (LoggedEvent{c.event, "action", "times"}));
+    ASSERT_EQ(testing_support::StatisticsEvents().size(), loggedBefore + 1);
+    EXPECT_EQ(testing_support::StatisticsEvents().back(), (LoggedEvent{c.event, "action", "times"}));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/MotionModule.h"
 #include "engine/input/InputSystem.h"
+#include "engine/host/SystemScreens.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/routine/MainThread.h"
 #include "engine/scene/SceneManager.h"
@@ -23,6 +24,7 @@ HeadlessHost::~HeadlessHost() {
   Quit();
   runtime_.reset();
   MainThread::Clear();
+  SystemScreens::Clear();
 }
 
 bool HeadlessHost::Boot(const std::string& startScene) { return runtime_->Scenes().LoadSceneNow(startScene); }
@@ -32,6 +34,22 @@ void HeadlessHost::Step(int frames) {
     if (runtime_->IsPaused()) return;
     if (options_.clock) options_.clock->AdvanceSeconds(options_.frameDelta);
     runtime_->Frame(options_.frameDelta);
+    RunSystemScreens();
+  }
+}
+
+void HeadlessHost::RunSystemScreens() {
+  while (!runtime_->HasQuit()) {
+    std::optional<SystemScreen> screen = SystemScreens::TakeNext();
+    if (!screen) return;
+    runtime_->Pause();
+    SystemScreens::SetShowing(&*screen);
+    if (options_.onSystemScreen) options_.onSystemScreen(*screen);
+    runtime_->AdvanceRealtime(screen->scriptedSeconds);
+    if (options_.clock) options_.clock->AdvanceSeconds(screen->scriptedSeconds);
+    SystemScreens::SetShowing(nullptr);
+    if (screen->onClosed) screen->onClosed(screen->scriptedChoice);
+    runtime_->Resume();
   }
 }
 

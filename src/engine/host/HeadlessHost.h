@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Vec2.h"
+#include "engine/host/SystemScreen.h"
 #include "engine/input/InputEvents.h"
 #include "engine/time/DeviceClock.h"
 
@@ -14,6 +16,9 @@ namespace engine {
 struct HeadlessOptions {
   // Every frame advances scaled, unscaled and realtime by exactly this.
   float frameDelta = 1.0f / 60.0f;
+  // Runs while a system screen is up, before it closes (a screenshot of it,
+  // a test's look at it).
+  std::function<void(const SystemScreen&)> onSystemScreen;
   // Where saves live; empty keeps the current data folder.
   std::filesystem::path dataDir;
   // When set, installed as the device clock and advanced with every frame and
@@ -23,7 +28,10 @@ struct HeadlessOptions {
 
 // Runs the engine without a window for tests and scripted runs: fixed-delta
 // frames, injected pauses and quit, injected input. Owns the Runtime, with the
-// UI toolkit installed.
+// UI toolkit installed. System screens asked for during a frame run by their
+// script at its end: the app pauses, realtime (and the fake clock) advance by
+// the screen's span, the screen closes with its scripted choice, the app
+// resumes.
 class HeadlessHost {
  public:
   explicit HeadlessHost(HeadlessOptions options = {});
@@ -63,6 +71,8 @@ class HeadlessHost {
   void Drag(Vec2 from, Vec2 to, int moveFrames = 10);
 
  private:
+  void RunSystemScreens();
+
   HeadlessOptions options_;
   std::unique_ptr<Runtime> runtime_;
 };

@@ -15,6 +15,7 @@
   X(CustomerUserID, "key_user_customer_id", Text, "") \
   X(AndroidAdvertiseID, "android_advertise_id", Text, "") \
   X(AppflyerInfo, "appflyer_info", Json, "") \
+  X(AppflyerUploadPending, "key_appflyer_upload_pending", Bool, false) \
   X(SignUpFailRecord, "key_sign_up_fail_record", Bool, false) \
   X(SignUpFailReason, "key_sign_up_fail_reason", Text, "") \
   X(FbSyncServer, "key_fb_sync", Bool, false) \
@@ -64,6 +65,7 @@
   X(CurrentAppsFlyerUnits, "key_current_appsflyer_units", Int, 0) \
   X(PopAdsSaveModel, "pop_up_ads_save_model", Json, "") \
   X(UnclaimedEventReward, "timed_cur_event", Json, "") \
+  X(SettledEventRewards, "settled_event_rewards", Json, "") \
   X(HasShowEventTipView, "has_show_event_tip_view", Bool, false) \
   X(HasEnterEventScene, "has_enter_event_scene", Bool, false) \
   X(ShowedEnterTimedRankView, "key_enter_timed_rank_event", Bool, false) \
@@ -86,6 +88,8 @@
   X(ShowedRateUs, "rate_us_showed", Bool, false) \
   X(MaxPlaneLevelInMainScene, "max_plane_level_in_main", Int, 1) \
   X(MaxBadgeLevel, "max_badge_level", Int, 0) \
+  X(PendingRewardRecords, "pending_reward_records", Text, "") \
+  X(PendingRewardRecordsUnreadable, "pending_reward_records_unreadable", Text, "") \
   X(UnreadDailyQuestsMessageCount, "unread_daily_quests_msg_count", Int, 0) \
   X(MainSceneOfflineNotification, "main_scene_offline_notification", Json, "") \
   X(EventSceneOfflineNotification, "event_scene_offline_notification", Json, "") \

@@ -18,6 +18,7 @@
 #include "support/SaveStoreFixture.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/AnalyticsRecords.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class GameTimeManagerTest : public testing_support::SaveStoreFixture {
            "[backend]\nformal_server_address = https://backend.test\n";
     engine::DeviceClock::Install(clock);
     engine::HttpClient::UseTransport(transport);
+    EventLogger::Init("Group_0");
     // The cases need a board's free-diamond offer, not its planes and
     // upgrades, whose tables this asset folder does not hold.
     InstanceManager::ManagerFactories& make = InstanceManager::Factories();
@@ -92,7 +94,7 @@ class GameTimeManagerTest : public testing_support::SaveStoreFixture {
 
   std::vector<std::string> SyncResults() const {
     std::vector<std::string> results;
-    for (const auto& logged : EventLogger::Logged()) {
+    for (const auto& logged : testing_support::StatisticsEvents()) {
       if (logged.event == GameTimeManager::SYNC_EVENT) results.push_back(logged.parameterValue);
     }
     return results;

@@ -46,7 +46,7 @@ class InstanceManagerTest : public testing::Test {
     auto event = std::make_shared<EventOutputModel>();
     event->EventId = id;
     event->Status = "ongoing";
-    EventManager::Instance().timedEventModel = event;
+    EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
   }
 
   // Every known manager is made by a factory that writes its name into the
@@ -159,7 +159,7 @@ TEST_F(InstanceManagerTest, ANewTimedEventStartsAFreshEventBoardAndKeepsTheMainO
   EXPECT_EQ(instances.SpinDataManager(), mainSpin);
   EXPECT_EQ(InstanceManager::BoardOf(LevelId::level_2), (InstanceManager::BoardKey{2, "summer"}));
   EXPECT_EQ(InstanceManager::BoardOf(LevelId::level_1), (InstanceManager::BoardKey{1, "none"}));
-  EventManager::Instance().timedEventModel.reset();
+  EventManager::Instance().HoldEventForTesting(RankType::Timed, nullptr);
   EXPECT_EQ(InstanceManager::BoardOf(LevelId::level_4), (InstanceManager::BoardKey{4, "none"}));
 }
 

@@ -15,7 +15,7 @@
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
-#include "online/QoBehaviorEventHelper.h"
+#include "support/BehaviorRecords.h"
 #include "quests/MSTaskManager.h"
 #include "rewards/FreeDiamondManager.h"
 #include "social/EventManager.h"
@@ -83,6 +83,7 @@ class SceneSwitchTest : public testing::Test {
     managerHolder->AddComponent<Varkel::UICenterMasterManager>();
     engine::DontDestroyOnLoad(*managerHolder);
 
+    testing_support::BehaviorRecords::OpenGate();
     LevelManager::Instance().GetCurrentLevel();
     InstanceManager::Instance().InitGameData(LevelId::level_1);
     mainBoard = InstanceManager::Instance().CurrentContainer();
@@ -97,11 +98,8 @@ class SceneSwitchTest : public testing::Test {
     Journal().clear();
   }
 
-  static std::size_t EnterMapReports() {
-    std::size_t count = 0;
-    for (const auto& sent : QoBehaviorEventHelper::Sent()) count += sent.event == "enter_map" ? 1 : 0;
-    return count;
-  }
+  std::size_t EnterMapReports() const { return static_cast<std::size_t>(behaviour.Count("enter_map")); }
+  testing_support::BehaviorRecords behaviour;
   static std::string ActiveScene() { return engine::SceneManager::Current().ActiveSceneName(); }
   // Frames until the scene of that name is active (the frame of the swap).
   void StepUntilActive(const std::string& scene) {
@@ -178,7 +176,7 @@ TEST_F(SceneSwitchTest, QuestsAreSetUpForTheNewBoardOnlyUnderTheNewQuestVersion)
 TEST_F(SceneSwitchTest, ReturningReusesTheBoardAndANewTimedEventGetsAFreshOne) {
   auto event = std::make_shared<EventOutputModel>();
   event->EventId = "spring";
-  EventManager::Instance().timedEventModel = event;
+  EventManager::Instance().HoldEventForTesting(RankType::Timed, event);
   Switch(LevelId::level_2);
   const auto* springBoard = InstanceManager::Instance().CurrentContainer();
 
@@ -189,7 +187,7 @@ TEST_F(SceneSwitchTest, ReturningReusesTheBoardAndANewTimedEventGetsAFreshOne) {
 
   auto next = std::make_shared<EventOutputModel>();
   next->EventId = "summer";
-  EventManager::Instance().timedEventModel = next;
+  EventManager::Instance().HoldEventForTesting(RankType::Timed, next);
   Switch(LevelId::level_1);
   Switch(LevelId::level_2);
   EXPECT_NE(InstanceManager::Instance().CurrentContainer(), springBoard);

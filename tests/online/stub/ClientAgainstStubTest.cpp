@@ -26,6 +26,7 @@
 #include "board/GameStateManager.h"
 #include "social/GameEventHelper.h"
 #include "store/PurchaseDataManager.h"
+#include "StubControl.h"
 #include "stub-backend/StubBackend.h"
 #include "support/SaveStoreFixture.h"
 
@@ -100,24 +101,7 @@ class ClientAgainstStubTest : public testing_support::SaveStoreFixture {
 
   // A control route of the stub: its answer, or none when it failed.
   std::optional<engine::Json> Control(const std::string& path, const std::string& body = "") {
-    std::optional<engine::Json> answer;
-    bool done = false;
-    auto handle = [&](const engine::HttpResult& result) {
-      done = true;
-      if (result.Succeeded()) answer = engine::JsonText::Parse(result.body);
-    };
-    engine::HttpClient& http = engine::HttpClient::Instance();
-    if (body.empty()) {
-      http.Send(engine::HttpRequest::Get(stub->Address() + path), handle);
-    } else {
-      http.Send(engine::HttpRequest::PostText(stub->Address() + path, body, {{"Content-Type", "application/json"}}),
-                handle);
-    }
-    for (int i = 0; i < 1000 && !done; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      Host().Step();
-    }
-    return answer;
+    return testing_support::StubControl(Host(), stub->Address(), path, body);
   }
   // Signs up a fresh account and applies its answer.
   void SignUp() {
@@ -246,7 +230,7 @@ TEST_F(ClientAgainstStubTest, TheStubsConfigurationReachesEveryOwner) {
   EXPECT_TRUE(PurchaseDataManager::Instance().RemoteVipBlock().has_value());
   EXPECT_FALSE(saved.FreeDiamondBonusStr().empty());
   EXPECT_FALSE(saved.ShareContent().empty());
-  EXPECT_EQ(GameEventHelper::Instance().PermanentEventId, "skyport_season_1");
+  EXPECT_EQ(GameEventHelper::Instance().PermanentEventId(), "skyport_season_1");
   EXPECT_EQ(GameStateManager::Instance().LocalNotificationIndex, 2);
   EXPECT_FALSE(saved.IapConfig().empty());
   EXPECT_EQ(remote.QoBehaiviorWeight, 100);

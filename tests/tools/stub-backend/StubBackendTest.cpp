@@ -9,6 +9,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Base64.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonText.h"
 #include "support/TempDir.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr const char* kSalt = "xyz";
+constexpr const char* kAnalyticsKey = "0123456789abcdef";
 
 std::filesystem::path Repository() { return std::filesystem::current_path(); }
 
@@ -24,7 +27,8 @@ class StubBackendTest : public testing::Test {
   StubBackendTest() {
     std::filesystem::create_directories(dir.Path() / "config");
     std::ofstream(dir.Path() / "config" / "app_config.ini")
-        << "[app_config]\nClientName = skyport_test\n[backend]\nsigning_salt = " << kSalt << "\n";
+        << "[app_config]\nClientName = skyport_test\n[backend]\nsigning_salt = " << kSalt << "\n"
+        << "[analytics]\npayload_key = " << kAnalyticsKey << "\n";
     std::filesystem::copy_file(Repository() / "assets/Config/SimulatedSocialAccounts.json",
                                dir.Path() / "config" / "SimulatedSocialAccounts.json");
   }
@@ -255,6 +259,140 @@ TEST_F(StubBackendTest, ASettingsFileThatDoesNotReadStopsTheStartNamingIt) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("app_config.ini:3"), std::string::npos) << e.what();
   }
+}
+
+// An analytics upload body: the batch encrypted with `key`.
+std::string AnalyticsBody(const std::string& batch, const std::string& key = kAnalyticsKey) {
+  const engine::Bytes cipher = engine::Aes::EcbPkcs7Encrypt(
+      std::span(reinterpret_cast<const std::uint8_t*>(batch.data()), batch.size()),
+      std::span(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()));
+  return engine::JsonText::Write(engine::Json{{"data", engine::Base64::Encode(cipher)}});
+}
+
+engine::Json AnalyticsBatch(engine::Json events) {
+  engine::Json batch = engine::Json::object();
+  for (const char* member : {"ad_sdk_version", "country", "bundle_id", "app_name", "platform", "app_version",
+                             "os_version"}) {
+    batch[member] = "";
+  }
+  batch["wifi"] = true;
+  for (const char* member : {"country_code", "user_id", "customer_user_id", "appsflyer_device_id", "user_group",
+                             "device_type", "idfv", "idfa", "android_id", "gaid", "init_time", "time"}) {
+    batch[member] = "";
+  }
+  batch["user_id"] = "skyport_1001";
+  batch["session"] = "cust_1767279845";
+  batch["events"] = std::move(events);
+  return batch;
+}
+
+engine::Json Record(const std::string& name, std::int64_t localId) {
+  return {{"event_name", name}, {"time", "2026-01-01T15:04:05.000Z"}, {"custom_local_event_id", localId},
+          {"milisecs_in_session", 0}, {"placement_id", ""}, {"price", 0.0}};
+}
+
+TEST_F(StubBackendTest, AnalyticsBatchesAreDecryptedCheckedAndKeptRecordByRecord) {
+  Start();
+  // Analytics uploads carry neither the client headers nor an accesskey.
+  const httplib::Headers plain = {{"Content-Type", "application/json"}};
+  const std::string launch = AnalyticsBody(engine::JsonText::Write(AnalyticsBatch({Record("first_launch", 1),
+                                                                                   Record("launch", 2)})));
+  auto answer = client->Post("/v2/in-app-liquidate", plain, launch, "application/json");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(answer->body), (engine::Json{{"status", 0}, {"msg", "ok"}}));
+  // A behaviour record without the members that hold nothing.
+  const engine::Json trimmed = {{"event_name", "level_up"}, {"time", "t"}, {"custom_local_event_id", 1},
+                                {"exp_level", 4}};
+  answer = client->Post("/v2/in-app-behavior", plain, AnalyticsBody(engine::JsonText::Write(AnalyticsBatch({trimmed}))),
+                        "application/json");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200) << answer->body;
+
+  const engine::Json records = Control("/stub/analytics?kind=monetization")["records"];
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0]["event_name"], "first_launch");
+  EXPECT_EQ(records[0]["kind"], "monetization");
+  EXPECT_EQ(records[0]["session"], "cust_1767279845");
+  EXPECT_EQ(records[0]["user_id"], "skyport_1001");
+  EXPECT_EQ(records[1]["custom_local_event_id"], 2);
+  EXPECT_EQ(records[0]["batch"], records[1]["batch"]);
+  // The record as it came, members in their order.
+  EXPECT_EQ(engine::JsonText::Write(records[1]["record"]), engine::JsonText::Write(Record("launch", 2)));
+  EXPECT_EQ(Control("/stub/analytics")["records"].size(), 3u);
+  EXPECT_EQ(Control("/stub/analytics?event_name=level_up")["records"][0]["record"]["exp_level"], 4);
+}
+
+TEST_F(StubBackendTest, AnAnalyticsBodyThatDoesNotReadAsABatchGets400WithTheReason) {
+  Start();
+  engine::Json noSession = AnalyticsBatch({Record("launch", 1)});
+  noSession.erase("session");
+  engine::Json wifiText = AnalyticsBatch({Record("launch", 1)});
+  wifiText["wifi"] = "true";
+  engine::Json noMillis = Record("launch", 1);
+  noMillis.erase("milisecs_in_session");
+  struct Case {
+    const char* what;
+    std::string route;
+    std::string body;
+    const char* reasonPart;
+  };
+  const Case cases[] = {
+      {"not JSON", "/v2/in-app-ad", "{nope", "not a JSON object"},
+      {"no data", "/v2/in-app-ad", "{\"payload\":\"x\"}", "\"data\""},
+      {"data that is no Base64", "/v2/in-app-ad", "{\"data\":\"%%%\"}", "decrypt"},
+      {"another key", "/v2/in-app-ad", AnalyticsBody("{}", "fedcba9876543210"), "decrypt"},
+      {"a batch that is no JSON", "/v2/in-app-ad", AnalyticsBody("nope"), "not JSON"},
+      {"no session", "/v2/in-app-liquidate", AnalyticsBody(engine::JsonText::Write(noSession)), "session"},
+      {"wifi as text", "/v2/in-app-liquidate", AnalyticsBody(engine::JsonText::Write(wifiText)), "wifi"},
+      {"a record without name", "/v2/in-app-liquidate",
+       AnalyticsBody(engine::JsonText::Write(AnalyticsBatch({{{"time", "t"}, {"custom_local_event_id", 1}}}))),
+       "event_name"},
+      {"a monetization record without milliseconds", "/v2/in-app-liquidate",
+       AnalyticsBody(engine::JsonText::Write(AnalyticsBatch({noMillis}))), "milisecs_in_session"},
+  };
+  for (const Case& c : cases) {
+    const auto answer = client->Post(c.route.c_str(), c.body, "application/json");
+    ASSERT_TRUE(answer) << c.what;
+    EXPECT_EQ(answer->status, 400) << c.what;
+    const auto body = engine::JsonText::TryParse(answer->body);
+    ASSERT_TRUE(body) << c.what;
+    EXPECT_EQ((*body)["status"], 1) << c.what;
+    EXPECT_NE((*body)["msg"].get<std::string>().find(c.reasonPart), std::string::npos) << c.what << ": " << answer->body;
+  }
+  EXPECT_TRUE(Control("/stub/analytics")["records"].empty());
+  const auto get = client->Get("/v2/in-app-ad");
+  ASSERT_TRUE(get);
+  EXPECT_EQ(get->status, 405);
+}
+
+TEST_F(StubBackendTest, AnalyticsUploadsFailForAWhileOrForACountOnRequest) {
+  Start();
+  const std::string body = AnalyticsBody(engine::JsonText::Write(AnalyticsBatch({Record("launch", 1)})));
+  auto status = [&](const char* route) {
+    const auto answer = client->Post(route, body, "application/json");
+    return answer ? answer->status : -1;
+  };
+  Control("/stub/analytics/fail", R"({"seconds": 60, "status": 502})");
+  EXPECT_EQ(status("/v2/in-app-liquidate"), 502);
+  EXPECT_EQ(status("/v2/in-app-behavior"), 502);
+  Control("/stub/analytics/fail", R"({"seconds": 0})");
+  EXPECT_EQ(status("/v2/in-app-liquidate"), 200);
+
+  Control("/stub/faults", R"({"route": "/v2/in-app-ad", "count": 1, "status": 500})");
+  EXPECT_EQ(status("/v2/in-app-ad"), 500);
+  EXPECT_EQ(status("/v2/in-app-ad"), 200);
+  EXPECT_EQ(Control("/stub/analytics")["records"].size(), 2u) << "failed uploads keep nothing";
+}
+
+TEST_F(StubBackendTest, WithoutAPayloadKeyTheAnalyticsRoutesAreUnavailable) {
+  std::ofstream(dir.Path() / "config" / "app_config.ini")
+      << "[app_config]\nClientName = skyport_test\n[backend]\nsigning_salt = " << kSalt << "\n";
+  Start();
+  const auto answer = client->Post("/v2/in-app-liquidate", AnalyticsBody("{}"), "application/json");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 503);
+  EXPECT_NE(answer->body.find("payload_key"), std::string::npos);
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ StubService::StubService(StubSettings settings, std::unique_ptr<StubState> state
   std::vector<std::string> socialIds;
   for (const auto& [id, account] : settings_.socialAccounts) socialIds.push_back(id);
   events_ = std::make_unique<StubEvents>(std::move(socialIds));
+  analytics_ = std::make_unique<StubAnalytics>(settings_.analyticsKey, *state_);
 }
 
 Json StubService::RemoteConfigAnswer(const Json& user) {
@@ -203,6 +204,15 @@ std::optional<StubService::Fault> StubService::NextFault(const std::string& path
   return std::nullopt;
 }
 
+std::optional<HttpResponseOut> StubService::ScriptedFault(const std::string& path) {
+  const auto fault = NextFault(path);
+  if (!fault) return std::nullopt;
+  if (fault->waitMs > 0 && !Wait(fault->waitMs)) return HttpResponseOut{0, "", true};
+  if (fault->drop) return HttpResponseOut{0, "", true};
+  if (fault->status != 0) return HttpServer::Error(fault->status, "a scripted answer");
+  return std::nullopt;
+}
+
 HttpResponseOut StubService::Handle(const HttpRequestIn& request) {
   // A page in a browser on this machine cannot name our Host.
   const std::string host = request.Header("host");
@@ -212,6 +222,10 @@ HttpResponseOut StubService::Handle(const HttpRequestIn& request) {
   }
   if (request.method == "POST" && request.Header("content-type").rfind("application/json", 0) != 0) {
     return HttpServer::Error(415, "POST bodies must be application/json");
+  }
+  if (const auto kind = StubAnalytics::KindOfRoute(request.path)) {
+    if (auto fault = ScriptedFault(request.path)) return *fault;
+    return analytics_->Handle(*kind, request);
   }
   try {
     if (request.path.starts_with("/stub/")) return Control(request);
@@ -236,11 +250,7 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
   if (request.method != route->method) {
     return HttpServer::Error(405, request.path + " takes " + route->method + ", not " + request.method);
   }
-  if (const auto fault = NextFault(request.path)) {
-    if (fault->waitMs > 0 && !Wait(fault->waitMs)) return {0, "", true};
-    if (fault->drop) return {0, "", true};
-    if (fault->status != 0) return HttpServer::Error(fault->status, "a scripted answer");
-  }
+  if (auto fault = ScriptedFault(request.path)) return *fault;
   for (const char* header : {"content-type", "client-name", "client-version"}) {
     if (request.Header(header).empty()) throw Refusal{400, std::string("the header ") + header + " is missing"};
   }
@@ -285,8 +295,19 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
       const Json& user = Object(body, "user", "user");
       if (user.contains("user_name")) account->userName = Text(user, "user_name", "user.user_name");
       if (user.contains("user_level")) account->level = static_cast<std::int32_t>(Integer(user, "user_level", "user.user_level"));
+      if (user.contains("category")) {
+        const std::string category = Text(user, "category", "user.category");
+        state_->SaveAttributionCategory(account->userId, category);
+        return Answer({{"user", {{"category", category}}}});
+      }
       state_->SaveAccount(*account);
       return Answer({{"user", {{"user_name", account->userName}, {"user_level", account->level}}}});
+    }
+    if (action == "update_appsflyer_info") {
+      const Json& info = Member(body, "appsflyer_info", "appsflyer_info");
+      if (!info.is_object() && !info.is_null()) throw Refusal{400, "\"appsflyer_info\" must be an object or null"};
+      state_->SaveAttributionInfo(account->userId, engine::JsonText::Write(info));
+      return Answer(Json::object());
     }
     if (action == "bind_sns_account") {
       const std::string token = Text(body, "auth_token", "auth_token");
@@ -655,6 +676,23 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     }
     return Answer({{"scores", list}});
   }
+  if (path == "/stub/analytics/fail") {
+    expect("POST");
+    const std::int64_t seconds = Integer(body, "seconds", "seconds");
+    if (seconds < 0 || seconds > 86400) throw Refusal{400, "\"seconds\" must be 0 to 86400"};
+    const std::int64_t status = body.contains("status") ? Integer(body, "status", "status") : 503;
+    if (status < 400 || status > 599) throw Refusal{400, "\"status\" must be 400 to 599"};
+    analytics_->FailFor(static_cast<int>(seconds), static_cast<int>(status));
+    return Answer(Json::object());
+  }
+  if (path == "/stub/analytics") {
+    expect("GET");
+    const std::string kind = request.QueryValue("kind");
+    if (!kind.empty() && kind != "monetization" && kind != "behavior" && kind != "ad_sdk") {
+      throw Refusal{400, "\"kind\" is monetization, behavior or ad_sdk"};
+    }
+    return Answer({{"records", analytics_->Records(kind, request.QueryValue("event_name"))}});
+  }
   if (path == "/stub/reset") {
     expect("POST");
     state_->Reset();
@@ -662,6 +700,7 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     faults_.clear();
     remoteVariant_ = "full";
     expiredTokens_.clear();
+    analytics_->FailFor(0, 503);
     return Answer(Json::object());
   }
   if (path == "/stub/accounts") {
@@ -669,6 +708,10 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     Json list = Json::array();
     for (const Account& account : state_->Accounts()) list.push_back(AccountJson(account));
     return Answer({{"accounts", std::move(list)}});
+  }
+  if (path == "/stub/attributions") {
+    expect("GET");
+    return Answer({{"attributions", state_->Attributions()}});
   }
   if (path == "/stub/logs") {
     expect("GET");

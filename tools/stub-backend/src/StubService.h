@@ -11,6 +11,7 @@
 #include <set>
 
 #include "HttpServer.h"
+#include "StubAnalytics.h"
 #include "StubEvents.h"
 #include "StubSettings.h"
 #include "StubState.h"
@@ -20,7 +21,8 @@ namespace stub_backend {
 // The backend's routes and the stub's control routes over the state. Checks
 // as the real service: Host (403), the three headers (400), the POST
 // accesskey over the raw body (403), the method (405), the body's shape
-// (400 naming the field), the route (404), the user id (404).
+// (400 naming the field), the route (404), the user id (404). The analytics
+// upload routes have rules of their own (StubAnalytics).
 class StubService {
  public:
   StubService(StubSettings settings, std::unique_ptr<StubState> state);
@@ -46,6 +48,8 @@ class StubService {
                                            const HttpRequestIn& request, const engine::Json& body);
   engine::Json RemoteConfigAnswer(const engine::Json& user);
   std::optional<Fault> NextFault(const std::string& path);
+  // The answer of the route's next scripted fault, if one is queued.
+  std::optional<HttpResponseOut> ScriptedFault(const std::string& path);
   // False when the stub stopped during the wait.
   bool Wait(int milliseconds);
 
@@ -63,6 +67,7 @@ class StubService {
   std::string remoteVariant_ = "full";
   std::set<std::string> expiredTokens_;
   std::unique_ptr<StubEvents> events_;
+  std::unique_ptr<StubAnalytics> analytics_;
 };
 
 }  // namespace stub_backend

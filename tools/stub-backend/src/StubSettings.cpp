@@ -44,6 +44,10 @@ StubSettings StubSettings::Load(const StubOptions& options) {
   settings.salt = *salt;
   settings.clientName = ini.GetOr("app_config", "ClientName", "");
   if (settings.clientName.empty()) throw std::runtime_error(config.string() + ": [app_config] has no ClientName");
+  settings.analyticsKey = ini.GetOr("analytics", "payload_key", "");
+  if (!settings.analyticsKey.empty() && settings.analyticsKey.size() != 16) {
+    throw std::runtime_error(config.string() + ": [analytics] payload_key must be 16 characters");
+  }
 
   const std::filesystem::path remote = std::filesystem::path(options.fixturesDir) / "remote_config.json";
   settings.remoteConfig = ReadJson(remote);

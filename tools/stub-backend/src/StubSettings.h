@@ -22,6 +22,9 @@ struct SocialAccount {
 struct StubSettings {
   std::string salt;
   std::string clientName;
+  // [analytics] payload_key: the key of the analytics uploads; empty when
+  // the configuration has none (the analytics routes then answer 503).
+  std::string analyticsKey;
   engine::Json remoteConfig;
   std::map<std::string, SocialAccount> socialAccounts;
 

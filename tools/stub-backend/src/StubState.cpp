@@ -48,6 +48,7 @@ class Statement {
   }
   std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
   double Real(int column) const { return sqlite3_column_double(statement_, column); }
+  sqlite3_stmt* Raw() const { return statement_; }
 
  private:
   sqlite3_stmt* statement_ = nullptr;
@@ -126,6 +127,7 @@ StubState::StubState(const std::string& file, std::vector<std::string>& warnings
     warnings.push_back("the stub database " + file + " was migrated from schema " + std::to_string(version) + " to " +
                        std::to_string(kSchemaVersion));
   }
+  CreateLaterTables();
   Statement last(db_, "SELECT coalesce(max(timestamp), 0) FROM mails");
   last.Step();
   lastMailTimestamp_ = last.Int(0);
@@ -160,6 +162,15 @@ void StubState::CreateSchema() {
        " units INTEGER NOT NULL, body TEXT NOT NULL, claimed INTEGER NOT NULL, PRIMARY KEY (user_id, event_id));"
        "INSERT INTO meta VALUES ('schema_version', '3'), ('clock_offset_ms', '0'), ('serial', '1000');"
        "COMMIT;");
+}
+
+// The analytics records came without a schema bump: the table is made
+// wherever it is missing, so databases of every version gain it alike.
+void StubState::CreateLaterTables() {
+  Exec("CREATE TABLE IF NOT EXISTS analytics_records (id INTEGER PRIMARY KEY, batch INTEGER NOT NULL,"
+       " kind TEXT NOT NULL, session TEXT NOT NULL, user_id TEXT NOT NULL, event_name TEXT NOT NULL,"
+       " local_id INTEGER NOT NULL, time TEXT NOT NULL, record TEXT NOT NULL, received_ms INTEGER NOT NULL);");
+  Exec("CREATE TABLE IF NOT EXISTS attributions (user_id TEXT PRIMARY KEY, category TEXT, appsflyer_info TEXT);");
 }
 
 void StubState::Migrate(int fromVersion) {
@@ -300,6 +311,35 @@ engine::Json StubState::Uploads() {
   return list;
 }
 
+void StubState::SaveAttributionCategory(const std::string& userId, const std::string& category) {
+  std::lock_guard lock(mutex_);
+  Statement save(db_,
+                 "INSERT INTO attributions (user_id, category) VALUES (?, ?)"
+                 " ON CONFLICT(user_id) DO UPDATE SET category = excluded.category");
+  save.Bind(1, userId).Bind(2, category).Step();
+}
+
+void StubState::SaveAttributionInfo(const std::string& userId, const std::string& info) {
+  std::lock_guard lock(mutex_);
+  Statement save(db_,
+                 "INSERT INTO attributions (user_id, appsflyer_info) VALUES (?, ?)"
+                 " ON CONFLICT(user_id) DO UPDATE SET appsflyer_info = excluded.appsflyer_info");
+  save.Bind(1, userId).Bind(2, info).Step();
+}
+
+engine::Json StubState::Attributions() {
+  std::lock_guard lock(mutex_);
+  Statement all(db_, "SELECT user_id, category, appsflyer_info FROM attributions ORDER BY rowid");
+  engine::Json list = engine::Json::array();
+  while (all.Step()) {
+    engine::Json entry = {{"user_id", all.Text(0)}, {"category", nullptr}, {"appsflyer_info", nullptr}};
+    if (sqlite3_column_type(all.Raw(), 1) != SQLITE_NULL) entry["category"] = all.Text(1);
+    if (sqlite3_column_type(all.Raw(), 2) != SQLITE_NULL) entry["appsflyer_info"] = engine::JsonText::Parse(all.Text(2));
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
 void StubState::AddLog(const std::string& userId, const std::string& logType, const std::string& data) {
   std::lock_guard lock(mutex_);
   Statement add(db_, "INSERT INTO logs (user_id, log_type, data, received_ms) VALUES (?, ?, ?, ?)");
@@ -395,10 +435,46 @@ void StubState::MarkClaimed(const std::string& userId, const std::string& eventI
   mark.Bind(1, userId).Bind(2, eventId).Step();
 }
 
+void StubState::AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records) {
+  std::lock_guard lock(mutex_);
+  const std::int64_t now = NowMillis();
+  Exec("BEGIN;");
+  try {
+    Statement next(db_, "SELECT coalesce(max(batch), 0) + 1 FROM analytics_records");
+    next.Step();
+    const std::int64_t batch = next.Int(0);
+    for (const AnalyticsRecord& record : records) {
+      Statement add(db_,
+                    "INSERT INTO analytics_records (batch, kind, session, user_id, event_name, local_id, time, record,"
+                    " received_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+      add.Bind(1, batch).Bind(2, record.kind).Bind(3, record.session).Bind(4, record.userId).Bind(5, record.eventName);
+      add.Bind(6, record.localId).Bind(7, record.time).Bind(8, record.json).Bind(9, now).Step();
+    }
+  } catch (...) {
+    Exec("ROLLBACK;");
+    throw;
+  }
+  Exec("COMMIT;");
+}
+
+std::vector<AnalyticsRecord> StubState::AnalyticsRecords(const std::string& kind) {
+  std::lock_guard lock(mutex_);
+  Statement all(db_,
+                "SELECT kind, session, user_id, event_name, local_id, time, record, batch FROM analytics_records"
+                " WHERE ?1 = '' OR kind = ?1 ORDER BY id");
+  all.Bind(1, kind);
+  std::vector<AnalyticsRecord> records;
+  while (all.Step()) {
+    records.push_back({all.Text(0), all.Text(1), all.Text(2), all.Text(3), all.Int(4), all.Text(5), all.Text(6),
+                       all.Int(7)});
+  }
+  return records;
+}
+
 void StubState::Reset() {
   std::lock_guard lock(mutex_);
-  Exec("BEGIN; DELETE FROM accounts; DELETE FROM mails; DELETE FROM uploads; DELETE FROM logs;"
-       " DELETE FROM check_ins; DELETE FROM received; DELETE FROM scores; UPDATE meta SET value = '0' WHERE key = 'clock_offset_ms';"
+  Exec("BEGIN; DELETE FROM accounts; DELETE FROM analytics_records; DELETE FROM mails; DELETE FROM uploads; DELETE FROM logs;"
+       " DELETE FROM check_ins; DELETE FROM received; DELETE FROM scores; DELETE FROM attributions; UPDATE meta SET value = '0' WHERE key = 'clock_offset_ms';"
        " COMMIT;");
 }
 

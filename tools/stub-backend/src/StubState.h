@@ -47,6 +47,21 @@ struct Score {
   bool claimed = false;
 };
 
+// One record of an accepted analytics batch.
+struct AnalyticsRecord {
+  // "monetization", "behavior" or "ad_sdk".
+  std::string kind;
+  std::string session;
+  std::string userId;
+  std::string eventName;
+  std::int64_t localId = 0;
+  std::string time;
+  // The record's JSON text as it arrived.
+  std::string json;
+  // The accepted batch it came in, counted from 1 across kinds.
+  std::int64_t batch = 0;
+};
+
 // The stub's state in one SQLite database (in memory without a file), with
 // a schema version: an older file is migrated, an unreadable one is moved
 // aside (the warning names it) and a fresh one is made. Every call takes the
@@ -82,6 +97,11 @@ class StubState {
   void SaveUpload(const std::string& userId, const std::string& data);
   std::optional<std::string> Upload(const std::string& userId);
   engine::Json Uploads();
+  // The attribution updates of an account: its user category and its
+  // conversion data (JSON text), each kept as last sent.
+  void SaveAttributionCategory(const std::string& userId, const std::string& category);
+  void SaveAttributionInfo(const std::string& userId, const std::string& info);
+  engine::Json Attributions();
 
   void AddLog(const std::string& userId, const std::string& logType, const std::string& data);
   engine::Json Logs();
@@ -97,6 +117,12 @@ class StubState {
   std::vector<Score> ScoresOfUser(const std::string& userId);
   void MarkClaimed(const std::string& userId, const std::string& eventId);
 
+  // Keeps the records of one accepted batch together (under a new batch
+  // number, the `batch` fields are ignored).
+  void AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records);
+  // One kind's records (every kind's when empty), in arrival order.
+  std::vector<AnalyticsRecord> AnalyticsRecords(const std::string& kind);
+
   // Forgets every account, mail, upload, log and record; the clock offset
   // returns to 0.
   void Reset();
@@ -104,6 +130,8 @@ class StubState {
  private:
   void Exec(const std::string& sql);
   void CreateSchema();
+  // Tables a database of any schema version may lack.
+  void CreateLaterTables();
   void Migrate(int fromVersion);
   std::int64_t NextSerial();
 

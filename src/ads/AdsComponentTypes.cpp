@@ -1,0 +1,13 @@
+#include "ads/AdsComponentTypes.h"
+
+#include "ads/AdSDKInitializtionCoordinator.h"
+#include "ads/DebugEventLogView.h"
+#include "engine/resource/ComponentRegistry.h"
+#include "platform/ads/IronSourceEvents.h"
+
+void RegisterAdsComponentTypes() {
+  using OrvoAdsHelper::DebugEventLogView;
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<DebugEventLogView>("DebugEventLogView");
+  ComponentRegistry::Register<platform::IronSourceEvents>(AdSDKInitializtionCoordinator::kIronSourceEventsName);
+}

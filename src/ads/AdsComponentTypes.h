@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the ads layer's component types under the names templates and
+// by-name lookups use: the debug log window and the IronSource SDK's event
+// receiver (made by name for the IronSource bridge).
+void RegisterAdsComponentTypes();

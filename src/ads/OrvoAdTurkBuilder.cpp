@@ -1,0 +1,74 @@
+#include "ads/OrvoAdTurkBuilder.h"
+
+#include "ads/OrvoAdAdmobTurk.h"
+#include "ads/OrvoAdApplovinTurk.h"
+#include "ads/OrvoAdBytedanceUnionTurk.h"
+#include "ads/OrvoAdChartBoostTurk.h"
+#include "ads/OrvoAdFacebookTurk.h"
+#include "ads/OrvoAdIronSourceTurk.h"
+#include "ads/OrvoAdNetworkNames.h"
+#include "ads/OrvoAdVendorAdsTurk.h"
+#include "ads/OrvoAdVungleTurk.h"
+
+OrvoAdTurkBuilder::OrvoAdTurkBuilder() {
+  Register("vungle", std::make_shared<OrvoAdVungleTurk>());
+  Register("ironsource", std::make_shared<OrvoAdIronSourceTurk>());
+  Register("admob", std::make_shared<OrvoAdAdmobTurk>());
+  Register("fb_an", std::make_shared<OrvoAdFacebookTurk>());
+  Register("applovin", std::make_shared<OrvoAdApplovinTurk>());
+  Register("chartboost", std::make_shared<OrvoAdChartBoostTurk>());
+  Register("vendorads", std::make_shared<OrvoAdVendorAdsTurk>());
+  Register("bytedance_union", std::make_shared<OrvoAdBytedanceUnionTurk>());
+}
+
+void OrvoAdTurkBuilder::Register(const std::string& name, std::shared_ptr<OrvoAdTurk> adapter) {
+  mTurks.Set(name, std::move(adapter));
+}
+
+OrvoAdTurk* OrvoAdTurkBuilder::GetAdTurk(const std::string& name) const {
+  const auto* adapter = mTurks.Find(name);
+  return adapter != nullptr ? adapter->get() : nullptr;
+}
+
+std::vector<std::string> OrvoAdTurkBuilder::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, adapter] : mTurks) names.push_back(name);
+  return names;
+}
+
+void OrvoAdTurkBuilder::PrepareTurks(const OrvoVideoInitializationModel* model, IKvRewardVideoManager* videoDelegate) {
+  if (model == nullptr || !model->placementModels) return;
+  for (const auto& [name, adapter] : mTurks) {
+    const auto network = OrvoAdNetworkNames::VideoNetworkNamed(name);
+    if (!network || !adapter) continue;
+    const OrvoVideoInitializationSDK* settings = model->SDKs.GetSDKConfig(*network);
+    if (settings == nullptr) continue;
+    std::vector<std::string> ids;
+    for (const auto& placement : *model->placementModels) {
+      for (const auto& row : placement.placementIdModels) {
+        if (row.platform == *network) ids.push_back(row.placementId);
+      }
+    }
+    adapter->SetVideoDelegate(videoDelegate);
+    adapter->InitVideo(*settings, ids);
+  }
+}
+
+void OrvoAdTurkBuilder::PrepareTurks(const OrvoInterstitialInitializationModel* model,
+                                     IWzInterstitialAdDelegate* interstitialDelegate) {
+  if (model == nullptr || !model->placementModels) return;
+  for (const auto& [name, adapter] : mTurks) {
+    const auto network = OrvoAdNetworkNames::InterstitialNetworkNamed(name);
+    if (!network || !adapter) continue;
+    const OrvoInterstitialSinglePlatformSDKConfigModel* settings = model->GetSDKConfig(*network);
+    if (settings == nullptr) continue;
+    std::vector<std::string> ids;
+    for (const auto& placement : *model->placementModels) {
+      for (const auto& row : placement.PlacementIdsArray) {
+        if (row.Platform == *network) ids.push_back(row.PlacementId);
+      }
+    }
+    adapter->SetInterstitialDelegate(interstitialDelegate);
+    adapter->InitInterstitial(*settings, ids);
+  }
+}

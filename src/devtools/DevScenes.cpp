@@ -1,0 +1,28 @@
+#include "devtools/DevScenes.h"
+
+#include "devtools/QoEventTest.h"
+#include "engine/scene/SceneManager.h"
+
+namespace devtools {
+
+const std::vector<DevScenes::Entry>& DevScenes::All() {
+  static const std::vector<Entry> entries = {
+      {QoEventSystem::QoEventTest::kSceneName,
+       "the analytics tracker on sample data: one button per sample event, the queues on screen",
+       &QoEventSystem::QoEventTest::BuildScene},
+  };
+  return entries;
+}
+
+const DevScenes::Entry* DevScenes::Find(const std::string& name) {
+  for (const Entry& entry : All()) {
+    if (name == entry.name) return &entry;
+  }
+  return nullptr;
+}
+
+void DevScenes::Register(engine::SceneManager& scenes) {
+  for (const Entry& entry : All()) scenes.Register(entry.name, [build = entry.build] { build(); });
+}
+
+}  // namespace devtools

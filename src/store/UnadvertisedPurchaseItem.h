@@ -1,0 +1,6 @@
+#pragma once
+
+#include "store/BasePurchaseItem.h"
+
+// The no-ads product.
+struct UnadvertisedPurchaseItem : BasePurchaseItem {};

@@ -1,0 +1,32 @@
+#include "StubControl.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/json/JsonText.h"
+#include "engine/net/HttpClient.h"
+
+namespace testing_support {
+
+std::optional<engine::Json> StubControl(engine::HeadlessHost& host, const std::string& address,
+                                        const std::string& path, const std::string& body) {
+  std::optional<engine::Json> answer;
+  bool done = false;
+  auto handle = [&](const engine::HttpResult& result) {
+    done = true;
+    if (result.Succeeded()) answer = engine::JsonText::Parse(result.body);
+  };
+  engine::HttpClient& http = engine::HttpClient::Instance();
+  if (body.empty()) {
+    http.Send(engine::HttpRequest::Get(address + path), handle);
+  } else {
+    http.Send(engine::HttpRequest::PostText(address + path, body, {{"Content-Type", "application/json"}}), handle);
+  }
+  for (int i = 0; i < 1000 && !done; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    host.Step();
+  }
+  return answer;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/host/HeadlessHost.h"
+#include "engine/json/Json.h"
+
+namespace testing_support {
+
+// A control route of the stub at `address`, sent through the engine's HTTP
+// client (GET without a body, else POST), stepping the host's frames until
+// the answer has come (at most five seconds): its JSON, or none when it
+// failed.
+std::optional<engine::Json> StubControl(engine::HeadlessHost& host, const std::string& address,
+                                        const std::string& path, const std::string& body = "");
+
+}  // namespace testing_support
