@@ -87,16 +87,25 @@ void AppsFlyerTrackerCallbacks::OnAppsFlyerInfoUpdated() {
       settle(false);
     };
   };
+  // The data follows the category's answer, so the backend hears them in
+  // this order; a refused category does not hold the data back.
+  auto postInfo = [settle, failed] {
+    OrvoNetwork::Client::PostAppFlyerInfo(
+        [settle](const OrvoNetwork::AppflyerAPOutput&) {
+          engine::Log::Info("updated: the attribution data reached the backend");
+          settle(true);
+        },
+        failed("The attribution data upload"));
+  };
   OrvoNetwork::Client::UpdateCategory(
-      [settle](const OrvoNetwork::UpdateCategoryOutput&) {
+      [settle, postInfo](const OrvoNetwork::UpdateCategoryOutput&) {
         engine::Log::Info("update user: the attribution category reached the backend");
         settle(true);
+        postInfo();
       },
-      failed("The attribution category upload"));
-  OrvoNetwork::Client::PostAppFlyerInfo(
-      [settle](const OrvoNetwork::AppflyerAPOutput&) {
-        engine::Log::Info("updated: the attribution data reached the backend");
-        settle(true);
-      },
-      failed("The attribution data upload"));
+      [fail = failed("The attribution category upload"), postInfo](OrvoNetwork::ErrorState state, std::int32_t code,
+                                                                   const std::string& message) {
+        fail(state, code, message);
+        postInfo();
+      });
 }

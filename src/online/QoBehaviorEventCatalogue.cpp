@@ -36,7 +36,8 @@ bool Assign(Member& member, const QoBehaviorValue::Value& value) {
 
 }  // namespace
 
-#define QO_BEHAVIOR_LIST(...) {__VA_ARGS__}
+#define QO_BEHAVIOR_LIST(...) \
+  { __VA_ARGS__ }
 #define QO_BEHAVIOR_EVENT_ROW(method, names, fields, snapshot) \
   QoBehaviorEventRow{QoBehaviorEvent::method, #method, QO_BEHAVIOR_LIST names, QO_BEHAVIOR_LIST fields, snapshot},
 

@@ -145,9 +145,9 @@ void QoBehaviorEventHelper::TrackPlayVideoFreePlane(const std::string& adPlatfor
                                                     const std::string& rewardType, std::int32_t level) {
   Send(E::TrackPlayVideoFreePlane, "", {adPlatform, placementId, rewardType, level});
 }
-void QoBehaviorEventHelper::TrackCompleteFreePlaneVideo(const std::string& adPlatform,
-                                                        const std::string& placementId, double useTime,
-                                                        const std::string& rewardType, std::int32_t level) {
+void QoBehaviorEventHelper::TrackCompleteFreePlaneVideo(const std::string& adPlatform, const std::string& placementId,
+                                                        double useTime, const std::string& rewardType,
+                                                        std::int32_t level) {
   Send(E::TrackCompleteFreePlaneVideo, "", {adPlatform, placementId, useTime, rewardType, level});
 }
 void QoBehaviorEventHelper::TrackGetFreePlaneReward(const std::string& method, const std::string& rewardType,
@@ -223,8 +223,9 @@ void QoBehaviorEventHelper::TrackSpin(const std::string& name) {
 void QoBehaviorEventHelper::TrackSpinVideo(const std::string& name, const std::string& adPlatform,
                                            const std::string& placementId) {
   if (!CheckEventAvaiable()) return;
-  Deliver(E::TrackSpinVideo, name,
-          {adPlatform, placementId, QoBehaviorGameState::SpinRemainTimes(), IsCompleteVideo(name) ? VideoShowTime() : 0.0});
+  Deliver(
+      E::TrackSpinVideo, name,
+      {adPlatform, placementId, QoBehaviorGameState::SpinRemainTimes(), IsCompleteVideo(name) ? VideoShowTime() : 0.0});
 }
 void QoBehaviorEventHelper::GetRewardSpin(GetRewardMethod method, const std::string& rewardType,
                                           double rewardPlaneLevelAvg) {
@@ -265,7 +266,7 @@ void QoBehaviorEventHelper::TrackBuyLimitedOfferSuccess(const std::string& produ
 
 void QoBehaviorEventHelper::TrackRemoveAds(const std::string& name) {
   if (!CheckEventAvaiable()) return;
-  const BasePurchaseItem* product = PurchaseDataManager::Instance().UnadvertisedPurchaseItem();
+  const std::shared_ptr<BasePurchaseItem> product = PurchaseDataManager::Instance().UnadvertisedPurchaseItem();
   if (product == nullptr) return;
   const std::optional<double> dollars = SpiltDollar(product->price);
   if (!dollars) return;
@@ -275,7 +276,7 @@ void QoBehaviorEventHelper::TrackRemoveAds(const std::string& name) {
 void QoBehaviorEventHelper::SendMembership(QoBehaviorEvent event) {
   if (!CheckEventAvaiable()) return;
   const std::string from = EntranceHelper::NameOf(EntranceHelper::SubEntrance);
-  const BasePurchaseItem* product = PurchaseDataManager::Instance().VIPSubscription();
+  const std::shared_ptr<BasePurchaseItem> product = PurchaseDataManager::Instance().VIPSubscription();
   if (product == nullptr) {
     // No subscription on offer: the window still opened from somewhere.
     Deliver(event, "", {"", 0.0, from});
@@ -316,12 +317,14 @@ void QoBehaviorEventHelper::TrackOpenAirdrop() {
 }
 void QoBehaviorEventHelper::TrackOpenUpgrade() {
   if (!CheckEventAvaiable()) return;
-  Deliver(E::TrackOpenUpgrade, "", {AirdropFrom(), QoBehaviorGameState::CardsStatus(), QoBehaviorGameState::MedalCount()});
+  Deliver(E::TrackOpenUpgrade, "",
+          {AirdropFrom(), QoBehaviorGameState::CardsStatus(), QoBehaviorGameState::MedalCount()});
 }
 void QoBehaviorEventHelper::TrackBuyAirdrop(const std::string& airdropInfo) {
   if (!CheckEventAvaiable()) return;
-  Deliver(E::TrackBuyAirdrop, EntranceHelper::NameOf(EntranceHelper::OpenAirdropEntrance),
-          {airdropInfo, AirdropFrom(), QoBehaviorGameState::MedalCount(), QoBehaviorGameState::FreeAirdropStatusName()});
+  Deliver(
+      E::TrackBuyAirdrop, EntranceHelper::NameOf(EntranceHelper::OpenAirdropEntrance),
+      {airdropInfo, AirdropFrom(), QoBehaviorGameState::MedalCount(), QoBehaviorGameState::FreeAirdropStatusName()});
 }
 void QoBehaviorEventHelper::TrackGetRewardFreeAirdrop(const std::string& airdropInfo) {
   if (!CheckEventAvaiable()) return;
@@ -347,21 +350,22 @@ void QoBehaviorEventHelper::TrackUpgradeCard(std::int32_t level, const std::stri
 // --- quests ---
 
 void QoBehaviorEventHelper::TrackOpenQuest() {
-  if (CheckEventAvaiable()) Deliver(E::TrackOpenQuest, "", {TaskManager::Instance().UnreadDailyQuestsMessageCount() > 0});
+  if (CheckEventAvaiable())
+    Deliver(E::TrackOpenQuest, "", {TaskManager::Instance().UnreadDailyQuestsMessageCount() > 0});
 }
-void QoBehaviorEventHelper::TrackQuestComplete(const std::string& questType, std::int32_t mapId,
-                                               std::int32_t questId) {
+void QoBehaviorEventHelper::TrackQuestComplete(const std::string& questType, std::int32_t mapId, std::int32_t questId) {
   Send(E::TrackQuestComplete, "", {questType, GetMapStr(mapId), questId});
 }
-void QoBehaviorEventHelper::TrackGetQuestReward(const std::string& questType, std::int32_t mapId,
-                                                std::int32_t questId, const std::string& rewardType,
-                                                std::int32_t rewardCount, double useTime) {
+void QoBehaviorEventHelper::TrackGetQuestReward(const std::string& questType, std::int32_t mapId, std::int32_t questId,
+                                                const std::string& rewardType, std::int32_t rewardCount,
+                                                double useTime) {
   Send(E::TrackGetQuestReward, "",
        {questType, GetMapStr(mapId), questId, rewardType, rewardType == "gems" ? rewardCount : 0,
         rewardType == "rank_trophy" ? rewardCount : 0, useTime});
 }
 void QoBehaviorEventHelper::TrackOpenNewDailyQuest() {
-  if (CheckEventAvaiable()) Deliver(E::TrackOpenNewDailyQuest, "", {MSTaskManager::Instance().DailyTasksOnRewardingCount()});
+  if (CheckEventAvaiable())
+    Deliver(E::TrackOpenNewDailyQuest, "", {MSTaskManager::Instance().DailyTasksOnRewardingCount()});
 }
 void QoBehaviorEventHelper::TrackGetRewardDailyQuest(std::int32_t subtype, std::int32_t taskId,
                                                      const std::string& taskInfo, const std::string& rewardType) {

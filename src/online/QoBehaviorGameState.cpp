@@ -42,11 +42,16 @@ std::size_t ApronCellCount() {
 
 std::string QoBehaviorGameState::GetMapStr(std::int32_t sceneId) {
   switch (sceneId) {
-    case 0: return "arbitrary";
-    case 2: return "event_space";
-    case 3: return "event_war";
-    case 4: return "event_revolution";
-    default: return "main";
+    case 0:
+      return "arbitrary";
+    case 2:
+      return "event_space";
+    case 3:
+      return "event_war";
+    case 4:
+      return "event_revolution";
+    default:
+      return "main";
   }
 }
 
@@ -87,11 +92,15 @@ std::int32_t QoBehaviorGameState::MedalCount() {
 
 std::string QoBehaviorGameState::FreeAirdropStatusName() {
   const ::AirdropManager* airdrops = InstanceManager::Instance().AirdropManager();
-  const FreeAirdropStatus status = airdrops != nullptr ? airdrops->CurFreeAirdropStatus() : FreeAirdropStatus::countdown;
+  const FreeAirdropStatus status =
+      airdrops != nullptr ? airdrops->CurFreeAirdropStatus() : FreeAirdropStatus::countdown;
   switch (status) {
-    case FreeAirdropStatus::free_to_claim: return "free_to_claim";
-    case FreeAirdropStatus::ad_to_claim: return "ad_to_claim";
-    case FreeAirdropStatus::countdown: break;
+    case FreeAirdropStatus::free_to_claim:
+      return "free_to_claim";
+    case FreeAirdropStatus::ad_to_claim:
+      return "ad_to_claim";
+    case FreeAirdropStatus::countdown:
+      break;
   }
   return "countdown";
 }

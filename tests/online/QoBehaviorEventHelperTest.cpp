@@ -1,12 +1,10 @@
-#include "online/QoBehaviorEventHelper.h"
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "ads/VideoAdsManager.h"
 #include "board/EconomyFixture.h"
@@ -16,13 +14,17 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "online/QoBehaviorEventHelper.h"
 #include "online/QoEventModel.h"
+#include "online/QoEventTracker.h"
+#include "engine/net/NetworkReachability.h"
 #include "online/RemoteDataManager.h"
 #include "progression/EntranceHelper.h"
 #include "progression/PropManager.h"
 #include "quests/MSTaskManager.h"
 #include "rewards/SpinDataManager.h"
 #include "store/PurchaseDataManager.h"
+#include "store/PurchaseReleaseManager.h"
 #include "support/BehaviorRecords.h"
 
 namespace {
@@ -33,10 +35,10 @@ using H = QoBehaviorEventHelper;
 
 // What every record starts with, and the queue's stamps: left out when a
 // record's own fields are compared.
-const std::set<std::string> kStartFields = {"event_name",   "time",         "custom_local_event_id",
-                                            "milisecs_in_session", "map", "current_gems", "is_member",
-                                            "current_plane_level", "retention_time", "user_type",
-                                            "user_eventdata_group"};
+const std::set<std::string> kStartFields = {
+    "event_name",          "time",      "custom_local_event_id", "milisecs_in_session", "map",
+    "current_gems",        "is_member", "current_plane_level",   "retention_time",      "user_type",
+    "user_eventdata_group"};
 
 // The members a record fills beyond its start, as the upload keeps them
 // (members at their default are dropped).
@@ -55,10 +57,9 @@ engine::Json Filled(const QoBehaviorEventModel& record) {
 // Members compared whatever their order.
 nlohmann::json Unordered(const engine::Json& json) { return nlohmann::json::parse(engine::JsonText::Write(json)); }
 
-constexpr const char* kCards =
-    R"({"offline_earnings":{"card_level":0,"card_enough":false,"material_enough":false},)"
-    R"("plane_discount":{"card_level":0,"card_enough":false,"material_enough":false},)"
-    R"("plane_earnings":{"card_level":0,"card_enough":false,"material_enough":false}})";
+constexpr const char* kCards = R"({"offline_earnings":{"card_level":0,"card_enough":false,"material_enough":false},)"
+                               R"("plane_discount":{"card_level":0,"card_enough":false,"material_enough":false},)"
+                               R"("plane_earnings":{"card_level":0,"card_enough":false,"material_enough":false}})";
 
 // A small board on screen: a 3-cell apron with a flying level-5 plane in
 // cell 0 and a parked level-7 plane in cell 2, coins, speed-up time, spins,
@@ -83,9 +84,12 @@ class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
     saved.SetFirstEnterTime(engine::DeviceClock::Current().UtcMillis() / 1000 - 3600);
     saved.SetVersionCode(GameManager::AppVersion());
     MSTaskManager::Instance().SetOnRewardingCountsForTesting(1, 4);
-    PurchaseDataManager::Instance().SetProductsForTesting(
-        BasePurchaseItem{true, "vip", "vip_week", "$9.99", "subscription"},
-        UnadvertisedPurchaseItem{{true, "no ads", "no_ads", "$2.99", "nonconsumable"}});
+    auto catalogue = std::make_unique<PurchaseReleaseManager>();
+    catalogue->ParseIapConfig(R"({"subscription_product": [{"enable": true, "title": "vip", "product_id": "vip_week",
+        "price": "$9.99", "product_type": "Subscription"}],
+        "unadvertised_product": {"enable": true, "title": "no ads", "product_id": "no_ads", "price": "$2.99",
+        "product_type": "Unadvertise"}})");
+    PurchaseDataManager::Instance().UsePurchaseManager(std::move(catalogue));
     EntranceHelper::DiamondEntrance = GemsEntrance::planeshop;
     EntranceHelper::SubEntrance = SubEntrance::icon;
     EntranceHelper::AirdropEntrance = AirdropEntrance::material;
@@ -181,8 +185,7 @@ TEST_F(QoBehaviorEventHelperTest, EveryCatalogueEventFillsItsFields) {
        "complete_video_freeupgrade",
        R"({"ad_platform":"7","placement_id":"fu","use_time":15.0,"reward_type":"plane","upgrade_plane":"6","upgrade_levels":2})"},
       {E::TrackGetFreeUpgradeReward, [] { H::TrackGetFreeUpgradeReward(GetRewardMethod::gems, "plane", "6", 2); },
-       "get_reward_freeupgrade",
-       R"({"reward_type":"plane","method":"gems","upgrade_plane":"6","upgrade_levels":2})"},
+       "get_reward_freeupgrade", R"({"reward_type":"plane","method":"gems","upgrade_plane":"6","upgrade_levels":2})"},
       {E::TrackOffline, [] { H::TrackOffline("show_page_offline", "money", 3600, 12.5, 2, 1.5, 3); },
        "show_page_offline",
        R"({"reward_type":"money","offline_time":3600,"offline_earings_amount":12.5,"offline_earings_unit":2.0,)"
@@ -239,7 +242,8 @@ TEST_F(QoBehaviorEventHelperTest, EveryCatalogueEventFillsItsFields) {
       {E::TrackOpenAirdrop, [] { H::TrackOpenAirdrop(); }, "open_airdrop",
        R"({"from":"material","current_material":6,"free_airdrop_status":"countdown"})"},
       {E::TrackOpenUpgrade, [] { H::TrackOpenUpgrade(); }, "open_upgrade",
-       R"({"from":"material","current_material":6,"cards_status":)" + engine::JsonText::Write(engine::Json(kCards)) + "}"},
+       R"({"from":"material","current_material":6,"cards_status":)" + engine::JsonText::Write(engine::Json(kCards)) +
+           "}"},
       {E::TrackBuyAirdrop, [] { H::TrackBuyAirdrop(R"([{"type":"cards","count":3}])"); }, "buy_epic_airdrop",
        R"({"from":"material","current_material":6,"free_airdrop_status":"countdown","airdrop_info":"[{\"type\":\"cards\",\"count\":3}]"})"},
       {E::TrackGetRewardFreeAirdrop,
@@ -265,8 +269,7 @@ TEST_F(QoBehaviorEventHelperTest, EveryCatalogueEventFillsItsFields) {
        "get_reward_quest",
        R"({"use_time":4.5,"reward_type":"rank_trophy","quest_type":"rank_trophy","quest_required_map":"main",)"
        R"("quest_id":7,"reward_trophy_level":2})"},
-      {E::TrackGetQuestReward, [] { H::TrackGetQuestReward("achievement", 0, 8, "gems", 20, 1.0); },
-       "get_reward_quest",
+      {E::TrackGetQuestReward, [] { H::TrackGetQuestReward("achievement", 0, 8, "gems", 20, 1.0); }, "get_reward_quest",
        R"({"use_time":1.0,"reward_type":"gems","quest_type":"achievement","quest_required_map":"arbitrary",)"
        R"("quest_id":8,"reward_gems_count":20})"},
       {E::TrackOpenNewDailyQuest, [] { H::TrackOpenNewDailyQuest(); }, "open_dailyquests",
@@ -347,10 +350,52 @@ TEST_F(QoBehaviorEventHelperTest, EveryRecordStartsWithThePlayersState) {
   EXPECT_EQ(records.All()[1].user_type, "good_user");
 }
 
+TEST_F(QoBehaviorEventHelperTest, RecordsGoToTheTrackersBehaviourQueueOnceItIsSetUp) {
+  // No network: the queue keeps what it gets.
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  QoEventSystem::QoEventTracker& tracker = QoEventSystem::QoEventTracker::Instance();
+  tracker.RestartForTests();
+  H::TrackUfoCome();
+  EXPECT_TRUE(tracker.BehaviorHandler().Queue().QueuedEvents().empty()) << "nothing before the tracker's set-up";
+
+  QoEventSystem::QoEventBaseData common;
+  common.customer_user_id = "cust";
+  tracker.ConfigCommonData(common);
+  tracker.ConfigBehaviorEventsSendingInterval(100);
+  H::TrackArponStatus();
+  H::TrackLevelUp(2);
+  const auto& queued = tracker.BehaviorHandler().Queue().QueuedEvents();
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_EQ(queued[0].event_name, "game_state_report");
+  EXPECT_EQ(queued[0].arpon_status, "[{7:false},{5:true},{0:false}]");
+  EXPECT_EQ(queued[0].custom_local_event_id, 1);
+  EXPECT_EQ(queued[1].exp_level, 2);
+  EXPECT_EQ(queued[1].is_member, "True");
+  tracker.RestartForTests();
+  engine::NetworkReachability::SetOverride(std::nullopt);
+}
+
+TEST_F(QoBehaviorEventHelperTest, EntrancesNotSetYetAreSentWithTheirOwnSpelling) {
+  EntranceHelper::DiamondEntrance = GemsEntrance::unkonwn;
+  EntranceHelper::SubEntrance = SubEntrance::unkown;
+  EntranceHelper::AirdropEntrance = AirdropEntrance::unkown;
+  EntranceHelper::OpenAirdropEntrance = OpenAirdropEntrance::unknown;
+  H::TrackDiamondShopOpen();
+  H::TrackSubPageOpen();
+  H::TrackOpenAirdrop();
+  H::TrackGetRewardFreeAirdrop("[]");
+
+  ASSERT_EQ(records.All().size(), 4u);
+  EXPECT_EQ(records.All()[0].from, "unkonwn");
+  EXPECT_EQ(records.All()[1].from, "unkown");
+  EXPECT_EQ(records.All()[2].from, "unkown");
+  EXPECT_EQ(records.All()[3].method, "unknown");
+}
+
 TEST_F(QoBehaviorEventHelperTest, MapNamesFollowTheSceneId) {
   const std::vector<std::pair<int, const char*>> cases = {
-      {0, "arbitrary"}, {1, "main"}, {2, "event_space"}, {3, "event_war"}, {4, "event_revolution"}, {5, "main"},
-      {-1, "main"}};
+      {0, "arbitrary"},        {1, "main"}, {2, "event_space"}, {3, "event_war"},
+      {4, "event_revolution"}, {5, "main"}, {-1, "main"}};
   for (const auto& [id, name] : cases) EXPECT_EQ(H::GetMapStr(id), name) << id;
   EnterScene("WarEventScene");
   EXPECT_EQ(H::MapSceneName(), "event_war");
@@ -362,9 +407,8 @@ TEST_F(QoBehaviorEventHelperTest, TheGateOpensBelowTheRemoteWeightOnly) {
     int weight;
     bool open;
   };
-  const std::vector<GateCase> cases = {{-1, 30, false}, {0, 30, true},  {29, 30, true},
-                                       {30, 30, false}, {99, 30, false}, {-1, 100, false},
-                                       {0, 0, false}};
+  const std::vector<GateCase> cases = {{-1, 30, false}, {0, 30, true},    {29, 30, true}, {30, 30, false},
+                                       {99, 30, false}, {-1, 100, false}, {0, 0, false}};
   for (const GateCase& c : cases) {
     SCOPED_TRACE("bucket " + std::to_string(c.bucket) + " weight " + std::to_string(c.weight));
     CommonDataManager::Instance().SetQoEventPercentNum(c.bucket);
@@ -445,16 +489,24 @@ TEST_F(QoBehaviorEventHelperTest, AFirstOperationIsReportedOncePerNameAndBoardOn
 }
 
 TEST_F(QoBehaviorEventHelperTest, ADollarPriceIsReadAfterItsSign) {
-  const std::vector<std::pair<std::string, std::optional<double>>> cases = {
-      {"$0.99", 0.99}, {"$19.99", 19.99}, {"\xE2\x82\xAC" "4.99", 4.99}, {"$5", 5.0},
-      {"$", std::nullopt}, {"", std::nullopt}, {"0.99", 0.99}, {"$1.5x", std::nullopt},
-      {"USD 1.99", std::nullopt}, {"$ 1.99", std::nullopt}};
+  const std::vector<std::pair<std::string, std::optional<double>>> cases = {{"$0.99", 0.99},
+                                                                            {"$19.99", 19.99},
+                                                                            {"\xE2\x82\xAC"
+                                                                             "4.99",
+                                                                             4.99},
+                                                                            {"$5", 5.0},
+                                                                            {"$", std::nullopt},
+                                                                            {"", std::nullopt},
+                                                                            {"0.99", 0.99},
+                                                                            {"$1.5x", std::nullopt},
+                                                                            {"USD 1.99", std::nullopt},
+                                                                            {"$ 1.99", std::nullopt}};
   for (const auto& [text, value] : cases) EXPECT_EQ(H::SpiltDollar(text), value) << text;
 
   H::TrackBuyGems("gems_1", "free");
   H::TrackBuyGemsSuccess("gems_1", "$");
   EXPECT_TRUE(records.All().empty()) << "a price that is no number records nothing";
-  PurchaseDataManager::Instance().SetProductsForTesting(std::nullopt, std::nullopt);
+  PurchaseDataManager::Instance().UsePurchaseManager(std::make_unique<PurchaseReleaseManager>());
   H::TrackRemoveAds("click_remove_ads");
   EXPECT_TRUE(records.All().empty()) << "no no-ads product, no event";
   H::TrackSubPageOpen();

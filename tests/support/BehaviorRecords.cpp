@@ -1,8 +1,8 @@
 #include "support/BehaviorRecords.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "foundation/save/CommonDataManager.h"
 #include "online/QoBehaviorEventHelper.h"

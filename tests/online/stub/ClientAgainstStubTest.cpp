@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "engine/net/CurlHttpTransport.h"
@@ -19,9 +20,14 @@
 #include "online/DeviceCommonInfoEditor.h"
 #include "online/NetworkManager.h"
 #include "online/OrvoDeviceCommonInfoFetcher.h"
+#include "online/AppsFlyerManager.h"
+#include "online/AppsFlyerTrackerCallbacks.h"
 #include "online/ParseRemoteDataHelper.h"
 #include "online/RemoteDataManager.h"
+#include "platform/attribution/AttributionSdk.h"
 #include "platform/social/SocialSdk.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
 #include "ads/PlayableAdManager.h"
 #include "board/GameStateManager.h"
 #include "social/GameEventHelper.h"
@@ -227,7 +233,7 @@ TEST_F(ClientAgainstStubTest, TheStubsConfigurationReachesEveryOwner) {
   EXPECT_TRUE(engine::JsonText::Parse(*remote.AdsConfig).contains("placement_config"));
   ASSERT_TRUE(remote.InterstitialAdsConfig.has_value());
   EXPECT_FALSE(PlayableAdManager::Instance().DisplayConfigText().empty());
-  EXPECT_TRUE(PurchaseDataManager::Instance().RemoteVipBlock().has_value());
+  EXPECT_EQ(PurchaseDataManager::Instance().VipBonusModel().DailyRewardDiamond, 10);
   EXPECT_FALSE(saved.FreeDiamondBonusStr().empty());
   EXPECT_FALSE(saved.ShareContent().empty());
   EXPECT_EQ(GameEventHelper::Instance().PermanentEventId(), "skyport_season_1");
@@ -376,6 +382,150 @@ TEST_F(ClientAgainstStubTest, AMalformedSocialTokenOnTheFriendsBoardGives609) {
   platform::SocialSdk::SetCurrentAccessToken(std::nullopt);
   EXPECT_FALSE(outcomes[0].succeeded);
   EXPECT_EQ(outcomes[0].code, 609);
+}
+
+// The attribution receiver on its object, started, with the stub running.
+class AttributionAgainstStubTest : public ClientAgainstStubTest {
+ protected:
+  AttributionAgainstStubTest() {
+    StartStub();
+    engine::GameObject* object = engine::GameObject::Create(AppsFlyerTrackerCallbacks::kObjectName);
+    receiver = engine::Ref<AppsFlyerTrackerCallbacks>(*object->AddComponent<AppsFlyerTrackerCallbacks>());
+    Host().Step();
+  }
+
+  void Deliver(const std::string& conversionData) { receiver.Get()->didReceiveConversionData(conversionData); }
+  static void RemoteConfigApplied() {
+    Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_REMOTE_CONFIG_CALLBACK);
+  }
+
+  // The attribution bodies the stub received, in order.
+  std::vector<engine::Json> AttributionBodies() {
+    std::vector<engine::Json> bodies;
+    const auto received = Control("/stub/received?route=user");
+    if (!received) return bodies;
+    for (const auto& entry : (*received)["received"]) {
+      engine::Json body = engine::Json::parse(entry["body"].get<std::string>());
+      const std::string action = body.value("action", "");
+      const bool category = action == "update_user" && body["user"].contains("category");
+      if (category || action == "update_appsflyer_info") bodies.push_back(std::move(body));
+    }
+    return bodies;
+  }
+
+  // Steps until the stub has received `count` attribution bodies (or five seconds passed).
+  std::vector<engine::Json> AwaitBodies(std::size_t count) {
+    std::vector<engine::Json> bodies;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((bodies = AttributionBodies()).size() < count && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Host().Step();
+    }
+    return bodies;
+  }
+
+  // A few frames with the network's answers in, for checks that nothing more is sent.
+  void Settle() {
+    for (int i = 0; i < 20; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Host().Step();
+    }
+  }
+
+  static std::vector<std::string> Keys(const engine::Json& body) {
+    std::vector<std::string> keys;
+    for (const auto& item : body.items()) keys.push_back(item.key());
+    return keys;
+  }
+
+  engine::Ref<AppsFlyerTrackerCallbacks> receiver;
+};
+
+TEST_F(AttributionAgainstStubTest, FirstDataWithAStoredUserIdSendsTheCategoryThenTheDataAndThenNothingForTheSame) {
+  SignUp();
+  const std::string data = platform::AttributionSdk::NonOrganicConversionData(true);
+
+  Deliver(data);
+  std::vector<engine::Json> bodies = AwaitBodies(2);
+
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(bodies[0]["user"]["category"], "Non-organic");
+  EXPECT_EQ(Keys(bodies[1]),
+            (std::vector<std::string>{"client_name", "client_version", "timestamp", "appsflyer_info", "action"}));
+  EXPECT_EQ(bodies[1]["appsflyer_info"], engine::Json::parse(data)) << "embedded as an object, not as text";
+  Settle();
+  EXPECT_FALSE(CommonDataManager::Instance().AppflyerUploadPending());
+  auto stored = Control("/stub/attributions");
+  ASSERT_TRUE(stored);
+  ASSERT_EQ((*stored)["attributions"].size(), 1u) << stored->dump();
+  EXPECT_EQ((*stored)["attributions"][0]["user_id"], CommonDataManager::Instance().UserID());
+  EXPECT_EQ((*stored)["attributions"][0]["category"], "Non-organic");
+  EXPECT_EQ((*stored)["attributions"][0]["appsflyer_info"]["campaign"], "desktop_launch");
+
+  // The SDK delivers the same data again (as at every launch), and a sign-in follows.
+  Deliver(platform::AttributionSdk::NonOrganicConversionData(false));
+  RemoteConfigApplied();
+  Settle();
+  EXPECT_EQ(AttributionBodies().size(), 2u);
+}
+
+TEST_F(AttributionAgainstStubTest, AnEmptyStatusWithTheSameChannelChangesNothing) {
+  SignUp();
+  Deliver(R"({"af_status":"Non-organic","af_channel":"promo"})");
+  ASSERT_EQ(AwaitBodies(2).size(), 2u);
+
+  Deliver(R"({"af_status":"","af_channel":"promo"})");
+  Settle();
+
+  EXPECT_EQ(AttributionBodies().size(), 2u);
+  EXPECT_EQ(OrvoNetwork::AppsFlyerManager::Instance().UserCategory(), "Non-organic");
+  EXPECT_EQ(CommonDataManager::Instance().AppflyerInfo(), R"({"af_status":"Non-organic","af_channel":"promo"})");
+}
+
+TEST_F(AttributionAgainstStubTest, AFailedPostIsSentAgainAfterTheNextSignIn) {
+  SignUp();
+  ASSERT_TRUE(Control("/stub/faults", R"({"route": "/user/", "count": 1, "status": 503})"));
+
+  Deliver(platform::AttributionSdk::OrganicConversionData(true));
+  AwaitBodies(1);
+  Settle();
+  EXPECT_TRUE(CommonDataManager::Instance().AppflyerUploadPending()) << "one of the two posts failed";
+  EXPECT_FALSE(OrvoNetwork::AppsFlyerManager::Instance().NeedUpdate());
+
+  RemoteConfigApplied();
+  std::vector<engine::Json> bodies = AwaitBodies(3);
+  Settle();
+
+  EXPECT_EQ(AttributionBodies().size(), 3u) << "both posts again, one of them refused the first time";
+  EXPECT_FALSE(CommonDataManager::Instance().AppflyerUploadPending());
+  auto stored = Control("/stub/attributions");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ((*stored)["attributions"][0]["category"], "Organic");
+  EXPECT_EQ((*stored)["attributions"][0]["appsflyer_info"]["af_status"], "Organic");
+}
+
+TEST_F(AttributionAgainstStubTest, AnUnchangedSecondDeliveryBeforeTheSignInKeepsTheUploadDue) {
+  const std::string data = platform::AttributionSdk::OrganicConversionData(true);
+  Deliver(data);
+  Deliver(data);
+  Settle();
+  EXPECT_FALSE(OrvoNetwork::AppsFlyerManager::Instance().NeedUpdate());
+  EXPECT_TRUE(CommonDataManager::Instance().AppflyerUploadPending());
+
+  SignUp();
+  RemoteConfigApplied();
+  std::vector<engine::Json> bodies = AwaitBodies(2);
+
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(bodies[0]["user"]["category"], "Organic");
+  EXPECT_EQ(bodies[1]["action"], "update_appsflyer_info");
+}
+
+TEST_F(AttributionAgainstStubTest, WithoutADueUpdateTheSignInSendsNothing) {
+  SignUp();
+  RemoteConfigApplied();
+  Settle();
+  EXPECT_TRUE(AttributionBodies().empty());
 }
 
 }  // namespace
