@@ -16,19 +16,27 @@
 namespace {
 
 
-std::vector<UpgradeModel> BoardRows() {
-  std::vector<UpgradeModel> rows;
-  if (::CSVModelManager* tables = InstanceManager::Instance().CSVModelManager()) {
-    for (const auto& row : tables->FreeUpgradeList()) rows.push_back(*row);
-  }
-  return rows;
-}
-
 }  // namespace
 
-FreeUpgradeManager::FreeUpgradeManager() : FreeUpgradeManager(BoardRows()) {}
+FreeUpgradeManager::FreeUpgradeManager() { ReadSaved(); }
 
 FreeUpgradeManager::FreeUpgradeManager(std::vector<UpgradeModel> rows) : freeUpgradeList(std::move(rows)) {
+  ReadSaved();
+}
+
+const std::vector<UpgradeModel>& FreeUpgradeManager::Rows() {
+  if (!freeUpgradeList) {
+    // Copied at the first purchase that asks: the board's tables are loaded
+    // by then, and a board that never sells a plane never reads them.
+    freeUpgradeList.emplace();
+    if (::CSVModelManager* tables = InstanceManager::Instance().CSVModelManager()) {
+      for (const auto& row : tables->FreeUpgradeList()) freeUpgradeList->push_back(*row);
+    }
+  }
+  return *freeUpgradeList;
+}
+
+void FreeUpgradeManager::ReadSaved() {
   NativeDataManager& saved = NativeDataManager::Instance();
   lastShowFreeUpgradeTime = SavedSeconds(saved.LastShowFreeUpgradeTime());
   if (ADayHasPassed()) saved.SetEarnedFreeUpgradeTimes(0);
@@ -52,7 +60,7 @@ bool FreeUpgradeManager::ShouldShowUpgrade(int planeLevel) {
   startLevel = LevelManager::Instance().IsMainScene() ? MAIN_SCENE_START_LEVEL : EVENT_SCENE_START_LEVEL;
   if (board->MaxPlaneLevel() < startLevel) return false;
   const UpgradeModel* row = nullptr;
-  for (const UpgradeModel& candidate : freeUpgradeList) {
+  for (const UpgradeModel& candidate : Rows()) {
     if (board->MaxCanBuyPlaneLevel() - candidate.minus_level == planeLevel) {
       row = &candidate;
       break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "foundation/tables/UpgradeModel.h"
@@ -21,8 +22,8 @@ class FreeUpgradeManager {
   static constexpr int EVENT_SCENE_START_LEVEL = 2;
   static constexpr std::int64_t ONE_DAY_SECONDS = 86400;
 
-  // Reads the saved state of the board on screen and copies the board's
-  // free-upgrade rows.
+  // Reads the saved state of the board on screen; the board's free-upgrade
+  // rows are copied when first needed.
   FreeUpgradeManager();
   // The same over rows of the caller's (a test's own chances).
   explicit FreeUpgradeManager(std::vector<UpgradeModel> rows);
@@ -41,8 +42,11 @@ class FreeUpgradeManager {
  private:
   // At least a whole day on the device's clock since the last offer.
   bool ADayHasPassed() const;
+  void ReadSaved();
+  // The board's free-upgrade rows, copied once.
+  const std::vector<UpgradeModel>& Rows();
 
-  std::vector<UpgradeModel> freeUpgradeList;
+  std::optional<std::vector<UpgradeModel>> freeUpgradeList;
   int startLevel = MAIN_SCENE_START_LEVEL;
   std::int64_t lastShowFreeUpgradeTime = 0;
   int earnedTimes = 0;
