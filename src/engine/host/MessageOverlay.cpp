@@ -13,15 +13,6 @@
 namespace engine {
 namespace {
 
-// A face that holds the letters of every language the game speaks (the
-// Chinese and Japanese ones included), else the default one.
-std::string OverlayFontFile() {
-  constexpr const char* kAllScripts = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(kAllScripts, ec)) return kAllScripts;
-  return Fonts::DefaultFile();
-}
-
 SDL_Texture* RenderText(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int wrapWidth, int& w,
                         int& h) {
   const SDL_Color white{255, 255, 255, 255};
@@ -70,7 +61,7 @@ bool MessageOverlay::Prepare() {
     if (font_) TTF_CloseFont(font_);
     font_ = nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) return false;
-    font_ = TTF_OpenFont(OverlayFontFile().c_str(), size);
+    font_ = TTF_OpenFont(Fonts::AllScriptsFile().c_str(), size);
     fontSize_ = size;
     if (!font_) {
       Log::Error("The message font cannot be opened; the message shows on standard error only");

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/host/SystemScreenView.h"
+#include "engine/host/SystemScreens.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resource/Texture.h"
 #include "engine/ui/Screen.h"
@@ -54,6 +56,8 @@ void OffscreenRenderer::Render(const Runtime& runtime) {
     ClearToBackdrop(renderer_);
     scene_->Draw(runtime);
   }
+  // A system screen on show covers the game, as on the device.
+  if (const SystemScreen* screen = SystemScreens::Showing()) SystemScreenView(renderer_).Draw(*screen);
   SDL_RenderPresent(renderer_);
 }
 
