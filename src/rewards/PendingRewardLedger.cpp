@@ -120,6 +120,18 @@ void PendingRewardLedger::Remove(std::int64_t id) {
   if (stored.entries.size() != before) Save(stored);
 }
 
+void PendingRewardLedger::RemoveFirstBoxReward(std::int64_t id) {
+  std::optional<PendingRewardRecord> record = Find(id);
+  if (!record || record->kind != PendingRewardRecord::KIND_BOX) return;
+  engine::Json& rewards = record->payload["rewards"];
+  if (rewards.is_array() && !rewards.empty()) rewards.erase(rewards.begin());
+  if (!rewards.is_array() || rewards.empty()) {
+    Remove(id);
+  } else {
+    Replace(*record);
+  }
+}
+
 bool PendingRewardLedger::Pay(PendingRewardRecord& record) {
   auto payer = payers.find(record.kind);
   if (payer == payers.end()) {

@@ -50,6 +50,9 @@ class PendingRewardLedger : public Singleton<PendingRewardLedger> {
   void Replace(const PendingRewardRecord& record);
   // Removes a paid record; an id not in the ledger is ignored.
   void Remove(std::int64_t id);
+  // A box record's first reward was granted: removes it (and the record
+  // with its last reward).
+  void RemoveFirstBoxReward(std::int64_t id);
   // Pays the record now without windows and removes what was paid, in one
   // flush. False when nothing was there to pay (already paid, or it waits for
   // its board).

@@ -3,9 +3,14 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/ObtainRecordJson.h"
 #include "rewards/ObtainTipView.h"
+#include "rewards/OpenBoxAnim.h"
+#include "rewards/OpenBoxBottomCard.h"
+#include "rewards/OpenBoxModels.h"
+#include "rewards/OpenBoxView.h"
 #include "rewards/PendingRewardChecker.h"
 #include "rewards/PendingRewardLedger.h"
 #include "ui/GameUIUtils.h"
@@ -22,6 +27,15 @@ void WriteObtainRecord(const GameUIUtils::ContextData& contextData) {
   }
 }
 
+void WriteBoxRecord(const GameUIUtils::ContextData& contextData) {
+  auto box = std::dynamic_pointer_cast<OpenBoxModels>(contextData);
+  if (!box || box->pendingRewardId != 0 || box->Models().empty()) return;
+  engine::Json rewards = engine::Json::array();
+  for (const MSRewardInfoModel& reward : box->Models()) rewards.push_back(reward.ToJson());
+  box->pendingRewardId =
+      PendingRewardLedger::Instance().Write(PendingRewardRecord::KIND_BOX, engine::Json{{"rewards", rewards}});
+}
+
 void PayDroppedObtain(const GameUIUtils::ContextData& contextData) {
   auto model = std::dynamic_pointer_cast<ObtainModel>(contextData);
   if (model && model->pendingRewardId != 0) PendingRewardLedger::Instance().PayNow(model->pendingRewardId);
@@ -33,7 +47,12 @@ void RegisterRewardComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ObtainTipView>("ObtainTipView");
   ComponentRegistry::Register<PendingRewardChecker>("PendingRewardChecker");
+  ComponentRegistry::Register<OpenBoxView>("OpenBoxView");
+  ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");
+  ComponentRegistry::Register<OpenBoxBottomCard>("OpenBoxBottomCard");
+  ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);
+  GameUIUtils::SetShowRequestHandler(WindowID::WindowID_OpenBoxView, WriteBoxRecord);
 }

@@ -16,6 +16,8 @@
 #include "foundation/scene/InstanceManager.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "online/QoEventModel.h"
+#include "online/QoEventTracker.h"
+#include "engine/net/NetworkReachability.h"
 #include "online/RemoteDataManager.h"
 #include "progression/EntranceHelper.h"
 #include "progression/PropManager.h"
@@ -342,6 +344,48 @@ TEST_F(QoBehaviorEventHelperTest, EveryRecordStartsWithThePlayersState) {
   EXPECT_EQ(vip.user_eventdata_group, 0);
   EXPECT_EQ(records.All()[1].is_member, "False");
   EXPECT_EQ(records.All()[1].user_type, "good_user");
+}
+
+TEST_F(QoBehaviorEventHelperTest, RecordsGoToTheTrackersBehaviourQueueOnceItIsSetUp) {
+  // No network: the queue keeps what it gets.
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  QoEventSystem::QoEventTracker& tracker = QoEventSystem::QoEventTracker::Instance();
+  tracker.RestartForTests();
+  H::TrackUfoCome();
+  EXPECT_TRUE(tracker.BehaviorHandler().Queue().QueuedEvents().empty()) << "nothing before the tracker's set-up";
+
+  QoEventSystem::QoEventBaseData common;
+  common.customer_user_id = "cust";
+  tracker.ConfigCommonData(common);
+  tracker.ConfigBehaviorEventsSendingInterval(100);
+  H::TrackArponStatus();
+  H::TrackLevelUp(2);
+  const auto& queued = tracker.BehaviorHandler().Queue().QueuedEvents();
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_EQ(queued[0].event_name, "game_state_report");
+  EXPECT_EQ(queued[0].arpon_status, "[{7:false},{5:true},{0:false}]");
+  EXPECT_EQ(queued[0].custom_local_event_id, 1);
+  EXPECT_EQ(queued[1].exp_level, 2);
+  EXPECT_EQ(queued[1].is_member, "True");
+  tracker.RestartForTests();
+  engine::NetworkReachability::SetOverride(std::nullopt);
+}
+
+TEST_F(QoBehaviorEventHelperTest, EntrancesNotSetYetAreSentWithTheirOwnSpelling) {
+  EntranceHelper::DiamondEntrance = GemsEntrance::unkonwn;
+  EntranceHelper::SubEntrance = SubEntrance::unkown;
+  EntranceHelper::AirdropEntrance = AirdropEntrance::unkown;
+  EntranceHelper::OpenAirdropEntrance = OpenAirdropEntrance::unknown;
+  H::TrackDiamondShopOpen();
+  H::TrackSubPageOpen();
+  H::TrackOpenAirdrop();
+  H::TrackGetRewardFreeAirdrop("[]");
+
+  ASSERT_EQ(records.All().size(), 4u);
+  EXPECT_EQ(records.All()[0].from, "unkonwn");
+  EXPECT_EQ(records.All()[1].from, "unkown");
+  EXPECT_EQ(records.All()[2].from, "unkown");
+  EXPECT_EQ(records.All()[3].method, "unknown");
 }
 
 TEST_F(QoBehaviorEventHelperTest, MapNamesFollowTheSceneId) {

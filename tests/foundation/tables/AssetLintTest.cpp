@@ -17,6 +17,7 @@
 #include "foundation/CSVLoader.h"
 #include "foundation/SplitText.h"
 #include "foundation/tables/CSVModelManager.h"
+#include "rewards/OpenBoxCardPosListModel.h"
 #include "TestCSVModelContext.h"
 
 // Checks the shipped tables the way the game reaches them: every scene with
@@ -387,3 +388,34 @@ TEST(AssetLint, OfflineRevenueHeadersKeepTheirBackspace) {
 }
 
 }  // namespace
+
+// The longest reward list a box can hold (an airdrop's rewards, a medal
+// task's rewards) must have a card layout for every count up to it, with one
+// position per reward.
+TEST(AssetLint, EveryRewardCountOfABoxHasItsCardLayout) {
+  std::size_t longest = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Resources::Root() / "CsvData")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().parent_path().string().find("MedalSystem") == std::string::npos) continue;
+    const char* column = name == "AirDropInfo.csv" ? "airdrop_reward_ID" : name == "TaskInfo.csv" ? "reward_ID" : nullptr;
+    if (column == nullptr) continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string text = ReadBytes(entry.path());
+    const std::vector<std::string_view> lines = foundation::SplitText(std::string_view(text).substr(0, text.size() - 1), '\n');
+    ASSERT_GE(lines.size(), 2u);
+    const std::vector<std::string_view> headers = foundation::SplitText(lines[0], ',');
+    const auto at = std::find(headers.begin(), headers.end(), column);
+    ASSERT_NE(at, headers.end()) << column;
+    const auto index = static_cast<std::size_t>(at - headers.begin());
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      const std::vector<std::string_view> cells = foundation::SplitText(lines[i], ',');
+      longest = std::max(longest, foundation::SplitText(cells.at(index), ';').size());
+    }
+  }
+  EXPECT_GE(longest, 5u) << "the shipped airdrops hold five and six rewards";
+  for (std::size_t count = 1; count <= longest; ++count) {
+    const auto layout = OpenBoxCardPosListModel::Load(static_cast<int>(count));
+    ASSERT_NE(layout, nullptr) << "Config/OpenBoxCard/" << count;
+    EXPECT_EQ(layout->OpenBoxCardPosInfoList.size(), count) << "Config/OpenBoxCard/" << count;
+  }
+}
