@@ -1,6 +1,7 @@
 #include "devtools/DevScenes.h"
 
 #include "devtools/QoEventTest.h"
+#include "devtools/RewardShowcase.h"
 #include "engine/scene/SceneManager.h"
 
 namespace devtools {
@@ -10,6 +11,9 @@ const std::vector<DevScenes::Entry>& DevScenes::All() {
       {QoEventSystem::QoEventTest::kSceneName,
        "the analytics tracker on sample data: one button per sample event, the queues on screen",
        &QoEventSystem::QoEventTest::BuildScene},
+      {RewardShowcase::kSceneName,
+       "the main board with every kind of the reward-obtained window in turn, then a box of three rewards",
+       &RewardShowcase::BuildScene},
   };
   return entries;
 }

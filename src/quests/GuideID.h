@@ -21,6 +21,8 @@ enum class _GuideID {
   ShopIntro_1 = 44,
   ShopBtnClick_1 = 45,
   SuppliesIntro_1 = 47,
+  ClickDialyAirdropBoxBtn_1 = 49,
   MedalIntro_1 = 54,
+  ClickMedalHighBox_1 = 57,
   MedalIntro_2 = 58,
 };

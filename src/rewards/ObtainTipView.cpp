@@ -26,10 +26,12 @@
 #include "rewards/ClockRewardModel.h"
 #include "rewards/MSRewardCardObtainModel.h"
 #include "rewards/ObtainConst.h"
+#include "rewards/OpenBoxCardFolder.h"
 #include "rewards/PendingRewardLedger.h"
 #include "rewards/RewardDiamondConst.h"
 #include "rewards/RewardDiamondModel.h"
 #include "rewards/RewardGrant.h"
+#include "rewards/RewardWindowParts.h"
 #include "rewards/SpinRewardModel.h"
 #include "ui/AnimCurveUtil.h"
 #include "ui/GameUIUtils.h"
@@ -47,13 +49,10 @@ constexpr const char* kObtainClockSource = "Obtain clock";
 constexpr const char* kObtainMoneySource = "Obtain money";
 constexpr const char* kFromQuest = "quest";
 
-template <typename T>
-engine::Ref<T> WidgetOf(engine::GameObject* object) {
-  return engine::Ref<T>(object != nullptr ? object->GetComponent<T>() : nullptr);
-}
+using reward_window::WidgetOf;
 
 void ShowObject(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* alive = object.Get()) alive->SetActive(active);
+  reward_window::ShowObject(object.Get(), active);
 }
 
 template <typename T>
@@ -62,20 +61,6 @@ void ShowObject(const engine::Ref<T>& widget, bool active) {
 }
 
 std::string Shown(BigNumber amount) { return amount.ToString(); }
-
-// The card picture folder of a card kind; empty for another kind.
-std::string CardFolder(int cardType) {
-  switch (cardType) {
-    case 1:
-      return "Plane Earnings/";
-    case 2:
-      return "Plane Discount/";
-    case 3:
-      return "Offline Earnings/";
-    default:
-      return {};
-  }
-}
 
 }  // namespace
 
@@ -253,7 +238,7 @@ void ObtainTipView::ShowSpin() {
 
 void ObtainTipView::ShowCard() {
   const MSRewardCardObtainModel& card = *_obtainModel->Payload<MSRewardCardObtainModel>();
-  const std::string folder = CardFolder(card.cardType);
+  const std::string folder = OpenBoxCardFolder(card.cardType);
   PropManager* props = InstanceManager::Instance().PropManager();
   if (!folder.empty() && props != nullptr) {
     cardPropType = static_cast<PropType>(card.cardType);

@@ -13,6 +13,9 @@
 #include "foundation/save/SaveFlushHold.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
+#include "rewards/ObtainModel.h"
+#include "rewards/ObtainRecordJson.h"
+#include "rewards/OpenBoxModels.h"
 #include "rewards/PendingRewardPayment.h"
 
 namespace {
@@ -96,6 +99,22 @@ std::int64_t PendingRewardLedger::Write(const std::string& kind, engine::Json pa
   return record.id;
 }
 
+std::int64_t PendingRewardLedger::WriteObtain(ObtainModel& model) {
+  if (model.pendingRewardId != 0) return 0;
+  std::optional<engine::Json> reward = ObtainRecordJson::ToJson(model);
+  if (!reward) return 0;
+  model.pendingRewardId = Write(PendingRewardRecord::KIND_OBTAIN, std::move(*reward));
+  return model.pendingRewardId;
+}
+
+std::int64_t PendingRewardLedger::WriteBox(OpenBoxModels& box) {
+  if (box.pendingRewardId != 0 || box.Models().empty()) return 0;
+  engine::Json rewards = engine::Json::array();
+  for (const MSRewardInfoModel& reward : box.Models()) rewards.push_back(reward.ToJson());
+  box.pendingRewardId = Write(PendingRewardRecord::KIND_BOX, engine::Json{{"rewards", rewards}});
+  return box.pendingRewardId;
+}
+
 std::optional<PendingRewardRecord> PendingRewardLedger::Find(std::int64_t id) const {
   for (const engine::Json& entry : Load().entries) {
     if (IdOf(entry) == id) return Readable(entry);
@@ -118,6 +137,18 @@ void PendingRewardLedger::Remove(std::int64_t id) {
   const std::size_t before = stored.entries.size();
   std::erase_if(stored.entries, [id](const engine::Json& entry) { return IdOf(entry) == id; });
   if (stored.entries.size() != before) Save(stored);
+}
+
+void PendingRewardLedger::RemoveFirstBoxReward(std::int64_t id) {
+  std::optional<PendingRewardRecord> record = Find(id);
+  if (!record || record->kind != PendingRewardRecord::KIND_BOX) return;
+  engine::Json& rewards = record->payload["rewards"];
+  if (rewards.is_array() && !rewards.empty()) rewards.erase(rewards.begin());
+  if (!rewards.is_array() || rewards.empty()) {
+    Remove(id);
+  } else {
+    Replace(*record);
+  }
 }
 
 bool PendingRewardLedger::Pay(PendingRewardRecord& record) {

@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
-#include "rewards/ObtainRecordJson.h"
 #include "rewards/ObtainTipView.h"
+#include "rewards/OpenBoxAnim.h"
+#include "rewards/OpenBoxBottomCard.h"
+#include "rewards/OpenBoxModels.h"
+#include "rewards/OpenBoxView.h"
 #include "rewards/PendingRewardChecker.h"
 #include "rewards/PendingRewardLedger.h"
 #include "ui/GameUIUtils.h"
@@ -15,11 +19,11 @@ namespace {
 using Varkel::WindowID;
 
 void WriteObtainRecord(const GameUIUtils::ContextData& contextData) {
-  auto model = std::dynamic_pointer_cast<ObtainModel>(contextData);
-  if (!model || model->pendingRewardId != 0) return;
-  if (auto json = ObtainRecordJson::ToJson(*model)) {
-    model->pendingRewardId = PendingRewardLedger::Instance().Write(PendingRewardRecord::KIND_OBTAIN, std::move(*json));
-  }
+  if (auto model = std::dynamic_pointer_cast<ObtainModel>(contextData)) PendingRewardLedger::Instance().WriteObtain(*model);
+}
+
+void WriteBoxRecord(const GameUIUtils::ContextData& contextData) {
+  if (auto box = std::dynamic_pointer_cast<OpenBoxModels>(contextData)) PendingRewardLedger::Instance().WriteBox(*box);
 }
 
 void PayDroppedObtain(const GameUIUtils::ContextData& contextData) {
@@ -33,7 +37,12 @@ void RegisterRewardComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ObtainTipView>("ObtainTipView");
   ComponentRegistry::Register<PendingRewardChecker>("PendingRewardChecker");
+  ComponentRegistry::Register<OpenBoxView>("OpenBoxView");
+  ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");
+  ComponentRegistry::Register<OpenBoxBottomCard>("OpenBoxBottomCard");
+  ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);
+  GameUIUtils::SetShowRequestHandler(WindowID::WindowID_OpenBoxView, WriteBoxRecord);
 }

@@ -86,6 +86,20 @@ TEST_F(PlayableLoopTest, BuyMergeLaunchEarnRecallAndTrash) {
   DragCellTo(fresh, TrashPoint());
   EXPECT_EQ(PlaneList(), std::vector<std::string>{"L2@" + std::to_string(second)});
   EXPECT_GT(Coins(), beforeTrash) << "the refund";
+
+  // What the analytics heard of it: every quick buy, each first operation of
+  // the fresh install once, and the new plane level.
+  EXPECT_EQ(behaviour.Count("buy_plane_quick"), 3);
+  for (const char* operation : {"firsttime_buy_plane_quick", "firsttime_merge_plane", "firsttime_run_plane",
+                                "firsttime_recall_plane"}) {
+    EXPECT_EQ(behaviour.Count(operation), 1) << operation;
+  }
+  ASSERT_EQ(behaviour.Count("unlock_plane"), 1);
+  for (const auto& record : behaviour.All()) {
+    if (record.event_name == "unlock_plane" || record.event_name == "firsttime_run_plane") {
+      EXPECT_EQ(record.plane_level, 2) << record.event_name;
+    }
+  }
 }
 
 }  // namespace

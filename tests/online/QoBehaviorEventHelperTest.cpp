@@ -16,12 +16,15 @@
 #include "foundation/scene/InstanceManager.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "online/QoEventModel.h"
+#include "online/QoEventTracker.h"
+#include "engine/net/NetworkReachability.h"
 #include "online/RemoteDataManager.h"
 #include "progression/EntranceHelper.h"
 #include "progression/PropManager.h"
 #include "quests/MSTaskManager.h"
 #include "rewards/SpinDataManager.h"
 #include "store/PurchaseDataManager.h"
+#include "store/PurchaseReleaseManager.h"
 #include "support/BehaviorRecords.h"
 
 namespace {
@@ -81,9 +84,12 @@ class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
     saved.SetFirstEnterTime(engine::DeviceClock::Current().UtcMillis() / 1000 - 3600);
     saved.SetVersionCode(GameManager::AppVersion());
     MSTaskManager::Instance().SetOnRewardingCountsForTesting(1, 4);
-    PurchaseDataManager::Instance().SetProductsForTesting(
-        BasePurchaseItem{true, "vip", "vip_week", "$9.99", "subscription"},
-        UnadvertisedPurchaseItem{{true, "no ads", "no_ads", "$2.99", "nonconsumable"}});
+    auto catalogue = std::make_unique<PurchaseReleaseManager>();
+    catalogue->ParseIapConfig(R"({"subscription_product": [{"enable": true, "title": "vip", "product_id": "vip_week",
+        "price": "$9.99", "product_type": "Subscription"}],
+        "unadvertised_product": {"enable": true, "title": "no ads", "product_id": "no_ads", "price": "$2.99",
+        "product_type": "Unadvertise"}})");
+    PurchaseDataManager::Instance().UsePurchaseManager(std::move(catalogue));
     EntranceHelper::DiamondEntrance = GemsEntrance::planeshop;
     EntranceHelper::SubEntrance = SubEntrance::icon;
     EntranceHelper::AirdropEntrance = AirdropEntrance::material;
@@ -344,6 +350,48 @@ TEST_F(QoBehaviorEventHelperTest, EveryRecordStartsWithThePlayersState) {
   EXPECT_EQ(records.All()[1].user_type, "good_user");
 }
 
+TEST_F(QoBehaviorEventHelperTest, RecordsGoToTheTrackersBehaviourQueueOnceItIsSetUp) {
+  // No network: the queue keeps what it gets.
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  QoEventSystem::QoEventTracker& tracker = QoEventSystem::QoEventTracker::Instance();
+  tracker.RestartForTests();
+  H::TrackUfoCome();
+  EXPECT_TRUE(tracker.BehaviorHandler().Queue().QueuedEvents().empty()) << "nothing before the tracker's set-up";
+
+  QoEventSystem::QoEventBaseData common;
+  common.customer_user_id = "cust";
+  tracker.ConfigCommonData(common);
+  tracker.ConfigBehaviorEventsSendingInterval(100);
+  H::TrackArponStatus();
+  H::TrackLevelUp(2);
+  const auto& queued = tracker.BehaviorHandler().Queue().QueuedEvents();
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_EQ(queued[0].event_name, "game_state_report");
+  EXPECT_EQ(queued[0].arpon_status, "[{7:false},{5:true},{0:false}]");
+  EXPECT_EQ(queued[0].custom_local_event_id, 1);
+  EXPECT_EQ(queued[1].exp_level, 2);
+  EXPECT_EQ(queued[1].is_member, "True");
+  tracker.RestartForTests();
+  engine::NetworkReachability::SetOverride(std::nullopt);
+}
+
+TEST_F(QoBehaviorEventHelperTest, EntrancesNotSetYetAreSentWithTheirOwnSpelling) {
+  EntranceHelper::DiamondEntrance = GemsEntrance::unkonwn;
+  EntranceHelper::SubEntrance = SubEntrance::unkown;
+  EntranceHelper::AirdropEntrance = AirdropEntrance::unkown;
+  EntranceHelper::OpenAirdropEntrance = OpenAirdropEntrance::unknown;
+  H::TrackDiamondShopOpen();
+  H::TrackSubPageOpen();
+  H::TrackOpenAirdrop();
+  H::TrackGetRewardFreeAirdrop("[]");
+
+  ASSERT_EQ(records.All().size(), 4u);
+  EXPECT_EQ(records.All()[0].from, "unkonwn");
+  EXPECT_EQ(records.All()[1].from, "unkown");
+  EXPECT_EQ(records.All()[2].from, "unkown");
+  EXPECT_EQ(records.All()[3].method, "unknown");
+}
+
 TEST_F(QoBehaviorEventHelperTest, MapNamesFollowTheSceneId) {
   const std::vector<std::pair<int, const char*>> cases = {
       {0, "arbitrary"},        {1, "main"}, {2, "event_space"}, {3, "event_war"},
@@ -458,7 +506,7 @@ TEST_F(QoBehaviorEventHelperTest, ADollarPriceIsReadAfterItsSign) {
   H::TrackBuyGems("gems_1", "free");
   H::TrackBuyGemsSuccess("gems_1", "$");
   EXPECT_TRUE(records.All().empty()) << "a price that is no number records nothing";
-  PurchaseDataManager::Instance().SetProductsForTesting(std::nullopt, std::nullopt);
+  PurchaseDataManager::Instance().UsePurchaseManager(std::make_unique<PurchaseReleaseManager>());
   H::TrackRemoveAds("click_remove_ads");
   EXPECT_TRUE(records.All().empty()) << "no no-ads product, no event";
   H::TrackSubPageOpen();

@@ -21,6 +21,12 @@ step from the last point back to the first leaves the marker: the lap is
 counted once, as the plane reaches the marker, and a plane put on the track
 does not start inside it.
 
+Reward card layouts "OpenBoxCard/<n>.json" (n = 1..6, the reward counts a
+box can hold): where the reward box window lays out its n small cards, in
+dealing order ("OpenBoxCardPosInfoList": "CardId", "PositonX", "PositonY" in
+pixels from the cards' parent). Up to three cards a row, rows centred, the
+first row on top.
+
 Only the Python standard library is used.
 """
 
@@ -47,6 +53,9 @@ STRAIGHT_STEP = 40.0
 CORNER_STEP_DEGREES = 15
 
 CELL_SIZE = 190
+
+REWARD_CARD_COUNTS = range(1, 7)
+REWARD_CARD_STEP_X, REWARD_CARD_STEP_Y, REWARD_CARDS_PER_ROW = 250, 310, 3
 
 MAIN_COUNTS = range(6, 19)
 EVENT_COUNTS = range(6, 17)
@@ -107,6 +116,19 @@ def track():
     return {"pathPointList": [{"x": round(x, 2), "y": round(y, 2), "z": 0.0} for x, y in points]}
 
 
+def reward_cards(n):
+    rows = [min(REWARD_CARDS_PER_ROW, n - start) for start in range(0, n, REWARD_CARDS_PER_ROW)]
+    if len(rows) == 2 and rows[1] < rows[0] - 1:
+        rows = [n - n // 2, n // 2]
+    cards = []
+    for row, count in enumerate(rows):
+        y = ((len(rows) - 1) / 2 - row) * REWARD_CARD_STEP_Y
+        for column in range(count):
+            x = (column - (count - 1) / 2) * REWARD_CARD_STEP_X
+            cards.append({"CardId": str(len(cards) + 1), "PositonX": int(round(x)), "PositonY": int(round(y))})
+    return {"OpenBoxCardPosInfoList": cards}
+
+
 def outputs():
     files = {}
     for n in MAIN_COUNTS:
@@ -114,6 +136,8 @@ def outputs():
     for n in EVENT_COUNTS:
         files[os.path.join("EventAirport", f"{n}.json")] = layout(n)
     files["Track.json"] = track()
+    for n in REWARD_CARD_COUNTS:
+        files[os.path.join("OpenBoxCard", f"{n}.json")] = reward_cards(n)
     return {path: json.dumps(data, indent=1) + "\n" for path, data in files.items()}
 
 

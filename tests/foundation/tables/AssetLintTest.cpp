@@ -17,6 +17,7 @@
 #include "foundation/CSVLoader.h"
 #include "foundation/SplitText.h"
 #include "foundation/tables/CSVModelManager.h"
+#include "rewards/OpenBoxCardPosListModel.h"
 #include "TestCSVModelContext.h"
 
 // Checks the shipped tables the way the game reaches them: every scene with
@@ -261,6 +262,28 @@ void CheckMedalSystem(CSVModelManager& tables, const std::string& where, std::in
   }
 }
 
+// The free-upgrade offer on a bought plane: for every maximum plane level
+// the shop's best level minus a row's minus_level is a plane that can be
+// bought, and its upgrade must be a plane the board knows.
+void CheckFreeUpgrades(CSVModelManager& tables, const std::string& where, std::int32_t top) {
+  const auto& planes = tables.PlanesDataList();
+  const auto& upgrades = tables.FreeUpgradeList();
+  ASSERT_FALSE(upgrades.empty()) << where;
+  for (std::size_t i = 0; i < upgrades.size(); ++i) {
+    EXPECT_EQ(upgrades[i]->minus_level, static_cast<std::int32_t>(i)) << where << ": rows are found by position";
+  }
+  for (std::int32_t maxLevel = 1; maxLevel <= top; ++maxLevel) {
+    const std::int32_t bestBuy = planes[maxLevel - 1]->CanBuyPlaneLevel;
+    for (const auto& row : upgrades) {
+      const std::int32_t bought = bestBuy - row->minus_level;
+      if (bought < 1) continue;
+      const std::int32_t upgraded = bought + row->added_level;
+      EXPECT_GE(row->added_level, 1) << where;
+      EXPECT_LE(upgraded, top) << where << " free upgrade of level " << bought << " at maximum level " << maxLevel;
+    }
+  }
+}
+
 TEST(AssetLint, EveryReachableTableLoadsAndHoldsTogether) {
   for (const Setting& setting : EverySetting()) {
     const std::string where = setting.Name();
@@ -270,6 +293,7 @@ TEST(AssetLint, EveryReachableTableLoadsAndHoldsTogether) {
     CheckUserLevels(tables, where);
     const auto top = static_cast<std::int32_t>(tables.PlaneInfoList().size());
     CheckUpgrades(tables, where, top);
+    CheckFreeUpgrades(tables, where, top);
     if (setting.medal) CheckMedalSystem(tables, where, top);
     if (!setting.medal) {
       EXPECT_TRUE(tables.AirdropModelList().empty());
@@ -387,3 +411,34 @@ TEST(AssetLint, OfflineRevenueHeadersKeepTheirBackspace) {
 }
 
 }  // namespace
+
+// The longest reward list a box can hold (an airdrop's rewards, a medal
+// task's rewards) must have a card layout for every count up to it, with one
+// position per reward.
+TEST(AssetLint, EveryRewardCountOfABoxHasItsCardLayout) {
+  std::size_t longest = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Resources::Root() / "CsvData")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().parent_path().string().find("MedalSystem") == std::string::npos) continue;
+    const char* column = name == "AirDropInfo.csv" ? "airdrop_reward_ID" : name == "TaskInfo.csv" ? "reward_ID" : nullptr;
+    if (column == nullptr) continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string text = ReadBytes(entry.path());
+    const std::vector<std::string_view> lines = foundation::SplitText(std::string_view(text).substr(0, text.size() - 1), '\n');
+    ASSERT_GE(lines.size(), 2u);
+    const std::vector<std::string_view> headers = foundation::SplitText(lines[0], ',');
+    const auto at = std::find(headers.begin(), headers.end(), column);
+    ASSERT_NE(at, headers.end()) << column;
+    const auto index = static_cast<std::size_t>(at - headers.begin());
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      const std::vector<std::string_view> cells = foundation::SplitText(lines[i], ',');
+      longest = std::max(longest, foundation::SplitText(cells.at(index), ';').size());
+    }
+  }
+  EXPECT_GE(longest, 5u) << "the shipped airdrops hold five and six rewards";
+  for (std::size_t count = 1; count <= longest; ++count) {
+    const auto layout = OpenBoxCardPosListModel::Load(static_cast<int>(count));
+    ASSERT_NE(layout, nullptr) << "Config/OpenBoxCard/" << count;
+    EXPECT_EQ(layout->OpenBoxCardPosInfoList.size(), count) << "Config/OpenBoxCard/" << count;
+  }
+}
