@@ -14,8 +14,10 @@
 #include "foundation/ConvertUtil.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/save/SaveFlushHold.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
+#include "rewards/ObtainConst.h"
 #include "rewards/ObtainModel.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -23,7 +25,6 @@
 namespace {
 
 constexpr const char* kRewardSource = "reward_speed_up";
-constexpr const char* kObtainMoney = "obtain_money";
 
 std::int64_t Now() { return GameStateManager::Instance().CurrentUTCTimeSeconds(); }
 
@@ -172,13 +173,16 @@ const BigNumber& MakeUpTimeManager::GetCurRewardMoney(SpeedUpRewardLevel level) 
 }
 
 void MakeUpTimeManager::GetReward(SpeedUpRewardLevel level) {
+  // The taken milestone and the reward's pending record (written when the
+  // window is asked for) reach the disk together.
+  SaveFlushHold hold;
   for (SpeedUpRewardModel& milestone : speedUpRewardList) {
     if (milestone.RewardLevel == static_cast<int>(level)) milestone.GetReward = true;
   }
   const BigNumber& coins = GetCurRewardMoney(level);
   auto reward = std::make_shared<RewardMoneyModel>(kRewardSource, coins);
   BoardNeighbours& neighbours = BoardNeighbours::Current();
-  neighbours.ShowWindow(Varkel::WindowID::WindowID_ObtainTipViw, std::make_shared<ObtainModel>(kObtainMoney, reward));
+  neighbours.ShowWindow(Varkel::WindowID::WindowID_ObtainTipViw, std::make_shared<ObtainModel>(ObtainConst::OBTAIN_MONEY, reward));
   neighbours.LogEventByScene("get_speedup_coins", "action", std::to_string(currentRewardID));
   neighbours.TrackSpeedUpGetRewardCoins(currentRewardID);
   SaveRewardList();

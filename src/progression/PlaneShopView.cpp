@@ -20,6 +20,7 @@
 #include "progression/SwicherBar.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
+#include "rewards/ObtainConst.h"
 #include "rewards/ObtainModel.h"
 #include "store/PurchaseDataManager.h"
 #include "ui/GameUIUtils.h"
@@ -133,7 +134,7 @@ void PlaneShopView::CloseWindow() {
     if (LevelManager::Instance().IsMainScene() && !curBuyModels.empty()) {
       GuideManager_S::Instance().CheckGuideStepsEnd(static_cast<int>(_GuideID::ClickCloseShop_1), true, false);
       GameUIUtils::OnShowWindow(WindowID::WindowID_ObtainTipViw,
-                                std::make_shared<ObtainModel>("obtain_equip", std::any(curBuyModels)));
+                                std::make_shared<ObtainModel>(ObtainConst::OBTAIN_EQUIP, std::any(curBuyModels)));
     }
     isBuyEquip = false;
     curBuyModels = {};

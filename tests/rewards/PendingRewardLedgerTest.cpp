@@ -11,6 +11,7 @@
 #include "RewardBalances.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
+#include "board/MakeUpTimeManager.h"
 #include "board/MoneyManager.h"
 #include "board/RewardBadgeModel.h"
 #include "board/RewardMoneyModel.h"
@@ -35,6 +36,7 @@
 #include "rewards/ObtainConst.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/ObtainRecordJson.h"
+#include "rewards/RewardComponentTypes.h"
 #include "rewards/RewardDiamondModel.h"
 #include "support/ToldMessages.h"
 
@@ -60,8 +62,11 @@ class PendingRewardLedgerTest : public testing::Test {
 
   // The record an opener writes for the reward, as the window request does.
   static std::int64_t WriteObtain(const std::string& kind, std::any reward) {
-    const ObtainModel model(kind, std::move(reward));
-    return Ledger().Write(PendingRewardRecord::KIND_OBTAIN, *ObtainRecordJson::ToJson(model));
+    ObtainModel model(kind, std::move(reward));
+    const std::int64_t id = Ledger().WriteObtain(model);
+    EXPECT_EQ(model.pendingRewardId, id);
+    EXPECT_EQ(Ledger().WriteObtain(model), 0) << "one record per reward";
+    return id;
   }
   // What the next process finds: the store as the disk has it, and a ledger
   // that wrote none of its records.
@@ -251,6 +256,24 @@ TEST_F(PendingRewardLedgerTest, KindsThatGrantNothingHereAndWrongRecordsGetNoRec
   EXPECT_FALSE(ObtainRecordJson::ToJson(ObtainModel("obtain_badge", RewardBadgeModel("x", 2))).has_value());
   EXPECT_FALSE(ObtainRecordJson::ToJson(ObtainModel(ObtainConst::OBTAIN_MONEY, std::int32_t{5})).has_value());
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "another type"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PendingRewardLedgerTest, ATakenSpeedUpMilestoneReachesTheDiskWithItsRecord) {
+  RegisterRewardComponentTypes();
+  MakeUpTimeManager& timer = *Board().MakeUpTimeManager();
+
+  timer.GetReward(SpeedUpRewardLevel::RewardLevel_1);
+  KillAndRestart();
+
+  EXPECT_NE(NativeDataManager::Instance().SpeedUpRewardList().find(R"("RewardLevel":1,"ReachReward":false,"GetReward":true)"),
+            std::string::npos);
+  ASSERT_EQ(Ledger().Records().size(), 1u) << "the coins wait in the ledger for the window";
+  EXPECT_EQ(Ledger().PayLeftBehind(), 1);
+  EXPECT_GT(Coins(), 20000);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/HostMessages.h"
 #include "engine/host/MessageOverlay.h"
-#include "engine/host/SystemScreenView.h"
+#include "engine/host/SystemScreenOverlay.h"
 #include "engine/host/SystemScreens.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -41,6 +41,8 @@ void OnTerminate(int) { g_terminate = true; }
 // The mouse acts as the one touch, Escape as the back key and F2 as a shake
 // of the device (a short jolt of the accelerometer).
 static constexpr SDL_Keycode kShakeKey = SDLK_F2;
+// F4 opens the account screen of the platform's store.
+static constexpr SDL_Keycode kAccountKey = SDLK_F4;
 static constexpr int kShakeFrames = 3;
 static constexpr Acceleration kShakeReading{2.5f, 2.5f, -1.0f};
 
@@ -88,9 +90,8 @@ struct SdlHost::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<MessageOverlay> messages;
-  std::unique_ptr<SystemScreenView> screenView;
-  // The system screen on show, over the paused game.
-  std::optional<SystemScreen> screen;
+  std::unique_ptr<SystemScreenOverlay> screens;
+  Uint64 screenOpenedAt = 0;
   bool sdlStarted = false;
   int shakeFrames = 0;
   bool screenshotSaved = false;
@@ -103,43 +104,19 @@ struct SdlHost::Impl {
   // frame is also drawn at the full target size and written there as PNG.
   void Present(Runtime& runtime, const std::string& capture) {
     if (!capture.empty()) Capture(runtime, capture);
-    // A message or a system screen on show is drawn every frame (they are rare).
+    // A message or system screen on show is drawn every frame (they are
+    // rare and small).
     const bool message = messages && messages->Showing();
+    const bool screen = screens && screens->Showing();
     if (!scene->NeedsDraw(runtime) && !redraw && !message && !screen) return;
     redraw = false;
     SDL_SetRenderTarget(renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    // While a screen is up the game is paused, so this is its last frame.
     scene->DrawLetterboxed(runtime, w, h);
-    if (screen) screenView->Draw(*screen);
+    if (screen) screens->Draw();
     if (message) messages->Draw();
     SDL_RenderPresent(renderer);
-  }
-
-  // Closes the screen on show with the button of that id: the game hears
-  // the close, then resumes, the span counted in neither game clock.
-  void CloseScreen(Runtime& runtime, const std::string& choice, double shownSeconds) {
-    SystemScreen closed = std::move(*screen);
-    screen.reset();
-    SystemScreens::SetShowing(nullptr);
-    screenView->Forget();
-    if (closed.onClosed) closed.onClosed(choice);
-    runtime.AdvanceRealtime(shownSeconds);
-    runtime.Resume();
-    redraw = true;
-  }
-
-  // The button under a click of the window (points) on the screen's sheet
-  // (output pixels), if any.
-  std::optional<std::string> ButtonClicked(const SDL_Event& event) const {
-    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
-    SDL_GetWindowSize(window, &windowW, &windowH);
-    SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-    const float sx = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
-    const float sy = windowH > 0 ? static_cast<float>(outputH) / static_cast<float>(windowH) : 1.0f;
-    return screenView->ButtonAt(static_cast<int>(static_cast<float>(event.button.x) * sx),
-                                static_cast<int>(static_cast<float>(event.button.y) * sy));
   }
 
   // The full-size target lives only for the frame it is drawn for.
@@ -189,10 +166,8 @@ SdlHost::~SdlHost() {
   MainThread::Clear();
   if (impl_->messages) HostMessages::SetPresenter(nullptr);
   impl_->messages.reset();
-  SystemScreens::SetShowing(nullptr);
+  impl_->screens.reset();
   SystemScreens::Clear();
-  impl_->screen.reset();
-  impl_->screenView.reset();
   impl_->scene.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -230,7 +205,7 @@ bool SdlHost::Open() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->scene = std::make_unique<SceneRenderer>(impl_->renderer);
   impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
-  impl_->screenView = std::make_unique<SystemScreenView>(impl_->renderer);
+  impl_->screens = std::make_unique<SystemScreenOverlay>(impl_->renderer);
   HostMessages::SetPresenter([messages = impl_->messages.get()](const HostMessage& message,
                                                                HostMessages::Closed onClosed) {
     messages->Push(message, std::move(onClosed));
@@ -276,21 +251,11 @@ int SdlHost::Run() {
   bool minimised = false;
   bool screenshotTaken = false;
   double nextFrameAt = static_cast<double>(last) / static_cast<double>(frequency);
-  Uint64 screenShownAt = 0;
-  auto secondsSince = [frequency](Uint64 then) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - then) / static_cast<double>(frequency);
-  };
   while (!runtime_->HasQuit()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) {
         runtime_->Quit();
-      } else if (event.type == SDL_WINDOWEVENT && impl_->screen) {
-        // The game is paused under the screen already: a minimise pauses nothing more.
-        const auto id = event.window.event;
-        if (id == SDL_WINDOWEVENT_MINIMIZED || id == SDL_WINDOWEVENT_HIDDEN) minimised = true;
-        if (id == SDL_WINDOWEVENT_RESTORED || id == SDL_WINDOWEVENT_SHOWN) minimised = false;
-        impl_->redraw = true;
       } else if (event.type == SDL_WINDOWEVENT) {
         const auto id = event.window.event;
         if (id == SDL_WINDOWEVENT_EXPOSED || id == SDL_WINDOWEVENT_SIZE_CHANGED || id == SDL_WINDOWEVENT_RESTORED ||
@@ -309,33 +274,40 @@ int SdlHost::Run() {
         }
       } else if (impl_->messages->HandleEvent(event)) {
         impl_->redraw = true;  // a closed message leaves the game to show
-      } else if (impl_->screen) {
-        // The pointer and the keys go to the screen only; the back key cancels it.
-        std::optional<std::string> choice;
-        if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
-          choice = impl_->ButtonClicked(event);
-        } else if (event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-          for (const SystemScreenButton& button : impl_->screen->buttons) {
-            if (button.id == "cancel") choice = button.id;
-          }
+      } else if (std::optional<std::string> closed; impl_->screens->HandleEvent(event, closed)) {
+        if (closed) {
+          // The game slept under the screen: realtime went on, game time
+          // did not.
+          SystemScreen screen = impl_->screens->TakeClosed();
+          SystemScreens::SetShowing(nullptr);
+          const Uint64 now = SDL_GetPerformanceCounter();
+          runtime_->AdvanceRealtime(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
+          last = now;
+          if (screen.onClosed) screen.onClosed(*closed);
+          runtime_->Resume();
+          impl_->redraw = true;
         }
-        if (choice) {
-          impl_->CloseScreen(*runtime_, *choice, secondsSince(screenShownAt));
-          last = SDL_GetPerformanceCounter();
-        }
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == kAccountKey) {
+        SystemScreens::PressAccountKey();
       } else {
         Deliver(event, impl_->window, InputSystem::Ensure(*runtime_), impl_->shakeFrames);
       }
     }
     if (g_terminate) runtime_->Quit();
     if (runtime_->HasQuit()) break;
-    if (impl_->screen) {
-      if (!minimised) impl_->Present(*runtime_, std::string());
-      SDL_Delay(15);
-      continue;
-    }
     if (minimised) {
       SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    if (!impl_->screens->Showing() && SystemScreens::HasPending()) {
+      impl_->screens->Open(*SystemScreens::TakeNext());
+      SystemScreens::SetShowing(impl_->screens->Screen());
+      impl_->screenOpenedAt = SDL_GetPerformanceCounter();
+      runtime_->Pause();
+    }
+    if (impl_->screens->Showing()) {
+      impl_->Present(*runtime_, std::string());
+      SDL_WaitEventTimeout(nullptr, 16);
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -347,18 +319,6 @@ int SdlHost::Run() {
     const bool capture = !options_.screenshotFile.empty() && !screenshotTaken && Time::ScaledTime() >= options_.screenshotAt;
     impl_->Present(*runtime_, capture ? options_.screenshotFile : std::string());
     if (capture) screenshotTaken = true;
-    // A screen asked for during the frame comes up at its end.
-    if (!runtime_->HasQuit() && !minimised) {
-      if (std::optional<SystemScreen> next = SystemScreens::TakeNext()) {
-        runtime_->Pause();
-        impl_->screen = std::move(next);
-        SystemScreens::SetShowing(&*impl_->screen);
-        impl_->screenView->Forget();
-        impl_->redraw = true;
-        screenShownAt = SDL_GetPerformanceCounter();
-        continue;
-      }
-    }
 
     if (options_.seconds > 0 && Time::ScaledTime() >= options_.seconds) runtime_->Quit();
     // Frames keep to the target rate on a fixed schedule: a frame that drew

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/host/SystemScreenView.h"
+#include "engine/host/SystemScreenOverlay.h"
 #include "engine/host/SystemScreens.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resource/Texture.h"
@@ -57,7 +57,11 @@ void OffscreenRenderer::Render(const Runtime& runtime) {
     scene_->Draw(runtime);
   }
   // A system screen on show covers the game, as on the device.
-  if (const SystemScreen* screen = SystemScreens::Showing()) SystemScreenView(renderer_).Draw(*screen);
+  if (const SystemScreen* screen = SystemScreens::Showing()) {
+    SystemScreenOverlay overlay(renderer_);
+    overlay.Open(*screen);
+    overlay.Draw();
+  }
   SDL_RenderPresent(renderer_);
 }
 

@@ -38,13 +38,6 @@ std::optional<std::string> FromTable(std::string_view name) {
 }
 }  // namespace
 
-std::string Fonts::AllScriptsFile() {
-  constexpr const char* kAllScripts = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(kAllScripts, ec)) return kAllScripts;
-  return DefaultFile();
-}
-
 std::string Fonts::DefaultFile(bool bold) {
   const char* candidates[] = {
       bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",

@@ -19,10 +19,6 @@ class Fonts {
   static void Map(const std::string& name, const std::string& file);
   // DejaVu Sans (or its bold face); empty when the package is missing.
   static std::string DefaultFile(bool bold = false);
-  // A face that holds the letters of every language the game speaks (the
-  // Chinese and Japanese ones included), else the default one: for the
-  // host's own texts (messages, system screens).
-  static std::string AllScriptsFile();
 };
 
 }  // namespace engine
