@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/scene/InstanceManager.h"
@@ -94,7 +96,16 @@ class EventScenarioTest : public testing_support::StartupFixture {
     host.RunFor(seconds);
   }
 
+  // SKYPORT_RANK_SHOTS=<dir> keeps a picture of the moment.
+  void Shot(const std::string& name) {
+    const char* dir = std::getenv("SKYPORT_RANK_SHOTS");
+    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
+    std::filesystem::create_directories(dir);
+    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+  }
+
   std::unique_ptr<stub_backend::StubBackend> stub;
+  engine::OffscreenRenderer renderer;
 };
 
 TEST_F(EventScenarioTest, TheEventEndsOnItsBoardAndThePlayerGetsTheRewardOnceAcrossAKill) {
@@ -125,6 +136,9 @@ TEST_F(EventScenarioTest, TheEventEndsOnItsBoardAndThePlayerGetsTheRewardOnceAcr
                        [](const auto& request) { return request.windowID == WindowID::WindowID_RankClaimView; });
   })) << "the reward window";
   EXPECT_EQ(CurrencyManager::Instance().DiamondCount(), before + 500) << "rank 1 of the stub's bands";
+  GameUIUtils::ShowQueuedWindow();
+  host.RunFor(1.0);
+  Shot("scenario_reward");
   EXPECT_TRUE(CommonDataManager::Instance().UnclaimedEventReward().empty());
 
   // A kill right after the claim's answer, then a new start.

@@ -218,6 +218,20 @@ TEST_F(StubBackendTest, TheFeedHoldsTheWelcomeMailsAndTakingOneRemovesIt) {
   EXPECT_EQ(engine::JsonText::Parse(Get("/kpx/bonus_feeds/fetch/" + user)->body)["bonus_feeds"].size(), 3u);
 }
 
+TEST_F(StubBackendTest, TheVipCheckInPaysOncePerUtcDayOfItsClock) {
+  Start();
+  const std::string user = SignUp();
+  const std::string checkIn = "/kpx/bonus/check_in_bonus/" + user;
+  auto first = Post(checkIn, Envelope(""));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(first->body), engine::Json::object());
+  EXPECT_EQ(Post(checkIn, Envelope(""))->status, 409);
+  Control("/stub/clock", R"({"shift_seconds":86400})");
+  EXPECT_EQ(Post(checkIn, Envelope(""))->status, 200);
+  EXPECT_EQ(Post(checkIn, Envelope(""))->status, 409);
+}
+
 TEST_F(StubBackendTest, TheStateOutlivesARestartWithItsDatabase) {
   stub_backend::StubOptions options = Options();
   options.dbFile = (dir.Path() / "stub.sqlite").string();

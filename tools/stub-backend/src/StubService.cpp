@@ -378,10 +378,12 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
     return Answer(Json::object());
   }
   if (name == "check_in_bonus") {
+    // One VIP check-in per UTC day, as the real service pays it once.
+    if (state_->CheckedInToday(userId)) throw Refusal{409, "the check-in of this UTC day is done"};
     state_->AddCheckIn(userId);
     ++account->checkInDays;
     state_->SaveAccount(*account);
-    return Answer({{"continuous_check_in_days", account->checkInDays}});
+    return Answer(Json::object());
   }
   if (name == "sync_time") return Answer({{"utc_time", state_->NowMillis()}});
   if (name == "bonus_feeds") {
