@@ -2,6 +2,7 @@
 
 #include "devtools/QoEventTest.h"
 #include "devtools/RewardShowcase.h"
+#include "devtools/SocialSdkTest.h"
 #include "engine/scene/SceneManager.h"
 
 namespace devtools {
@@ -14,6 +15,9 @@ const std::vector<DevScenes::Entry>& DevScenes::All() {
       {RewardShowcase::kSceneName,
        "the main board with every kind of the reward-obtained window in turn, then a box of three rewards",
        &RewardShowcase::BuildScene},
+      {SocialSdkTest::kSceneName,
+       "the simulated social SDK: log in on the login sheet, share on the share sheet, refresh, log out",
+       &SocialSdkTest::BuildScene},
   };
   return entries;
 }

@@ -182,6 +182,27 @@ TEST_F(StubBackendTest, SocialBindsCheckTheTokenAndTheOwner) {
   EXPECT_EQ(bind(second, "simfb:1042:" + std::to_string(later))->status, 200);
 }
 
+TEST_F(StubBackendTest, AttributionUpdatesAreKeptPerAccountAsLastSent) {
+  Start();
+  const std::string user = SignUp();
+  const auto category = Post("/user/" + user, Envelope(R"("action":"update_user","user":{"category":"Organic"})"));
+  ASSERT_EQ(category->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(category->body)["user"]["category"], "Organic");
+  const std::string info = R"("appsflyer_info":{"af_status":"Non-organic","campaign":"c1"},"action":"update_appsflyer_info")";
+  ASSERT_EQ(Post("/user/" + user, Envelope(info))->status, 200);
+  EXPECT_EQ(Post("/user/" + user, Envelope(R"("appsflyer_info":"text","action":"update_appsflyer_info")"))->status, 400)
+      << "the data is an object (or null), never a text";
+  EXPECT_EQ(Post("/user/" + user, Envelope(R"("action":"update_appsflyer_info")"))->status, 400);
+
+  const engine::Json stored = Control("/stub/attributions")["attributions"];
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0]["user_id"], user);
+  EXPECT_EQ(stored[0]["category"], "Organic");
+  EXPECT_EQ(stored[0]["appsflyer_info"]["campaign"], "c1");
+  Control("/stub/reset", "{}");
+  EXPECT_TRUE(Control("/stub/attributions")["attributions"].empty());
+}
+
 TEST_F(StubBackendTest, ScriptedFaultsAnswerTheNextRequestsOfARoute) {
   Start();
   const std::string user = SignUp();
