@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "engine/host/HeadlessHost.h"
@@ -13,31 +12,11 @@
 #include "board/MoneyManager.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "foundation/scene/InstanceManager.h"
-#include "support/FullBoardGame.h"
+#include "support/FullBoardScene.h"
 
 namespace {
 
-// One game per process: its singletons outlive a host, so the benchmarks
-// share the board rather than booting a second game.
-class FullBoardScene {
- public:
-  static FullBoardScene& Get() {
-    static FullBoardScene scene;
-    return scene;
-  }
-
- private:
-  FullBoardScene() {
-    const auto dir = std::filesystem::temp_directory_path() / "skyport-bench-main-scene";
-    std::filesystem::create_directories(dir);
-    bench_support::PrepareGame(host.runtime().Scenes(), bench_support::Board::Full, dir.string());
-    host.Boot("MainScene");
-    host.RunFor(5.0);  // the loading screen gone, the planes out on the track
-  }
-
- public:
-  engine::HeadlessHost host;
-};
+using bench_support::FullBoardScene;
 
 void BM_MainSceneGameFrameHeadless(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();

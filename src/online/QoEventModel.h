@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 
 namespace QoEventSystem {
 
@@ -41,14 +42,61 @@ class QoEventRecordJson {
   template <typename Record>
   static engine::Json Write(const Record& record) {
     engine::Json json = engine::Json::object();
-    Record::Visit(record, [&json](const char* name, const auto& value) {
+    // The member names are unique, so each is appended without the
+    // ordered object's search for an existing one (a record has up to 70).
+    auto& members = static_cast<engine::Json::object_t::Container&>(json.get_ref<engine::Json::object_t&>());
+    Record::Visit(record, [&members](const char* name, const auto& value) {
       if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
-        json[name] = ShortDouble(value);
+        members.emplace_back(name, ShortDouble(value));
       } else {
-        json[name] = value;
+        members.emplace_back(name, value);
       }
     });
     return json;
+  }
+
+  // Whether a member holds something: true, a non-empty text or a number
+  // other than 0. Behaviour uploads leave out every other member.
+  template <typename T>
+  static bool HoldsSomething(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      return !value.empty();
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return value;
+    } else {
+      return value != 0;
+    }
+  }
+
+  // Appends the record as JSON text, the same text JsonText::Write gives for
+  // Write(record), without building the JSON value first; with
+  // `holdingOnly` only the members that hold something.
+  template <typename Record>
+  static void AppendText(std::string& out, const Record& record, bool holdingOnly) {
+    out += '{';
+    bool first = true;
+    Record::Visit(record, [&out, &first, holdingOnly](const char* name, const auto& value) {
+      using T = std::decay_t<decltype(value)>;
+      if (holdingOnly && !HoldsSomething(value)) return;
+      if (!first) out += ',';
+      first = false;
+      // Member names are plain identifiers: nothing to escape.
+      out += '"';
+      out += name;
+      out += "\":";
+      if constexpr (std::is_same_v<T, std::string>) {
+        engine::JsonText::AppendText(out, value);
+      } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+      } else if constexpr (std::is_same_v<T, float>) {
+        engine::JsonText::AppendReal(out, ShortDouble(value));
+      } else if constexpr (std::is_floating_point_v<T>) {
+        engine::JsonText::AppendReal(out, value);
+      } else {
+        engine::JsonText::AppendInteger(out, static_cast<std::int64_t>(value));
+      }
+    });
+    out += '}';
   }
 
   template <typename Record>

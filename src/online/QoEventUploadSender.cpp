@@ -34,9 +34,11 @@ std::string QoEventUploadSender::RemoveEmptyMembers(const std::string& batchText
   if (auto events = json->find("events"); events != json->end() && events->is_array()) {
     for (auto& record : *events) {
       if (!record.is_object()) continue;
+      // Members are unique: the kept ones are moved over in their order.
       engine::Json kept = engine::Json::object();
-      for (auto it = record.begin(); it != record.end(); ++it) {
-        if (HoldsSomething(it.value())) kept[it.key()] = it.value();
+      auto& keptMembers = static_cast<engine::Json::object_t::Container&>(kept.get_ref<engine::Json::object_t&>());
+      for (auto& [key, value] : record.get_ref<engine::Json::object_t&>()) {
+        if (HoldsSomething(value)) keptMembers.emplace_back(key, std::move(value));
       }
       record = std::move(kept);
     }
@@ -49,17 +51,22 @@ void QoEventUploadSender::SendEventsData(const std::string& batchText, Completio
     done(true);
     return;
   }
-  const std::string text = trim ? RemoveEmptyMembers(batchText) : batchText;
-  engine::Json body = engine::Json::object();
+  std::string data;
   try {
-    body["data"] = SimpleEncryption::EncryptString(text);
+    data = SimpleEncryption::EncryptString(batchText);
   } catch (const engine::CryptoError&) {
     // No usable key in the settings: the batch stays queued.
     done(false);
     return;
   }
+  // {"data": …} as the JSON writer gives it; Base64 needs no escapes, so the
+  // payload is not scanned and copied once more.
+  std::string body = "{\"data\":\"";
+  body.reserve(body.size() + data.size() + 2);
+  body += data;
+  body += "\"}";
   QoEventNetworkManager::Instance().Post(
-      Uri(route), engine::JsonText::Write(body), [done](const std::string&) { done(true); },
+      Uri(route), body, [done](const std::string&) { done(true); },
       [done](const OrvoNetwork::NetworkError&) { done(false); });
 }
 

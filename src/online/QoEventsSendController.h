@@ -57,9 +57,11 @@ class QoEventsSendController {
     if (!QoEventsSendingFailRetryController::CanSendEvents()) return;
     if (const QoEventBaseData* common = commonData ? commonData() : nullptr) common->PopulateData(batch);
     batch.time = QoEventDateTime::Now();
-    auto inFlight = std::make_shared<std::vector<T>>(events);
-    const std::string text = WriteBatch(batch, *inFlight);
+    // The records in flight leave the queue (moved, not copied: a batch can
+    // be hundreds of records on the main thread).
+    auto inFlight = std::make_shared<std::vector<T>>(std::move(events));
     events.clear();
+    const std::string text = WriteBatch(batch, *inFlight, mEventsSender->DropsEmptyMembers());
     const bool carriesSavedCopy = savedCopyOnDisk;
     std::weak_ptr<bool> alive = life;
     mEventsSender->SendEventsData(text, [this, alive, inFlight, carriesSavedCopy](bool succeeded) {
@@ -80,13 +82,23 @@ class QoEventsSendController {
   const std::vector<T>& QueuedEvents() const { return events; }
   const std::string& SavedEventsKey() const { return mLocalSavedEventsKey; }
 
-  static std::string WriteBatch(const QoEventBaseData& common, const std::vector<T>& records) {
+  // The batch text: the common members, then "events". The records are
+  // streamed straight into the text (a batch is written on the main thread
+  // while the game runs); `holdingOnly` leaves out their empty members.
+  static std::string WriteBatch(const QoEventBaseData& common, const std::vector<T>& records,
+                                bool holdingOnly = false) {
     engine::Json json = engine::Json::object();
     common.WriteTo(json);
-    engine::Json list = engine::Json::array();
-    for (const T& record : records) list.push_back(QoEventRecordJson::Write(record));
-    json["events"] = std::move(list);
-    return engine::JsonText::Write(json);
+    std::string text = engine::JsonText::Write(json);
+    text.pop_back();  // the closing brace: "events" follows
+    if (text.size() > 1) text += ',';
+    text += "\"events\":[";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (i > 0) text += ',';
+      QoEventRecordJson::AppendText(text, records[i], holdingOnly);
+    }
+    text += "]}";
+    return text;
   }
 
  private:

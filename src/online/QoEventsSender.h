@@ -11,6 +11,9 @@ class QoEventsSender {
   using Completion = std::function<void(bool succeeded)>;
   virtual ~QoEventsSender() = default;
   virtual void SendEventsData(const std::string& batchText, Completion done) = 0;
+  // A sender that uploads records without their empty members (false, "",
+  // 0) gets its batches written without them.
+  virtual bool DropsEmptyMembers() const { return false; }
 };
 
 }  // namespace QoEventSystem

@@ -1,7 +1,11 @@
 #include "social/RankClaimView.h"
 
+#include <exception>
+
 #include "engine/ui/Label.h"
+#include "foundation/ConvertUtil.h"
 #include "online/EventLogger.h"
+#include "online/QoBehaviorEventHelper.h"
 #include "social/SocialUi.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
@@ -29,6 +33,15 @@ void RankClaimView::InitWindow(std::shared_ptr<BaseWindowContextData> contextDat
     });
   }
   EventLogger::LogEventByScene("show_leaderboard_end", "action", "reward");
+  QoBehaviorEventHelper::TrackEventReward("show_event_reward", RankNumber(), claimModel->DiamondNum);
+}
+
+std::int32_t RankClaimView::RankNumber() const {
+  try {
+    return ConvertUtil::Str2Int(claimModel->Rank);
+  } catch (const std::exception&) {
+    return 0;  // "--": no rank known
+  }
 }
 
 void RankClaimView::CloseWindow() {
@@ -40,6 +53,7 @@ void RankClaimView::OnDestroyWindow() {
   if (!claimModel) return;
   // The diamonds were added with the claim's answer: the shower, opened
   // without a model, only shows them landing.
+  QoBehaviorEventHelper::TrackEventReward("get_reward_event", RankNumber(), claimModel->DiamondNum);
   GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_DiamondAnimaView);
   EventLogger::LogEventByScene("reward_diamond_number", "action", std::to_string(claimModel->DiamondNum));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "social/ClaimModel.h"
 #include "ui/WindowBase.h"
@@ -25,5 +27,7 @@ class RankClaimView : public WindowBase {
   void OnDestroyWindow() override;
 
  private:
+  std::int32_t RankNumber() const;
+
   std::shared_ptr<ClaimModel> claimModel;
 };

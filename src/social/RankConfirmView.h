@@ -12,6 +12,7 @@ class RankConfirmView : public WindowBase {
  public:
   void CloseView();
   void ClickConfirm();
+  const std::shared_ptr<ClaimModel>& Model() const { return claimModel; }
 
  protected:
   void InitWindow(std::shared_ptr<BaseWindowContextData> contextData) override;

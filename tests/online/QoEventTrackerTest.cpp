@@ -13,6 +13,7 @@
 #include "online/QoDebugMode.h"
 #include "online/QoEventNetworkManager.h"
 #include "online/QoEventTracker.h"
+#include "online/QoEventsSendController.h"
 #include "online/QoEventUploadSender.h"
 #include "online/QoPurchaseReceipt.h"
 #include "online/QoEventsSendingFailRetryController.h"
@@ -276,6 +277,37 @@ TEST(QoEventUploadTest, BehaviourBatchesDropRecordMembersThatHoldNothing) {
       R"("from":"","is_member":"False","use_time":0.0,"rate":0.5,"gone":null,"list":[1],"obj":{},"ok":true,"n":-3}]})");
   EXPECT_EQ(trimmed, R"({"user_id":"","wifi":false,"events":[{"event_name":"merge","is_member":"False",)"
                      R"("rate":0.5,"ok":true,"n":-3}]})");
+}
+
+// The queue writes behaviour batches trimmed as it goes; the text is what
+// the trimming of the whole batch gives, and the other kinds keep all.
+TEST(QoEventUploadTest, BatchesWrittenTrimmedEqualTheTrimmedFullBatch) {
+  QoEventSystem::QoEventBaseData common;
+  common.user_id = "u \"quoted\" \xc3\xa9";
+  common.wifi = true;
+  QoEventSystem::QoBehaviorEventModel record;
+  record.event_name = "merge_times_report";
+  record.is_member = "False";
+  record.merge_times = -3;
+  record.use_time = 0.1f;
+  record.dollar_price = 0.99;
+  record.retention_time = 86400LL * 400;
+  record.cards_status = R"({"earnings":[1,2]})";
+  QoEventSystem::QoBehaviorEventModel blank;
+  blank.event_name = "level_up";
+  using Queue = QoEventSystem::QoEventsSendController<QoEventSystem::QoBehaviorEventModel>;
+  const std::vector<QoEventSystem::QoBehaviorEventModel> records = {record, blank};
+  const std::string full = Queue::WriteBatch(common, records);
+  const std::string trimmed = Queue::WriteBatch(common, records, true);
+  EXPECT_EQ(trimmed, QoEventSystem::QoEventUploadSender::RemoveEmptyMembers(full));
+  EXPECT_NE(trimmed.find(R"("use_time":0.1,)"), std::string::npos) << trimmed;
+  EXPECT_NE(trimmed.find(R"({"event_name":"level_up"})"), std::string::npos) << trimmed;
+  // The untrimmed text is the batch's JSON as the game writes any JSON.
+  engine::Json expected = engine::Json::object();
+  common.WriteTo(expected);
+  expected["events"] = engine::Json::array({QoEventSystem::QoEventRecordJson::Write(record),
+                                            QoEventSystem::QoEventRecordJson::Write(blank)});
+  EXPECT_EQ(full, engine::JsonText::Write(expected));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
 #include "support/AnalyticsRecords.h"
+#include "support/BehaviorRecords.h"
 #include "social/ClaimModel.h"
 #include "social/EnterRankView.h"
 #include "social/EventManager.h"
@@ -26,7 +27,10 @@ using Varkel::WindowID;
 
 class RankWindowsTest : public social_testing::EventBackendFixture {
  protected:
-  RankWindowsTest() { EventLogger::Init("Group_0"); }
+  RankWindowsTest() {
+    EventLogger::Init("Group_0");
+    testing_support::BehaviorRecords::OpenGate();
+  }
   void Shot(const std::string& name) {
     const char* dir = std::getenv("SKYPORT_RANK_SHOTS");
     if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
@@ -55,6 +59,7 @@ class RankWindowsTest : public social_testing::EventBackendFixture {
   }
 
   engine::OffscreenRenderer renderer;
+  testing_support::BehaviorRecords behaviour;
 };
 
 TEST_F(RankWindowsTest, TheCountdownCountsTotalHoursAndShowsZerosForNoOngoingEvent) {
@@ -127,6 +132,8 @@ TEST_F(RankWindowsTest, TheRewardWindowShowsTheRankInGoldAndItsEndPlaysTheShower
   Settle(2.5);
   EXPECT_EQ(CurrencyManager::Instance().DiamondCount(), before) << "the claim's answer paid already";
   EXPECT_THAT(testing_support::StatisticsEvents(), testing::Contains(LoggedEvent{"reward_diamond_number", "action", "30"}));
+  EXPECT_EQ(behaviour.Count("show_event_reward"), 1);
+  EXPECT_EQ(behaviour.Count("get_reward_event"), 1);
 }
 
 TEST_F(RankWindowsTest, TheNoRewardWindowShowsTheRank) {

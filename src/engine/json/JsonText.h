@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ class JsonText {
   // nullopt for a text that does not parse; `error` gets the reason.
   static std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr);
   static std::string Write(const Json& value);
+
+  // Pieces of Write's form, for writers that stream their own values: a
+  // text (quoted and escaped), a real and an integer.
+  static void AppendText(std::string& out, const std::string& text);
+  static void AppendReal(std::string& out, double value);
+  static void AppendInteger(std::string& out, std::int64_t value);
 };
 
 }  // namespace engine

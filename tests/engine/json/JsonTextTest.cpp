@@ -36,6 +36,21 @@ TEST(JsonText, InvalidUtf8IsReplacedNotThrown) {
   EXPECT_EQ(JsonText::Write(Json("a\xFF")), "\"a\xEF\xBF\xBD\"");
 }
 
+// Texts, keys and scalars are written without the library's writer; what
+// they give must stay what it gives.
+TEST(JsonText, TextsAndScalarsAreWrittenAsTheLibraryWritesThem) {
+  for (int c = 0; c < 128; ++c) {
+    const std::string text = std::string("a") + static_cast<char>(c) + "b";
+    EXPECT_EQ(JsonText::Write(Json(text)), Json(text).dump()) << c;
+    const Json object = {{text, 1}};
+    EXPECT_EQ(JsonText::Write(object), object.dump()) << c;
+  }
+  for (const Json& scalar : {Json(nullptr), Json(true), Json(false), Json(0), Json(-7), Json(std::int64_t{-9007199254740993}),
+                             Json(std::uint64_t{18446744073709551615u}), Json("")}) {
+    EXPECT_EQ(JsonText::Write(scalar), scalar.dump());
+  }
+}
+
 TEST(JsonText, BrokenTextGivesAClearError) {
   std::string error;
   EXPECT_EQ(JsonText::TryParse(R"({"a": 1,})", &error), std::nullopt);

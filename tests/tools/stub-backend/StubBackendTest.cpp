@@ -199,6 +199,27 @@ TEST_F(StubBackendTest, ProfilePicturesAreSmallPngsOfTheirOwnPerId) {
   EXPECT_EQ(client->Get("/a/b/picture?type=large")->status, 404);
 }
 
+TEST_F(StubBackendTest, AttributionUpdatesAreKeptPerAccountAsLastSent) {
+  Start();
+  const std::string user = SignUp();
+  const auto category = Post("/user/" + user, Envelope(R"("action":"update_user","user":{"category":"Organic"})"));
+  ASSERT_EQ(category->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(category->body)["user"]["category"], "Organic");
+  const std::string info = R"("appsflyer_info":{"af_status":"Non-organic","campaign":"c1"},"action":"update_appsflyer_info")";
+  ASSERT_EQ(Post("/user/" + user, Envelope(info))->status, 200);
+  EXPECT_EQ(Post("/user/" + user, Envelope(R"("appsflyer_info":"text","action":"update_appsflyer_info")"))->status, 400)
+      << "the data is an object (or null), never a text";
+  EXPECT_EQ(Post("/user/" + user, Envelope(R"("action":"update_appsflyer_info")"))->status, 400);
+
+  const engine::Json stored = Control("/stub/attributions")["attributions"];
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0]["user_id"], user);
+  EXPECT_EQ(stored[0]["category"], "Organic");
+  EXPECT_EQ(stored[0]["appsflyer_info"]["campaign"], "c1");
+  Control("/stub/reset", "{}");
+  EXPECT_TRUE(Control("/stub/attributions")["attributions"].empty());
+}
+
 TEST_F(StubBackendTest, ScriptedFaultsAnswerTheNextRequestsOfARoute) {
   Start();
   const std::string user = SignUp();
@@ -233,6 +254,20 @@ TEST_F(StubBackendTest, TheFeedHoldsTheWelcomeMailsAndTakingOneRemovesIt) {
   EXPECT_EQ(Post("/kpx/bonus_feeds/get_reward/" + user, Envelope(R"("bonus_timestamp":)" + taken))->status, 200);
   EXPECT_EQ(Post("/kpx/bonus_feeds/get_reward/" + user, Envelope(R"("bonus_timestamp":)" + taken))->status, 404);
   EXPECT_EQ(engine::JsonText::Parse(Get("/kpx/bonus_feeds/fetch/" + user)->body)["bonus_feeds"].size(), 3u);
+}
+
+TEST_F(StubBackendTest, TheVipCheckInPaysOncePerUtcDayOfItsClock) {
+  Start();
+  const std::string user = SignUp();
+  const std::string checkIn = "/kpx/bonus/check_in_bonus/" + user;
+  auto first = Post(checkIn, Envelope(""));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(first->body), engine::Json::object());
+  EXPECT_EQ(Post(checkIn, Envelope(""))->status, 409);
+  Control("/stub/clock", R"({"shift_seconds":86400})");
+  EXPECT_EQ(Post(checkIn, Envelope(""))->status, 200);
+  EXPECT_EQ(Post(checkIn, Envelope(""))->status, 409);
 }
 
 TEST_F(StubBackendTest, TheStateOutlivesARestartWithItsDatabase) {
@@ -410,6 +445,43 @@ TEST_F(StubBackendTest, WithoutAPayloadKeyTheAnalyticsRoutesAreUnavailable) {
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 503);
   EXPECT_NE(answer->body.find("payload_key"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The control's chosen start and end: a waiting event that turns ongoing,
+// and an end counted from its deadline's second on, for the feed and the
+// claim alike.
+TEST_F(StubBackendTest, TheEventControlChoosesAWaitingStartAndAnEndSecond) {
+  Start();
+  const std::string user = SignUp();
+  auto feed = [&] { return engine::JsonText::Parse(Get("/kpx/game_event/event_feeds/" + user)->body); };
+  const engine::Json waiting = Control("/stub/events/start", R"({"starts_in_seconds":30,"ends_in_seconds":90})");
+  EXPECT_EQ(waiting["status"], "waiting");
+  EXPECT_EQ(feed()["current_event"]["status"], "waiting");
+  const std::string id = waiting["event_id"];
+  const std::string claim = Envelope(R"("event_id":")" + id + "\"");
+
+  Control("/stub/clock", R"({"shift_seconds":30})");
+  EXPECT_EQ(feed()["current_event"]["status"], "ongoing");
+  Control("/stub/events/seed", R"({"event_id":")" + id + R"(","user_id":")" + user + R"(","number":5,"units":9})");
+  EXPECT_EQ(Post("/kpx/game_event/get_leader_board_reward/" + user, claim)->status, 409);
+
+  // The deadline's own second counts as ended, whatever its milliseconds.
+  const std::int64_t deadline = waiting["deadline_timestamp"];
+  const std::int64_t now = engine::JsonText::Parse(Get("/kpx/sync_time/" + user)->body)["utc_time"];
+  Control("/stub/clock", "{\"shift_seconds\":" + std::to_string(deadline / 1000 - now / 1000) + "}");
+  EXPECT_FALSE(feed().contains("current_event"));
+  EXPECT_EQ(feed()["finished_event"]["event_id"], id);
+  auto reward = Post("/kpx/game_event/get_leader_board_reward/" + user, claim);
+  ASSERT_EQ(reward->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(reward->body)["user_record"]["rank"], 1);
+
+  for (const char* bad : {R"({"starts_in_seconds":-1})", R"({"starts_in_seconds":60,"ends_in_seconds":60})"}) {
+    EXPECT_EQ(client->Post("/stub/events/start", bad, "application/json")->status, 400) << bad;
+  }
 }
 
 }  // namespace

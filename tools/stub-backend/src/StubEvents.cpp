@@ -117,7 +117,7 @@ std::optional<StubEvent> StubEvents::Find(const std::string& eventId, std::int64
 
 std::string StubEvents::StatusAt(const StubEvent& event, std::int64_t nowMs) {
   if (nowMs < event.startMs) return "waiting";
-  if (nowMs < event.deadlineMs) return "ongoing";
+  if (!HasEnded(event, nowMs)) return "ongoing";
   return "finished";
 }
 
@@ -138,7 +138,7 @@ Json StubEvents::EventJson(const StubEvent& event, std::int64_t nowMs) {
 Json StubEvents::Feed(std::int64_t nowMs) {
   const StubEvent event = TimedEventAt(nowMs);
   Json feed = Json::object();
-  if (nowMs < event.deadlineMs) {
+  if (!HasEnded(event, nowMs)) {
     feed["current_event"] = EventJson(event, nowMs);
   } else {
     feed["finished_event"] = EventJson(event, nowMs);
@@ -263,13 +263,16 @@ std::optional<Json> StubEvents::FixturePlayerData(const std::string& userId, con
               {"lastupdate_time", nowMs / 1000 - static_cast<std::int64_t>(seed % 86400)}};
 }
 
-void StubEvents::StartNow(std::int64_t nowMs) {
+void StubEvents::StartNow(std::int64_t nowMs, std::int64_t startsInMs, std::optional<std::int64_t> endsInMs) {
   const StubEvent event = TimedEventAt(nowMs);
   const std::int64_t index = std::stoll(event.id.substr(6));
   std::lock_guard lock(mutex_);
-  // The event of this period runs from now for the usual three days.
-  startMoves_[index] = nowMs - 1000;
-  deadlineMoves_[index] = nowMs - 1000 + kOngoingHours * kHourMs;
+  // The event of this period runs from now (a second ago, so that it is on
+  // at once) or from the chosen start, for the usual three days unless an
+  // end is chosen.
+  const std::int64_t start = startsInMs > 0 ? nowMs + startsInMs : nowMs - 1000;
+  startMoves_[index] = start;
+  deadlineMoves_[index] = endsInMs ? nowMs + *endsInMs : start + kOngoingHours * kHourMs;
 }
 
 void StubEvents::EndNow(std::int64_t nowMs) {

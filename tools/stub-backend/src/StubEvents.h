@@ -56,6 +56,9 @@ class StubEvents {
   StubEvent TimedEventAt(std::int64_t nowMs);
   std::optional<StubEvent> Find(const std::string& eventId, std::int64_t nowMs);
   static std::string StatusAt(const StubEvent& event, std::int64_t nowMs);
+  // From the deadline's second on, as the game counts it (it keeps the
+  // deadline in whole seconds).
+  static bool HasEnded(const StubEvent& event, std::int64_t nowMs) { return nowMs / 1000 >= event.deadlineMs / 1000; }
   // {"current_event": ..., "finished_event": ...} as the feed answers.
   engine::Json Feed(std::int64_t nowMs);
   engine::Json EventJson(const StubEvent& event, std::int64_t nowMs);
@@ -76,9 +79,10 @@ class StubEvents {
   std::optional<engine::Json> FixturePlayerData(const std::string& userId, const std::string& host,
                                                 std::int64_t nowMs);
 
-  // Control: the timed event of this period starts now (for three days), or
-  // ends now.
-  void StartNow(std::int64_t nowMs);
+  // Control: the timed event of this period starts `startsInMs` from now
+  // (waiting until then) and ends `endsInMs` from now (three days by
+  // default), or ends now.
+  void StartNow(std::int64_t nowMs, std::int64_t startsInMs = 0, std::optional<std::int64_t> endsInMs = std::nullopt);
   void EndNow(std::int64_t nowMs);
   // Control: scores that replace a fixture player's own in one event.
   void Seed(const std::string& eventId, const std::string& userId, double number, std::int64_t units);

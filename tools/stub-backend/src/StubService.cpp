@@ -380,10 +380,12 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
     return Answer(Json::object());
   }
   if (name == "check_in_bonus") {
+    // One VIP check-in per UTC day, as the real service pays it once.
+    if (state_->CheckedInToday(userId)) throw Refusal{409, "the check-in of this UTC day is done"};
     state_->AddCheckIn(userId);
     ++account->checkInDays;
     state_->SaveAccount(*account);
-    return Answer({{"continuous_check_in_days", account->checkInDays}});
+    return Answer(Json::object());
   }
   if (name == "sync_time") return Answer({{"utc_time", state_->NowMillis()}});
   if (name == "bonus_feeds") {
@@ -515,7 +517,7 @@ std::optional<HttpResponseOut> StubService::GameEvent(const std::string& name, c
   }
   if (name == "get_leader_board_reward") {
     const StubEvent event = eventOf(Text(body, "event_id", "event_id"));
-    if (now < event.deadlineMs) return HttpServer::Error(409, "the event " + event.id + " has not ended");
+    if (!StubEvents::HasEnded(event, now)) return HttpServer::Error(409, "the event " + event.id + " has not ended");
     const auto score = state_->FindScore(userId, event.id);
     if (!score) return HttpServer::Error(404, userId + " did not score in " + event.id);
     const std::vector<BoardRow> board = events_->Board(event, *state_);
@@ -562,7 +564,7 @@ std::optional<HttpResponseOut> StubService::GameEvent(const std::string& name, c
     const auto event = events_->Find(score.eventId, now);
     if (!event) continue;
     Json record = {{"event_id", score.eventId}, {"has_got_reward", score.claimed}};
-    if (now >= event->deadlineMs) {
+    if (StubEvents::HasEnded(*event, now)) {
       const std::vector<BoardRow> board = events_->Board(*event, *state_);
       const auto mine = std::find_if(board.begin(), board.end(), [&](const BoardRow& row) { return row.userId == userId; });
       record["reward"] = StubEvents::RewardOfRank(*event, mine != board.end() ? mine->rank : 0);
@@ -641,7 +643,15 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     expect("POST");
     const std::int64_t now = state_->NowMillis();
     if (path == "/stub/events/start") {
-      events_->StartNow(now);
+      // Optional: a waiting event ("starts_in_seconds") and a chosen end
+      // ("ends_in_seconds", after the start).
+      const std::int64_t startsIn = body.contains("starts_in_seconds") ? Integer(body, "starts_in_seconds", "starts_in_seconds") : 0;
+      std::optional<std::int64_t> endsIn;
+      if (body.contains("ends_in_seconds")) endsIn = Integer(body, "ends_in_seconds", "ends_in_seconds");
+      if (startsIn < 0 || (endsIn && *endsIn <= startsIn)) {
+        throw Refusal{400, "\"starts_in_seconds\" must be 0 or more and \"ends_in_seconds\" after it"};
+      }
+      events_->StartNow(now, startsIn * 1000, endsIn ? std::optional<std::int64_t>(*endsIn * 1000) : std::nullopt);
     } else {
       events_->EndNow(now);
     }
