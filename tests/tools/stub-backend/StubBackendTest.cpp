@@ -13,6 +13,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonText.h"
+#include "engine/resource/PictureFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -180,6 +181,22 @@ TEST_F(StubBackendTest, SocialBindsCheckTheTokenAndTheOwner) {
   EXPECT_EQ(Post("/user/" + first, Envelope(R"("action":"unbind_sns_account")"))->status, 200);
   EXPECT_EQ(Post("/user/" + first, Envelope(R"("action":"unbind_sns_account")"))->status, 200);
   EXPECT_EQ(bind(second, "simfb:1042:" + std::to_string(later))->status, 200);
+}
+
+TEST_F(StubBackendTest, ProfilePicturesAreSmallPngsOfTheirOwnPerId) {
+  Start();
+  const auto first = client->Get("/1042/picture?type=large");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 200);
+  EXPECT_EQ(first->get_header_value("Content-Type"), "image/png");
+  std::string error;
+  const auto picture = engine::PictureFile::Decode(first->body, error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(picture->width, 96);
+  EXPECT_EQ(client->Get("/1042/picture?type=large")->body, first->body) << "the same id, the same picture";
+  EXPECT_NE(client->Get("/1043/picture?type=large")->body, first->body);
+  EXPECT_EQ(client->Get("/1042/picture?type=small")->status, 400);
+  EXPECT_EQ(client->Get("/a/b/picture?type=large")->status, 404);
 }
 
 TEST_F(StubBackendTest, AttributionUpdatesAreKeptPerAccountAsLastSent) {
