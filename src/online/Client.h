@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "board/BigNumber.h"
@@ -11,6 +12,11 @@
 #include "online/RequestCallbacks.h"
 #include "online/SyncTimeOutput.h"
 #include "online/UserOperationOutputs.h"
+
+class BasePurchaseItem;
+namespace platform {
+struct Product;
+}
 
 namespace OrvoNetwork {
 
@@ -59,6 +65,14 @@ class Client {
   static void UploadCurrencyLog(CurrencyModel& currencyModel, RequestSuccess<CurrencyLogOutput> onSuccess,
                                 RequestFail onFail);
   static void VIPCheckIn(RequestSuccess<CheckInOutput> onSuccess, RequestFail onFail);
+
+  // The completion of a recorded store purchase (no network; defined with
+  // the purchases): drops its pending record (the oldest of its product),
+  // pays the row and reports the purchase.
+  static void CompletePurchase(const std::shared_ptr<BasePurchaseItem>& row,
+                               const std::shared_ptr<platform::Product>& product);
+  // Pays one product row: a diamond pack, a limited offer or the no-ads flag.
+  static void AddReward(const std::shared_ptr<BasePurchaseItem>& row);
   // GET "/kpx/sync_time/" + the user id.
   static void SyncTime(RequestSuccess<SyncTimeOutput> onSuccess, RequestFail onFail);
 

@@ -266,7 +266,7 @@ void QoBehaviorEventHelper::TrackBuyLimitedOfferSuccess(const std::string& produ
 
 void QoBehaviorEventHelper::TrackRemoveAds(const std::string& name) {
   if (!CheckEventAvaiable()) return;
-  const BasePurchaseItem* product = PurchaseDataManager::Instance().UnadvertisedPurchaseItem();
+  const std::shared_ptr<BasePurchaseItem> product = PurchaseDataManager::Instance().UnadvertisedPurchaseItem();
   if (product == nullptr) return;
   const std::optional<double> dollars = SpiltDollar(product->price);
   if (!dollars) return;
@@ -276,7 +276,7 @@ void QoBehaviorEventHelper::TrackRemoveAds(const std::string& name) {
 void QoBehaviorEventHelper::SendMembership(QoBehaviorEvent event) {
   if (!CheckEventAvaiable()) return;
   const std::string from = EntranceHelper::NameOf(EntranceHelper::SubEntrance);
-  const BasePurchaseItem* product = PurchaseDataManager::Instance().VIPSubscription();
+  const std::shared_ptr<BasePurchaseItem> product = PurchaseDataManager::Instance().VIPSubscription();
   if (product == nullptr) {
     // No subscription on offer: the window still opened from somewhere.
     Deliver(event, "", {"", 0.0, from});

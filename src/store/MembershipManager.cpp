@@ -3,6 +3,34 @@
 #include "board/GameStateManager.h"
 #include "foundation/save/CommonDataManager.h"
 #include "store/PurchaseDataManager.h"
+#include "store/DailyEnterModel.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonText.h"
+#include "foundation/TimeUtils.h"
+
+MembershipManager::MembershipManager() : UseNewMembershipRule(CommonDataManager::Instance().UseNewMembershipRule()) {}
+
+void MembershipManager::CheckMembershipVidew() {
+  CommonDataManager& saved = CommonDataManager::Instance();
+  const std::int64_t now = GameStateManager::Instance().CurrentUTCTimeSeconds();
+  const std::string text = saved.DailyEnterModel();
+  DailyEnterModel record;
+  if (text.empty()) {
+    record.DailyEnterTime = std::to_string(now);
+  } else {
+    try {
+      record = DailyEnterModel::FromJson(engine::JsonText::Parse(text));
+    } catch (const std::exception& error) {
+      engine::Log::Warning(std::string("The daily membership record does not read; it starts over: ") + error.what());
+    }
+    if (!Varkel::TimeUtils::isSameDay(record.GetDailyEnterTime(), now)) {
+      saved.ResetDailyPlableCount();
+      record.DailyEnterTime = std::to_string(now);
+      record.HasShowDailyVIP = false;
+    }
+  }
+  saved.SetDailyEnterModel(engine::JsonText::Write(record.ToJson()));
+}
 
 bool MembershipManager::ShowMemberEnterBtn() const {
   if (!GameStateManager::Instance().isSubOpen) return false;

@@ -17,8 +17,15 @@ class MembershipManager : public Singleton<MembershipManager> {
   // The remote switch "first_launch_game_show_vip_group" listed the player's
   // group: the membership offer opens at the first launch.
   bool FirstToOpenMembershipView = false;
+  // Whether the player falls under the new membership rule (subscriptions by
+  // user group); copied from the saved flag when the manager is made.
+  bool UseNewMembershipRule = false;
+
+  // The daily check at the store start: a new UTC day resets the daily
+  // playable-ad counters and the day's offer record.
+  void CheckMembershipVidew();
 
  private:
   friend class foundation::BasicSingleton<MembershipManager, foundation::GameSingletonFamily>;
-  MembershipManager() = default;
+  MembershipManager();
 };

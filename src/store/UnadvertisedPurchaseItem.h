@@ -2,5 +2,10 @@
 
 #include "store/BasePurchaseItem.h"
 
-// The no-ads product.
-struct UnadvertisedPurchaseItem : BasePurchaseItem {};
+// The product that removes the ads for good.
+class UnadvertisedPurchaseItem : public BasePurchaseItem {
+ public:
+  std::shared_ptr<BasePurchaseItem> Clone() const override {
+    return std::make_shared<UnadvertisedPurchaseItem>(*this);
+  }
+};

@@ -24,6 +24,7 @@
 #include "quests/MSTaskManager.h"
 #include "rewards/SpinDataManager.h"
 #include "store/PurchaseDataManager.h"
+#include "store/PurchaseReleaseManager.h"
 #include "support/BehaviorRecords.h"
 
 namespace {
@@ -83,9 +84,12 @@ class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
     saved.SetFirstEnterTime(engine::DeviceClock::Current().UtcMillis() / 1000 - 3600);
     saved.SetVersionCode(GameManager::AppVersion());
     MSTaskManager::Instance().SetOnRewardingCountsForTesting(1, 4);
-    PurchaseDataManager::Instance().SetProductsForTesting(
-        BasePurchaseItem{true, "vip", "vip_week", "$9.99", "subscription"},
-        UnadvertisedPurchaseItem{{true, "no ads", "no_ads", "$2.99", "nonconsumable"}});
+    auto catalogue = std::make_unique<PurchaseReleaseManager>();
+    catalogue->ParseIapConfig(R"({"subscription_product": [{"enable": true, "title": "vip", "product_id": "vip_week",
+        "price": "$9.99", "product_type": "Subscription"}],
+        "unadvertised_product": {"enable": true, "title": "no ads", "product_id": "no_ads", "price": "$2.99",
+        "product_type": "Unadvertise"}})");
+    PurchaseDataManager::Instance().UsePurchaseManager(std::move(catalogue));
     EntranceHelper::DiamondEntrance = GemsEntrance::planeshop;
     EntranceHelper::SubEntrance = SubEntrance::icon;
     EntranceHelper::AirdropEntrance = AirdropEntrance::material;
@@ -502,7 +506,7 @@ TEST_F(QoBehaviorEventHelperTest, ADollarPriceIsReadAfterItsSign) {
   H::TrackBuyGems("gems_1", "free");
   H::TrackBuyGemsSuccess("gems_1", "$");
   EXPECT_TRUE(records.All().empty()) << "a price that is no number records nothing";
-  PurchaseDataManager::Instance().SetProductsForTesting(std::nullopt, std::nullopt);
+  PurchaseDataManager::Instance().UsePurchaseManager(std::make_unique<PurchaseReleaseManager>());
   H::TrackRemoveAds("click_remove_ads");
   EXPECT_TRUE(records.All().empty()) << "no no-ads product, no event";
   H::TrackSubPageOpen();

@@ -221,7 +221,8 @@ TEST_F(RemoteConfigTest, EachAnswerAppliesWhatItCarriesAndAlwaysAnnouncesTheConf
          EXPECT_EQ(saved.OfflineNotifyInternal(), 4);
          ASSERT_TRUE(GameEventHelper::Instance().GameEventConfig().has_value());
          EXPECT_EQ(GameEventHelper::Instance().GameEventConfig()->permanent_rank->event_id, "perm_1");
-         EXPECT_EQ(PurchaseDataManager::Instance().RemoteVipBlock(), R"({"plane_speed":150})");
+         EXPECT_FLOAT_EQ(PurchaseDataManager::Instance().VipBonusModel().PlaneSpeedMultiplier, 1.5f);
+         EXPECT_FLOAT_EQ(PurchaseDataManager::Instance().VipBonusModel().OfflineMultiplier, 1.0f);
          EXPECT_EQ(saved.FreeDiamondBonusStr(), "");
        }},
   };

@@ -4,45 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/resource/Fonts.h"
+#include "engine/host/OverlayDrawing.h"
 
 namespace engine {
-namespace {
-
-// A face that holds the letters of every language the game speaks (the
-// Chinese and Japanese ones included), else the default one.
-std::string OverlayFontFile() {
-  constexpr const char* kAllScripts = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(kAllScripts, ec)) return kAllScripts;
-  return Fonts::DefaultFile();
-}
-
-SDL_Texture* RenderText(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int wrapWidth, int& w,
-                        int& h) {
-  const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                                        static_cast<Uint32>(wrapWidth))
-                                       : TTF_RenderUTF8_Blended(font, text.c_str(), white);
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  w = surface->w;
-  h = surface->h;
-  SDL_FreeSurface(surface);
-  return texture;
-}
-
-void Fill(SDL_Renderer* renderer, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-  SDL_SetRenderDrawColor(renderer, r, g, b, a);
-  const SDL_Rect rect{x, y, w, h};
-  SDL_RenderFillRect(renderer, &rect);
-}
-
-}  // namespace
 
 MessageOverlay::~MessageOverlay() {
   DropTextures();
@@ -66,23 +33,16 @@ bool MessageOverlay::Prepare() {
   if (text_ && width == preparedWidth_ && height == preparedHeight_) return true;
   DropTextures();
   const int size = std::clamp(width / 26, 14, 44);
-  if (!font_ || size != fontSize_) {
-    if (font_) TTF_CloseFont(font_);
-    font_ = nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) return false;
-    font_ = TTF_OpenFont(OverlayFontFile().c_str(), size);
-    fontSize_ = size;
-    if (!font_) {
-      Log::Error("The message font cannot be opened; the message shows on standard error only");
-      return false;
-    }
+  if (!overlay::EnsureFont(font_, fontSize_, size)) {
+    Log::Error("The message font cannot be opened; the message shows on standard error only");
+    return false;
   }
   const int margin = size;
   const int panelWidth = std::min(width - 2 * margin, size * 30);
   int textW = 0, textH = 0, labelW = 0, labelH = 0;
   const Pending& front = queue_.front();
-  text_ = RenderText(renderer_, font_, front.message.text, panelWidth - 2 * margin, textW, textH);
-  label_ = RenderText(renderer_, font_, front.message.closeLabel, 0, labelW, labelH);
+  text_ = overlay::RenderText(renderer_, font_, front.message.text, panelWidth - 2 * margin, textW, textH);
+  label_ = overlay::RenderText(renderer_, font_, front.message.closeLabel, 0, labelW, labelH);
   if (!text_ || !label_) return false;
   const int buttonW = std::max(labelW + 2 * margin, size * 6);
   const int buttonH = labelH + margin;
@@ -100,16 +60,12 @@ bool MessageOverlay::Prepare() {
 void MessageOverlay::Draw() {
   if (queue_.empty()) return;
   if (!Prepare()) return;
-  // In window pixels, whatever the game's drawing left set.
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  Fill(renderer_, 0, 0, preparedWidth_, preparedHeight_, 0, 0, 0, 170);
+  overlay::ResetToWindowPixels(renderer_);
+  overlay::Fill(renderer_, 0, 0, preparedWidth_, preparedHeight_, 0, 0, 0, 170);
   const Layout& l = layout_;
-  Fill(renderer_, l.panel.x - 3, l.panel.y - 3, l.panel.w + 6, l.panel.h + 6, 235, 190, 60, 255);
-  Fill(renderer_, l.panel.x, l.panel.y, l.panel.w, l.panel.h, 28, 40, 66, 255);
-  Fill(renderer_, l.button.x, l.button.y, l.button.w, l.button.h, 52, 136, 226, 255);
+  overlay::Fill(renderer_, l.panel.x - 3, l.panel.y - 3, l.panel.w + 6, l.panel.h + 6, 235, 190, 60, 255);
+  overlay::Fill(renderer_, l.panel.x, l.panel.y, l.panel.w, l.panel.h, 28, 40, 66, 255);
+  overlay::Fill(renderer_, l.button.x, l.button.y, l.button.w, l.button.h, 52, 136, 226, 255);
   const SDL_Rect text{l.text.x, l.text.y, l.text.w, l.text.h};
   const SDL_Rect label{l.label.x, l.label.y, l.label.w, l.label.h};
   SDL_RenderCopy(renderer_, text_, nullptr, &text);
@@ -121,14 +77,8 @@ bool MessageOverlay::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT || !text_) return true;
-      // Mouse positions are in window points; the layout is in output pixels.
-      SDL_Window* window = SDL_GetWindowFromID(event.button.windowID);
-      int windowW = 0, windowH = 0;
-      if (window) SDL_GetWindowSize(window, &windowW, &windowH);
-      const float sx = windowW > 0 ? static_cast<float>(preparedWidth_) / static_cast<float>(windowW) : 1.0f;
-      const float sy = windowH > 0 ? static_cast<float>(preparedHeight_) / static_cast<float>(windowH) : 1.0f;
-      const int x = static_cast<int>(static_cast<float>(event.button.x) * sx);
-      const int y = static_cast<int>(static_cast<float>(event.button.y) * sy);
+      int x = 0, y = 0;
+      overlay::EventToOutput(event.button, preparedWidth_, preparedHeight_, x, y);
       if (layout_.button.Contains(x, y)) Close();
       return true;
     }
@@ -141,15 +91,7 @@ bool MessageOverlay::HandleEvent(const SDL_Event& event) {
         default: break;
       }
       return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEWHEEL:
-    case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION: return true;
-    default: return false;
+    default: return overlay::IsInputEvent(event);
   }
 }
 

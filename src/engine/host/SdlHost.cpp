@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/MotionModule.h"
@@ -17,6 +18,8 @@
 #include "engine/host/Application.h"
 #include "engine/host/HostMessages.h"
 #include "engine/host/MessageOverlay.h"
+#include "engine/host/SystemScreenOverlay.h"
+#include "engine/host/SystemScreens.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/Texture.h"
@@ -38,6 +41,8 @@ void OnTerminate(int) { g_terminate = true; }
 // The mouse acts as the one touch, Escape as the back key and F2 as a shake
 // of the device (a short jolt of the accelerometer).
 static constexpr SDL_Keycode kShakeKey = SDLK_F2;
+// F4 opens the account screen of the platform's store.
+static constexpr SDL_Keycode kAccountKey = SDLK_F4;
 static constexpr int kShakeFrames = 3;
 static constexpr Acceleration kShakeReading{2.5f, 2.5f, -1.0f};
 
@@ -85,6 +90,8 @@ struct SdlHost::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<MessageOverlay> messages;
+  std::unique_ptr<SystemScreenOverlay> screens;
+  Uint64 screenOpenedAt = 0;
   bool sdlStarted = false;
   int shakeFrames = 0;
   bool screenshotSaved = false;
@@ -97,14 +104,17 @@ struct SdlHost::Impl {
   // frame is also drawn at the full target size and written there as PNG.
   void Present(Runtime& runtime, const std::string& capture) {
     if (!capture.empty()) Capture(runtime, capture);
-    // A message on show is drawn every frame (it is rare and small).
+    // A message or system screen on show is drawn every frame (they are
+    // rare and small).
     const bool message = messages && messages->Showing();
-    if (!scene->NeedsDraw(runtime) && !redraw && !message) return;
+    const bool screen = screens && screens->Showing();
+    if (!scene->NeedsDraw(runtime) && !redraw && !message && !screen) return;
     redraw = false;
     SDL_SetRenderTarget(renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     scene->DrawLetterboxed(runtime, w, h);
+    if (screen) screens->Draw();
     if (message) messages->Draw();
     SDL_RenderPresent(renderer);
   }
@@ -156,6 +166,8 @@ SdlHost::~SdlHost() {
   MainThread::Clear();
   if (impl_->messages) HostMessages::SetPresenter(nullptr);
   impl_->messages.reset();
+  impl_->screens.reset();
+  SystemScreens::Clear();
   impl_->scene.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -193,6 +205,7 @@ bool SdlHost::Open() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->scene = std::make_unique<SceneRenderer>(impl_->renderer);
   impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
+  impl_->screens = std::make_unique<SystemScreenOverlay>(impl_->renderer);
   HostMessages::SetPresenter([messages = impl_->messages.get()](const HostMessage& message,
                                                                HostMessages::Closed onClosed) {
     messages->Push(message, std::move(onClosed));
@@ -261,6 +274,21 @@ int SdlHost::Run() {
         }
       } else if (impl_->messages->HandleEvent(event)) {
         impl_->redraw = true;  // a closed message leaves the game to show
+      } else if (std::optional<std::string> closed; impl_->screens->HandleEvent(event, closed)) {
+        if (closed) {
+          // The game slept under the screen: realtime went on, game time
+          // did not.
+          SystemScreen screen = impl_->screens->TakeClosed();
+          SystemScreens::SetShowing(nullptr);
+          const Uint64 now = SDL_GetPerformanceCounter();
+          runtime_->AdvanceRealtime(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
+          last = now;
+          if (screen.onClosed) screen.onClosed(*closed);
+          runtime_->Resume();
+          impl_->redraw = true;
+        }
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == kAccountKey) {
+        SystemScreens::PressAccountKey();
       } else {
         Deliver(event, impl_->window, InputSystem::Ensure(*runtime_), impl_->shakeFrames);
       }
@@ -269,6 +297,17 @@ int SdlHost::Run() {
     if (runtime_->HasQuit()) break;
     if (minimised) {
       SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    if (!impl_->screens->Showing() && SystemScreens::HasPending()) {
+      impl_->screens->Open(*SystemScreens::TakeNext());
+      SystemScreens::SetShowing(impl_->screens->Screen());
+      impl_->screenOpenedAt = SDL_GetPerformanceCounter();
+      runtime_->Pause();
+    }
+    if (impl_->screens->Showing()) {
+      impl_->Present(*runtime_, std::string());
+      SDL_WaitEventTimeout(nullptr, 16);
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();

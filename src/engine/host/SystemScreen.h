@@ -24,6 +24,9 @@ struct SystemScreen {
   std::vector<SystemScreenButton> buttons;
   std::string scriptedChoice;
   double scriptedSeconds = 0.0;
+  // The button the back key presses in the window (none: the back key does
+  // nothing).
+  std::string dismiss;
   // Runs on the main thread once the screen has closed, before the game
   // resumes (so whatever it posts arrives in the first frame after).
   std::function<void(const std::string& choice)> onClosed;

@@ -1,6 +1,7 @@
 #include "engine/host/SystemScreens.h"
 
 #include <deque>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 struct Queue {
   std::deque<SystemScreen> pending;
   const SystemScreen* showing = nullptr;
+  std::function<void()> accountKey;
 };
 
 Queue& Screens() {
@@ -30,6 +32,12 @@ std::optional<SystemScreen> SystemScreens::TakeNext() {
 bool SystemScreens::HasPending() { return !Screens().pending.empty(); }
 const SystemScreen* SystemScreens::Showing() { return Screens().showing; }
 void SystemScreens::SetShowing(const SystemScreen* screen) { Screens().showing = screen; }
+void SystemScreens::SetAccountKeyAction(std::function<void()> action) { Screens().accountKey = std::move(action); }
+
+void SystemScreens::PressAccountKey() {
+  if (Screens().accountKey) Screens().accountKey();
+}
+
 void SystemScreens::Clear() { Screens() = Queue{}; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/host/SystemScreen.h"
@@ -22,6 +23,10 @@ class SystemScreens {
   // into a screenshot; none between screens.
   static const SystemScreen* Showing();
   static void SetShowing(const SystemScreen* screen);
+  // The hot key of the platform's account screen (F4 in the window): a
+  // stand-in that has such a screen sets the action.
+  static void SetAccountKeyAction(std::function<void()> action);
+  static void PressAccountKey();
   // Drops every pending screen without closing it (a host's tear-down).
   static void Clear();
 };

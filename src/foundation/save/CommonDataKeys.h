@@ -53,6 +53,8 @@
   X(NOAds, "has_removed_ads", Bool, false) \
   X(EverBuyIap, "key_ever_buy_iap", Bool, false) \
   X(UnHandledIapRecord, "key_unhandled_iap_record", Json, "") \
+  X(UnHandledIapRecordUnreadable, "key_unhandled_iap_record_unreadable", Text, "") \
+  X(GrantedStoreOrders, "granted_store_orders", Json, "") \
   X(AutoRestore, "key_auto_restore_ios1_32", Bool, false) \
   X(IsVIPUserLogged, "key_is_vip_user_logged", Bool, false) \
   X(IsUserVipStateUpdated, "key_update_vip_state_server", Bool, false) \

@@ -233,7 +233,7 @@ TEST_F(ClientAgainstStubTest, TheStubsConfigurationReachesEveryOwner) {
   EXPECT_TRUE(engine::JsonText::Parse(*remote.AdsConfig).contains("placement_config"));
   ASSERT_TRUE(remote.InterstitialAdsConfig.has_value());
   EXPECT_FALSE(PlayableAdManager::Instance().DisplayConfigText().empty());
-  EXPECT_TRUE(PurchaseDataManager::Instance().RemoteVipBlock().has_value());
+  EXPECT_EQ(PurchaseDataManager::Instance().VipBonusModel().DailyRewardDiamond, 10);
   EXPECT_FALSE(saved.FreeDiamondBonusStr().empty());
   EXPECT_FALSE(saved.ShareContent().empty());
   EXPECT_EQ(GameEventHelper::Instance().PermanentEventId(), "skyport_season_1");

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "StubPictures.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonText.h"
 
@@ -229,6 +230,7 @@ HttpResponseOut StubService::Handle(const HttpRequestIn& request) {
   }
   try {
     if (request.path.starts_with("/stub/")) return Control(request);
+    if (const auto id = StubPictures::IdOfPath(request.path)) return StubPictures::Answer(request, *id);
     return Backend(request);
   } catch (const Refusal& refusal) {
     return HttpServer::Error(refusal.status, refusal.text);
@@ -378,10 +380,12 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
     return Answer(Json::object());
   }
   if (name == "check_in_bonus") {
+    // One VIP check-in per UTC day, as the real service pays it once.
+    if (state_->CheckedInToday(userId)) throw Refusal{409, "the check-in of this UTC day is done"};
     state_->AddCheckIn(userId);
     ++account->checkInDays;
     state_->SaveAccount(*account);
-    return Answer({{"continuous_check_in_days", account->checkInDays}});
+    return Answer(Json::object());
   }
   if (name == "sync_time") return Answer({{"utc_time", state_->NowMillis()}});
   if (name == "bonus_feeds") {
@@ -402,7 +406,7 @@ namespace {
 Json RowJson(const BoardRow& row, const std::string& host) {
   return {{"user_id", row.userId},
           {"user_name", row.userName},
-          {"picture_url", "http://" + host + "/stub/pictures/" + row.userId},
+          {"picture_url", StubPictures::UrlOf(host, row.userId)},
           {"rank", row.rank},
           {"score_number_part", Json(row.number).dump()},
           {"score_unit_part", std::to_string(row.units)},

@@ -363,6 +363,15 @@ void StubState::AddCheckIn(const std::string& userId) {
   add.Bind(1, userId).Bind(2, NowMillis()).Step();
 }
 
+bool StubState::CheckedInToday(const std::string& userId) {
+  constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+  const std::int64_t today = NowMillis() / kDayMs;
+  std::lock_guard lock(mutex_);
+  Statement same(db_, "SELECT COUNT(*) FROM check_ins WHERE user_id = ? AND received_ms >= ? AND received_ms < ?");
+  same.Bind(1, userId).Bind(2, today * kDayMs).Bind(3, (today + 1) * kDayMs);
+  return same.Step() && same.Int(0) > 0;
+}
+
 engine::Json StubState::CheckIns() {
   std::lock_guard lock(mutex_);
   Statement all(db_, "SELECT user_id, received_ms FROM check_ins ORDER BY id");

@@ -105,6 +105,8 @@ class StubState {
 
   void AddLog(const std::string& userId, const std::string& logType, const std::string& data);
   engine::Json Logs();
+  // Whether the user checked in on the UTC day of the stub's clock now.
+  bool CheckedInToday(const std::string& userId);
   void AddCheckIn(const std::string& userId);
   engine::Json CheckIns();
   // What a route received: method and body, the newest last.

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Ed25519.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/SystemScreens.h"
+#include "engine/json/JsonText.h"
+#include "engine/resource/DataFolder.h"
+#include "engine/resource/Resources.h"
+#include "engine/time/DeviceClock.h"
+#include "platform/store/SimulatedStore.h"
+#include "platform/store/StoreController.h"
+#include "support/TempDir.h"
+
+using engine::SystemScreens;
+using platform::ProductType;
+using platform::PurchaseFailureReason;
+using platform::PurchaseProcessingResult;
+using platform::SimulatedStore;
+
+namespace {
+
+constexpr const char* kGems = "test.gems";
+constexpr const char* kNoAds = "test.noads";
+constexpr const char* kVip = "test.vip";
+
+// Hears the store and answers every delivered purchase as told.
+class RecordingListener : public platform::IStoreListener {
+ public:
+  std::vector<std::string> heard;
+  std::vector<std::shared_ptr<platform::Product>> delivered;
+  std::shared_ptr<platform::StoreController> controller;
+  std::shared_ptr<platform::ExtensionProvider> extensions;
+  PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
+
+  void OnInitializeFailed(platform::InitializationFailureReason reason) override {
+    heard.push_back("start failed: " + platform::NameOf(reason));
+  }
+  PurchaseProcessingResult ProcessPurchase(const std::shared_ptr<platform::Product>& purchased) override {
+    heard.push_back("delivered " + purchased->definition.id);
+    delivered.push_back(purchased);
+    return answer;
+  }
+  void OnPurchaseFailed(const std::shared_ptr<platform::Product>& product, PurchaseFailureReason reason) override {
+    heard.push_back("failed " + (product ? product->definition.id : std::string("-")) + ": " + platform::NameOf(reason));
+  }
+  void OnInitialized(const std::shared_ptr<platform::StoreController>& c,
+                     const std::shared_ptr<platform::ExtensionProvider>& e) override {
+    heard.push_back("started");
+    controller = c;
+    extensions = e;
+  }
+};
+
+// Notes the pause callbacks the game gets around a system screen.
+class PauseJournal : public engine::Component {
+ public:
+  std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
+  void Update() override { journal->push_back("frame"); }
+  void OnApplicationPause(bool paused) override { journal->push_back(paused ? "pause" : "resume"); }
+};
+
+const char* kListing = R"({"store": "GooglePlay", "packageName": "com.test.game", "currency": "USD", "products": [
+  {"id": "test.gems", "price": "0.99", "title": "30 Diamonds"},
+  {"id": "test.noads", "price": "2.99", "title": "Remove Ads"},
+  {"id": "test.vip", "price": "4.99", "title": "VIP"}]})";
+
+class SimulatedStoreTest : public testing::Test {
+ protected:
+  SimulatedStoreTest() : clock(std::make_shared<engine::FakeDeviceClock>()), host(Options()) {
+    WriteAsset("Platform/StoreListing.json", kListing);
+    WriteAsset("Platform/StoreSigningKey.txt", engine::Base64::Encode(engine::Bytes(32, 7)));
+    engine::Resources::SetRoot(assets.Path());
+  }
+  ~SimulatedStoreTest() override {
+    SimulatedStore::SimulateKill();
+    engine::Resources::SetRoot(GAME_SOURCE_ASSETS_DIR);
+  }
+
+  engine::HeadlessOptions Options() {
+    engine::HeadlessOptions options;
+    options.dataDir = data.Path();
+    options.clock = clock;
+    return options;
+  }
+
+  void WriteAsset(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((assets.Path() / path).parent_path());
+    std::ofstream(assets.Path() / path) << text;
+  }
+
+  void Start(std::shared_ptr<RecordingListener>& listener,
+             PurchaseProcessingResult answer = PurchaseProcessingResult::Complete) {
+    listener = std::make_shared<RecordingListener>();
+    listener->answer = answer;
+    platform::ConfigurationBuilder builder;
+    builder.AddProduct(kGems, ProductType::Consumable);
+    builder.AddProduct(kNoAds, ProductType::NonConsumable);
+    builder.AddProduct(kVip, ProductType::Subscription);
+    SimulatedStore::Instance().Initialize(listener, builder);
+    // The start, then the deliveries it leaves, each a frame or two later.
+    host.Step(6);
+  }
+
+  // The app dies and comes back: a new store over the same data folder.
+  void Restart(std::shared_ptr<RecordingListener>& listener,
+               PurchaseProcessingResult answer = PurchaseProcessingResult::Complete) {
+    SimulatedStore::SimulateKill();
+    Start(listener, answer);
+  }
+
+  void Buy(const std::shared_ptr<RecordingListener>& listener, const std::string& id, const std::string& button,
+           double seconds = 2.0) {
+    SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {button, seconds});
+    listener->controller->InitiatePurchase(id);
+    host.Step(3);
+  }
+
+  testing_support::TempDir assets;
+  testing_support::TempDir data;
+  std::shared_ptr<engine::FakeDeviceClock> clock;
+  engine::HeadlessHost host;
+};
+
+TEST_F(SimulatedStoreTest, StartsOnALaterFrameWithTheListedProducts) {
+  auto listener = std::make_shared<RecordingListener>();
+  platform::ConfigurationBuilder builder;
+  builder.AddProduct(kGems, ProductType::Consumable);
+  builder.AddProduct("test.unlisted", ProductType::Consumable);
+  SimulatedStore::Instance().Initialize(listener, builder);
+  EXPECT_TRUE(listener->heard.empty());
+  host.Step(3);
+  ASSERT_EQ(listener->heard, std::vector<std::string>{"started"});
+  const auto gems = listener->controller->WithID(kGems);
+  ASSERT_TRUE(gems);
+  EXPECT_TRUE(gems->availableToPurchase);
+  EXPECT_DOUBLE_EQ(gems->metadata.localizedPrice, 0.99);
+  EXPECT_EQ(gems->metadata.localizedPriceString, "$0.99");
+  EXPECT_EQ(gems->metadata.isoCurrencyCode, "USD");
+  EXPECT_FALSE(listener->controller->WithID("test.unlisted")->availableToPurchase);
+
+  listener->controller->InitiatePurchase("test.unlisted");
+  host.Step(3);
+  EXPECT_EQ(listener->heard.back(), "failed test.unlisted: ProductUnavailable");
+}
+
+TEST_F(SimulatedStoreTest, AMalformedListingFailsTheStartWithItsReason) {
+  const struct {
+    const char* listing;
+    const char* reason;
+  } cases[] = {
+      {"{", "not JSON"},
+      {R"({"store": "GooglePlay", "packageName": "p", "currency": "USD", "products": [{"id": "a", "title": "A"}]})",
+       "no text \"price\""},
+      {R"({"store": "GooglePlay", "packageName": "p", "currency": "USD", "products": [{"id": "a", "price": "x1", "title": "A"}]})",
+       "not a positive decimal"},
+      {R"({"store": "GooglePlay", "packageName": "p", "currency": "USD"})", "no array \"products\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.listing);
+    WriteAsset("Platform/StoreListing.json", c.listing);
+    engine::LogCapture log;
+    std::shared_ptr<RecordingListener> listener;
+    Restart(listener);
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"start failed: PurchasingUnavailable"});
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, c.reason));
+  }
+}
+
+TEST_F(SimulatedStoreTest, TheSheetPausesTheGameAndEachButtonHasItsAnswer) {
+  const auto shared = engine::GameObject::Create("journal")->AddComponent<PauseJournal>()->journal;
+  std::vector<std::string>& journal = *shared;
+  std::shared_ptr<RecordingListener> listener;
+  Start(listener);
+
+  const struct {
+    const char* button;
+    const char* heard;
+  } cases[] = {
+      {SimulatedStore::kCancel, "failed test.gems: UserCancelled"},
+      {SimulatedStore::kDecline, "failed test.gems: PaymentDeclined"},
+      {SimulatedStore::kPayLater, "failed test.gems: ExistingPurchasePending"},
+      {SimulatedStore::kBuy, "delivered test.gems"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    journal.clear();
+    const std::int64_t before = clock->UtcMillis();
+    SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {c.button, 5.0});
+    listener->controller->InitiatePurchase(kGems);
+    host.Step(1);
+    // The sheet came up at the end of that frame: pause, no frame, resume.
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(journal.end() - 2, journal.end()), (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_GE(clock->UtcMillis() - before, 5000);
+    host.Step(2);
+    EXPECT_EQ(listener->heard.back(), c.heard);
+  }
+}
+
+TEST_F(SimulatedStoreTest, ReceiptsAreSignedForThePackageAndTheProduct) {
+  std::shared_ptr<RecordingListener> listener;
+  Start(listener);
+  Buy(listener, kGems, SimulatedStore::kBuy);
+  ASSERT_EQ(listener->delivered.size(), 1u);
+  const auto receipt = engine::JsonText::Parse(listener->delivered[0]->receipt);
+  EXPECT_EQ(receipt["Store"], "GooglePlay");
+  EXPECT_EQ(receipt["TransactionID"], listener->delivered[0]->transactionID);
+  const auto payload = engine::JsonText::Parse(receipt["Payload"].get<std::string>());
+  const std::string data = payload["json"].get<std::string>();
+  const auto fields = engine::JsonText::Parse(data);
+  EXPECT_EQ(fields["productId"], kGems);
+  EXPECT_EQ(fields["packageName"], "com.test.game");
+  EXPECT_EQ(fields["orderId"], receipt["TransactionID"]);
+  EXPECT_TRUE(engine::Ed25519::Verify(engine::AsBytes(data),
+                                      engine::Base64::Decode(payload["signature"].get<std::string>()),
+                                      engine::Ed25519::PublicKeyOf(engine::Bytes(32, 7))));
+}
+
+TEST_F(SimulatedStoreTest, UnfinishedTransactionsComeAgainAfterARestartUntilCompleted) {
+  std::shared_ptr<RecordingListener> listener;
+  Start(listener, PurchaseProcessingResult::Pending);
+  Buy(listener, kGems, SimulatedStore::kBuy);
+  ASSERT_EQ(listener->delivered.size(), 1u);
+  const std::string order = listener->delivered[0]->transactionID;
+
+  Restart(listener, PurchaseProcessingResult::Pending);
+  ASSERT_EQ(listener->delivered.size(), 1u);
+  EXPECT_EQ(listener->delivered[0]->transactionID, order);
+
+  // Answered "complete" this time: finished for good.
+  Restart(listener);
+  ASSERT_EQ(listener->delivered.size(), 1u);
+  Restart(listener);
+  EXPECT_TRUE(listener->delivered.empty());
+}
+
+TEST_F(SimulatedStoreTest, PayLaterDeliversAfterTheDelayOrAtTheNextStart) {
+  std::shared_ptr<RecordingListener> listener;
+  Start(listener);
+  Buy(listener, kGems, SimulatedStore::kPayLater);
+  EXPECT_TRUE(listener->delivered.empty());
+  host.RunFor(SimulatedStore::kDeferredPaymentSeconds + 1.0);
+  EXPECT_EQ(listener->delivered.size(), 1u);
+
+  Buy(listener, kGems, SimulatedStore::kPayLater);
+  Restart(listener);
+  EXPECT_EQ(listener->delivered.size(), 1u);
+}
+
+TEST_F(SimulatedStoreTest, AnOwnedNonConsumableCannotBeBoughtTwiceAndIsRestored) {
+  std::shared_ptr<RecordingListener> listener;
+  Start(listener);
+  Buy(listener, kNoAds, SimulatedStore::kBuy);
+  listener->controller->InitiatePurchase(kNoAds);
+  host.Step(3);
+  EXPECT_EQ(listener->heard.back(), "failed test.noads: DuplicateTransaction");
+
+  bool done = false;
+  listener->delivered.clear();
+  listener->extensions->GetAppleExtensions().RestoreTransactions([&](bool ok) { done = ok; });
+  host.Step(3);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(listener->delivered.size(), 1u);
+  EXPECT_EQ(listener->delivered[0]->definition.id, kNoAds);
+}
+
+TEST_F(SimulatedStoreTest, SubscriptionsRenewWeeklyUntilCancelledInTheAccountPanel) {
+  constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+  std::shared_ptr<RecordingListener> listener;
+  Start(listener);
+  Buy(listener, kVip, SimulatedStore::kBuy);
+  EXPECT_TRUE(listener->controller->IsSubscribed(kVip));
+  clock->SetUtcMillis(clock->UtcMillis() + 20 * kDay);
+  EXPECT_TRUE(listener->controller->IsSubscribed(kVip)) << "renewed at each period end";
+
+  SimulatedStore::Script(SimulatedStore::kAccountPanel, {std::string("cancel:") + kVip, 1.0});
+  SystemScreens::PressAccountKey();
+  host.Step(2);
+  const auto& subscription = SimulatedStore::Instance().State().subscriptions.at(0);
+  EXPECT_FALSE(subscription.autoRenewing);
+  const std::int64_t ends = subscription.expiresMs;
+  clock->SetUtcMillis(ends - 1000);
+  EXPECT_TRUE(listener->controller->IsSubscribed(kVip)) << "runs to the end of the paid week";
+  clock->SetUtcMillis(ends + 1000);
+  Restart(listener);
+  EXPECT_FALSE(listener->controller->IsSubscribed(kVip));
+}
+
+TEST_F(SimulatedStoreTest, ACorruptStateFileIsMovedAsideAndTheStoreStartsEmpty) {
+  ASSERT_TRUE(engine::DataFolder::WriteAtomic(platform::StoreState::kFile, "{\"owned\": 3"));
+  engine::LogCapture log;
+  std::shared_ptr<RecordingListener> listener;
+  Start(listener);
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"started"});
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, platform::StoreState::kFile));
+  bool movedAside = false;
+  for (const std::string& name : engine::DataFolder::List()) {
+    if (name.rfind(std::string(platform::StoreState::kFile) + ".corrupt-", 0) == 0) movedAside = true;
+  }
+  EXPECT_TRUE(movedAside);
+  Buy(listener, kNoAds, SimulatedStore::kBuy);
+  EXPECT_EQ(listener->delivered.size(), 1u);
+}
+
+}  // namespace
