@@ -2,6 +2,7 @@
 
 #include "devtools/QoEventTest.h"
 #include "devtools/RewardShowcase.h"
+#include "devtools/ShareTest.h"
 #include "devtools/SocialSdkTest.h"
 #include "engine/scene/SceneManager.h"
 
@@ -18,6 +19,8 @@ const std::vector<DevScenes::Entry>& DevScenes::All() {
       {SocialSdkTest::kSceneName,
        "the simulated social SDK: log in on the login sheet, share on the share sheet, refresh, log out",
        &SocialSdkTest::BuildScene},
+      {ShareTest::kSceneName, "the social network's link share: one button shares a sample link, the label tells how it ended",
+       &ShareTest::BuildScene},
   };
   return entries;
 }

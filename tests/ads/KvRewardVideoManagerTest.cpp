@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "MediationFixture.h"
+#include "ads/DebugEventLogManager.h"
 #include "ads/KvRewardVideoManager.h"
 #include "ads/OrvoVideoAdsHelper.h"
 #include "ads/OrvoVideoSavedConfig.h"
 #include "engine/time/Time.h"
+#include "online/QoEventTracker.h"
 
 namespace ads_testing {
 namespace {
@@ -37,7 +39,7 @@ TEST_F(KvRewardVideoManagerTest, AFullCycleReportsEveryStepInOrder) {
   Mediator().videoDidImpression(OrvoVideoAdType::admob, "A");
   Mediator().videoDidClick(OrvoVideoAdType::admob, "A");
   Mediator().videoClosedWithReward(OrvoVideoAdType::admob, "A", true);
-  EXPECT_EQ(journal.Take(), (Lines{
+  EXPECT_EQ(journal.Take(), Golden({
                                 "qo launch",
                                 "admob load A",
                                 "debug Video DidRequest admob A",
@@ -79,7 +81,7 @@ TEST_F(KvRewardVideoManagerTest, APlayWithinFiveSecondsOfAStartIsRefused) {
   journal.Take();
   host.RunFor(1.0);
   Play("shop");
-  EXPECT_EQ(journal.Take(), (Lines{
+  EXPECT_EQ(journal.Take(), Golden({
                                 "debug Video PlayFailed unknown unknown err:there is a video playing",
                                 "qo try_play/video place:shop result:there's already a video playing",
                                 "game will-play count dummy err:already a playing video",
@@ -90,7 +92,7 @@ TEST_F(KvRewardVideoManagerTest, APlayWithNothingFilledMarksTheRequestAndTellsTh
   StartVideo(Video({"admob:A:1"}));
   journal.Take();
   Play("shop");
-  EXPECT_EQ(journal.Take(), (Lines{
+  EXPECT_EQ(journal.Take(), Golden({
                                 "qo mediation_request/video",
                                 "qo try_play/video place:shop result:did not find a playable video",
                                 "game status global loading",
@@ -105,7 +107,7 @@ TEST_F(KvRewardVideoManagerTest, AFailedStartReachesTheGameAndRequestsAReplaceme
   Play();
   journal.Take();
   Mediator().videoWillStart(OrvoVideoAdType::admob, "A", "not playable");
-  EXPECT_EQ(journal.Take(), (Lines{
+  EXPECT_EQ(journal.Take(), Golden({
                                 "debug Video PlayFailed admob A err:not playable",
                                 "game will-play admob A err:not playable",
                                 "admob load A",
@@ -120,7 +122,7 @@ TEST_F(KvRewardVideoManagerTest, AFailedLoadRestsTheIdAndRunsAPass) {
   StartVideo(Video({"admob:A:1", "admob:B:1"}));
   journal.Take();
   Turk("admob").Fail("A", "no fill");
-  EXPECT_EQ(journal.Take(), (Lines{
+  EXPECT_EQ(journal.Take(), Golden({
                                 "debug Video LoadFailed admob A err:no fill",
                                 "qo fill_failed/video admob global A #1 msg:no fill",
                                 "admob load B",
@@ -212,7 +214,10 @@ TEST_F(KvRewardVideoManagerTest, ReadinessStaysStaleAfterTheLastVideoUntilAFaile
 
 TEST_F(KvRewardVideoManagerTest, TheLaunchEventAndTheFirstRequestMarkAreSentOncePerProcess) {
   StartVideo(Video({"admob:A:1"}));
+  QoEventSystem::QoEventTracker::Instance().ConfigSDKVersion("changed meanwhile");
   StartVideo(Video({"vungle:B:1"}));
+  EXPECT_EQ(QoEventSystem::QoEventTracker::Instance().CommonData()->ad_sdk_version, "2.2.2")
+      << "every start sets the SDK version";
   const Lines analytics = journal.With("qo ");
   EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "qo launch"), 1);
   EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "qo mediation_request/video"), 1);
@@ -296,6 +301,8 @@ TEST_F(KvRewardVideoManagerTest, AStartWithoutAModelMediatesWithTheSavedCopy) {
   const auto saved = OrvoVideoSavedConfig::Load();
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->GetPlacementIdOrder("global", "A"), 1) << "a start with a model saves it";
+  EXPECT_NE(OrvoAdsHelper::DebugEventLogManager::Instance().GetVideoConfig().find("\"A\""), std::string::npos)
+      << "the debug log shows the current model";
 
   // The next launch, after a failed sign-in.
   Facade().RestartForTests();

@@ -167,6 +167,13 @@ MediationFixture::~MediationFixture() {
   engine::Time::SetTimeScale(1.0f);
 }
 
+std::vector<std::string> MediationFixture::Golden(std::vector<std::string> lines) {
+  if (!DebugEventLogManager::Instance().isDebugLogEnabled()) {
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("debug "); });
+  }
+  return lines;
+}
+
 OrvoVideoInitializationModel MediationFixture::Video(const std::vector<std::string>& global,
                                                      const std::vector<std::string>& negative,
                                                      std::optional<int> capResetInterval,

@@ -85,6 +85,10 @@ class MediationFixture : public AdsFixture {
 
   ScriptedTurk& Turk(const std::string& name) { return *turks.at(name); }
 
+  // An expected journal as this build writes it: without developer tools
+  // the debug log records nothing, so its lines drop out.
+  static std::vector<std::string> Golden(std::vector<std::string> lines);
+
   // A video model: rows "network:id:cap" of the global list (and of the
   // negative one), settings for every network named.
   static OrvoVideoInitializationModel Video(const std::vector<std::string>& global,

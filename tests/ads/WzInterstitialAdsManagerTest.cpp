@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MediationFixture.h"
+#include "ads/DebugEventLogManager.h"
 #include "ads/OrvoInterstitialHelper.h"
 #include "ads/WzInterstitialAdsManager.h"
 
@@ -36,7 +37,7 @@ TEST_F(WzInterstitialAdsManagerTest, AFullCycleReportsEveryStepInOrder) {
   Mediator().InterstitialAdDidImpression(WzInterstitialAdPlatform::admob, "A");
   Mediator().InterstitialAdDidClick(WzInterstitialAdPlatform::admob, "A");
   Mediator().InterstitialAdDidClose(WzInterstitialAdPlatform::admob, "A");
-  EXPECT_EQ(journal.Take(), (Lines{
+  EXPECT_EQ(journal.Take(), Golden({
                                 "admob load A",
                                 "debug Interstitial DidRequest admob A",
                                 "qo request/interstitials admob global A #1",
@@ -81,7 +82,7 @@ TEST_F(WzInterstitialAdsManagerTest, ARefusedShowIsADismissalWithItsOwnTexts) {
   journal.Take();
   Show();
   EXPECT_EQ(journal.Take(),
-            (Lines{
+            Golden({
                 "debug Interstitial PlayFailed unknown unknown err:there is a interstitial showing",
                 "qo try_play/interstitials place: result:there's already a interstitial playing",
                 "game dismiss unknown global unknown-error-already-show",
@@ -95,13 +96,26 @@ TEST_F(WzInterstitialAdsManagerTest, AFailedStartEndsTheShowForTheGameAfterTheMe
   Show();
   journal.Take();
   WillShow("A", "not playable");
-  EXPECT_EQ(journal.Take(), (Lines{
+  EXPECT_EQ(journal.Take(), Golden({
                                 "debug Interstitial PlayFailed admob A err:not playable",
                                 "admob load A",
                                 "debug Interstitial DidRequest admob A",
                                 "qo request/interstitials admob global A #1",
                                 "qo will_play/interstitials admob global A #1 msg:not playable",
                                 "game dismiss unknown global unknown-error-not-playable",
+                            }));
+  EXPECT_FALSE(Mediator().IsShowing());
+}
+
+TEST_F(WzInterstitialAdsManagerTest, AShowWithNothingFilledIsADismissalThenARefresh) {
+  StartInterstitial(Interstitial(kTwoIds));
+  journal.Take();
+  Show();
+  EXPECT_EQ(journal.Take(), Golden({
+                                "qo mediation_request/interstitials",
+                                "qo try_play/interstitials place: result:did not find a playable interstitial",
+                                "game dismiss unknown global unknown-error-not-playable",
+                                "game status global loading",
                             }));
   EXPECT_FALSE(Mediator().IsShowing());
 }
@@ -198,6 +212,9 @@ TEST_F(WzInterstitialAdsManagerTest, TheFacadePassesANoneHandlerOnAndNeedsAFront
 
   StartInterstitial(Interstitial(kTwoIds));
   EXPECT_TRUE(Facade().ConfigModel());
+  EXPECT_NE(OrvoAdsHelper::DebugEventLogManager::Instance().GetInterstitialConfig().find("admob#A#2"),
+            std::string::npos)
+      << "the debug log shows the current configuration";
   Facade().SetInterstitialDidDismissHandler(nullptr);
   journal.Take();
   Show();

@@ -8,6 +8,7 @@
 #include "platform/social/SocialSdk.h"
 #include "online/ShareContent.h"
 #include "online/ShareSettings.h"
+#include "platform/social/SocialSdk.h"
 #include "progression/UnlockView.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
@@ -82,7 +83,8 @@ struct ShareCase {
 TEST_F(UnlockViewTest, ALoggedInShareClosesTheWindowWhateverTheAnswerAndOnlySuccessIsLogged) {
   const ShareCase cases[] = {{false, "", 1}, {true, "", 0}, {false, "network down", 0}};
   StartBoard();
-  FacebookManager::Instance().SetLoggedInForTesting(true);
+  platform::SocialSdk::Init({}, {});
+  platform::SocialSdk::SetCurrentAccessToken(platform::SocialSdk::AccessToken{"simfb:1042:4102444800", 4102444800, "1042"});
   int level = 5;
   int successes = 0;
   for (const ShareCase& c : cases) {
@@ -109,7 +111,8 @@ TEST_F(UnlockViewTest, LoggedOutTheShareLogsInFirstAndSharesWhenTheLogInSucceeds
   OpenUnlock(5);
 
   TapInWindow(WindowID::WindowID_UnlcockView, "ShareButton");
-  EXPECT_THAT(FacebookManager::Instance().LoginAttempts(), ElementsAre(LoginFrom::ShareContent));
+  EXPECT_EQ(FacebookManager::Instance().LastLoginFrom(), LoginFrom::ShareContent);
+  EXPECT_EQ(platform::SocialSdk::Received().loginPermissions.size(), 1u);
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_LoadingView));
   EXPECT_TRUE(Posted().empty());
 
