@@ -4,6 +4,12 @@ target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wshad
   -Wno-missing-field-initializers)
 if(WERROR)
   target_compile_options(project_options INTERFACE -Werror)
+  # At -O2 and above GCC 12 reports overlapping copies inside inlined
+  # std::string concatenation and unset std::optional payloads that cannot
+  # happen; keep the warnings, not the failure.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(project_options INTERFACE -Wno-error=restrict -Wno-error=maybe-uninitialized)
+  endif()
 endif()
 if(SANITIZE)
   target_compile_options(project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)

@@ -2,6 +2,7 @@
 
 #include "ads/AdSDKInitializtionCoordinator.h"
 #include "ads/DebugEventLogView.h"
+#include "ads/MediationBuilders.h"
 #include "engine/resource/ComponentRegistry.h"
 #include "platform/ads/IronSourceEvents.h"
 
@@ -10,4 +11,5 @@ void RegisterAdsComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<DebugEventLogView>("DebugEventLogView");
   ComponentRegistry::Register<platform::IronSourceEvents>(AdSDKInitializtionCoordinator::kIronSourceEventsName);
+  RegisterMediationBuilders();
 }

@@ -126,7 +126,7 @@ void BoardNeighbours::UploadCurrencyLog(const CurrencyModel& log, std::function<
 }
 
 bool BoardNeighbours::ShouldShowFreeUpgrade(int boughtPlaneLevel) const {
-  const FreeUpgradeManager* offer = InstanceManager::Instance().FreeUpgradeManager();
+  FreeUpgradeManager* offer = InstanceManager::Instance().FreeUpgradeManager();
   return offer != nullptr && offer->ShouldShowUpgrade(boughtPlaneLevel);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "board/BoardNeighbours.h"
+#include "board/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "foundation/CheckUserIDUtil.h"
@@ -41,7 +42,11 @@ void ReportNegativeBalance(const std::string& userId) {
     engine::Log::Error(std::string("The negative diamond balance is not reported: ") + error.what());
     return;
   }
-  BoardNeighbours::Current().LogEventTotal("key_diamond_negative", "action", player);
+  BoardNeighbours& neighbours = BoardNeighbours::Current();
+  neighbours.LogEventTotal("key_diamond_negative", "action", player);
+  // Whether the install began on the running version tells new players from updated ones.
+  const bool newVersion = GameManager::AppVersion() == CommonDataManager::Instance().VersionCode();
+  neighbours.LogEventByScene("diamond_nagetive_user", newVersion ? "new_version" : "old_version", player);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "progression/UpgradeComponentTypes.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "rewards/PendingRewardChecker.h"
+#include "quests/QuestComponentTypes.h"
 #include "rewards/RewardComponentTypes.h"
 #include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
@@ -68,6 +69,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterShopComponentTypes();
   RegisterSocialComponentTypes();
   RegisterRewardComponentTypes();
+  RegisterQuestComponentTypes();
   RegisterAdsComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }

@@ -29,6 +29,8 @@ class DebugManager : public Singleton<DebugManager> {
   bool UserLevelDebug() const { return IsOn(DebugName::PeopleLevelTest_Debug_16); }
   // The remote configuration treats the player as a money user.
   bool IsTestMoneyUser() const { return IsOn(DebugName::isTestMoneyUser_Debug_14); }
+  // The free-diamond claims refill on a new day without a synced clock.
+  bool IsTestFreeDiamondDebug() const { return IsOn(DebugName::FreeDiamondTest_Debug_19); }
 
  private:
   friend class foundation::BasicSingleton<DebugManager, foundation::GameSingletonFamily>;

@@ -3,7 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
+#include "engine/ui/UIRoot.h"
 
 namespace devtools {
 
@@ -17,6 +20,16 @@ engine::Sprite* DevSceneWidgets::AddSprite(engine::GameObject& parent, const std
   s->SetDepth(depth);
   s->Snap();
   return s;
+}
+
+engine::GameObject& DevSceneWidgets::AddBoard(const std::string& name) {
+  engine::GameObject* board = engine::GameObject::Create(name, &engine::UIRoot::Ensure());
+  board->AddComponent<engine::Panel>()->SetDepth(0);
+  auto* background = engine::GameObject::Create("Background", board)->AddComponent<engine::TextureWidget>();
+  background->SetTexturePath("Atlas/Texture/Common/backGround");
+  background->SetSize({1080, 1920});
+  background->SetDepth(0);
+  return *board;
 }
 
 engine::Label* DevSceneWidgets::AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,

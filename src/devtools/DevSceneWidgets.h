@@ -20,6 +20,8 @@ class DevSceneWidgets {
   static constexpr const char* kCommonAtlas = "Atlas/Common/CommonAtlas";
   static constexpr const char* kSlicedAtlas = "Atlas/Common/CommonSlicedAtlas";
 
+  // A full-screen panel on the game's background under the UI root.
+  static engine::GameObject& AddBoard(const std::string& name);
   static engine::Sprite* AddSprite(engine::GameObject& parent, const std::string& name, const char* atlas,
                                    const std::string& sprite, engine::Vec2 position, int depth);
   // A centred, outlined label that grows with its text.

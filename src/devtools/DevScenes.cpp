@@ -2,6 +2,8 @@
 
 #include "devtools/QoEventTest.h"
 #include "devtools/RewardShowcase.h"
+#include "devtools/ShareTest.h"
+#include "devtools/SocialSdkTest.h"
 #include "engine/scene/SceneManager.h"
 
 namespace devtools {
@@ -14,6 +16,11 @@ const std::vector<DevScenes::Entry>& DevScenes::All() {
       {RewardShowcase::kSceneName,
        "the main board with every kind of the reward-obtained window in turn, then a box of three rewards",
        &RewardShowcase::BuildScene},
+      {SocialSdkTest::kSceneName,
+       "the simulated social SDK: log in on the login sheet, share on the share sheet, refresh, log out",
+       &SocialSdkTest::BuildScene},
+      {ShareTest::kSceneName, "the social network's link share: one button shares a sample link, the label tells how it ended",
+       &ShareTest::BuildScene},
   };
   return entries;
 }

@@ -4,9 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/Application.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/TextureWidget.h"
-#include "engine/ui/UIRoot.h"
 #include "online/QoDebugMode.h"
 #include "online/QoEventTracker.h"
 
@@ -140,13 +137,7 @@ void QoEventTest::BuildScene() {
   tracker.ConfigADSDKEventsSendingInterval(kTriggerCount);
 
   using devtools::DevSceneWidgets;
-  engine::GameObject& root = engine::UIRoot::Ensure();
-  engine::GameObject* board = engine::GameObject::Create("QoEventTest", &root);
-  board->AddComponent<engine::Panel>()->SetDepth(0);
-  auto* background = engine::GameObject::Create("Background", board)->AddComponent<engine::TextureWidget>();
-  background->SetTexturePath("Atlas/Texture/Common/backGround");
-  background->SetSize({1080, 1920});
-  background->SetDepth(0);
+  engine::GameObject* board = &DevSceneWidgets::AddBoard("QoEventTest");
   DevSceneWidgets::AddLabel(*board, "Title", "[FFD54A]Analytics[-] test panel", 64, {0, 840}, 2);
   DevSceneWidgets::AddLabel(*board, "Hint", "Each button records one sample event", 32, {0, 770}, 2);
 

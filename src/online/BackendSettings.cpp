@@ -46,6 +46,8 @@ void BackendSettings::UseLocalPeer(const std::string& baseAddress) {
   settings.localPeer = baseAddress;
   settings.formal = baseAddress;
   settings.dev = baseAddress;
+  // The peer serves the profile pictures of the run too.
+  settings.graphHost = baseAddress;
 }
 
 const std::optional<std::string>& BackendSettings::LocalPeer() { return Loaded().localPeer; }

@@ -10,7 +10,7 @@
 // while the debug switch for it is on (developer builds only).
 //
 // A run pointed at a local peer (the command line's --backend) replaces both
-// base addresses with the peer's for the whole process.
+// base addresses and the picture host with the peer's for the whole process.
 class BackendSettings {
  public:
   static constexpr const char* kAsset = "Config/app_config";

@@ -233,13 +233,14 @@ void UnlockView::OnClickShare() {
 void UnlockView::ShareContent() {
   const ::ShareContent share = ::ShareContent::ForUnlockShare(CommonDataManager::Instance().ShareContent());
   engine::Ref<UnlockView> self(this);
-  FacebookShareLink::ShareLink(share.referenceTxt.value_or(""), share.title.value_or(""), share.content.value_or(""),
-                               share.imageUrl.value_or(""), [self](const FacebookShareLink::Result& result) {
-                                 if (UnlockView* view = self.Get()) view->ShareCallback(result);
-                               });
+  platform::SocialSdk::ShareLink(share.referenceTxt.value_or(""), share.title.value_or(""),
+                                 share.content.value_or(""), share.imageUrl.value_or(""),
+                                 [self](const platform::SocialSdk::ShareResult& result) {
+                                   if (UnlockView* view = self.Get()) view->ShareCallback(result);
+                                 });
 }
 
-void UnlockView::ShareCallback(const FacebookShareLink::Result& result) {
+void UnlockView::ShareCallback(const platform::SocialSdk::ShareResult& result) {
   if (result.cancelled || !result.error.empty()) {
     OnShareFail();
   } else {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-#include "online/FacebookShareLink.h"
+#include "platform/social/SocialSdk.h"
 #include "online/ShareContent.h"
 #include "ui/WindowBase.h"
 
@@ -49,7 +49,7 @@ class UnlockView : public WindowBase {
   void LogEvent();
   engine::Routine PlayUnlockSound();
   engine::Routine ShowShareAndBars();
-  void ShareCallback(const FacebookShareLink::Result& result);
+  void ShareCallback(const platform::SocialSdk::ShareResult& result);
   void OnShareSuccess();
   void OnShareFail();
   void PlayAfter(const char* name, std::function<void()> next);

@@ -6,14 +6,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
-
-// Where one small card of the reward box window's layout sits (local to the
-// cards' parent); the field names are those of the layout assets.
-struct OpenBoxCardPosInfoModel {
-  std::string CardId;
-  int PositonX = 0;
-  int PositonY = 0;
-};
+#include "rewards/OpenBoxCardPosInfoModel.h"
 
 // A layout asset of the reward box window ("Config/OpenBoxCard/<n>" for n
 // rewards): one position per reward, in dealing order. Loaded once per path

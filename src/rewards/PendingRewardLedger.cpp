@@ -13,6 +13,9 @@
 #include "foundation/save/SaveFlushHold.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
+#include "rewards/ObtainModel.h"
+#include "rewards/ObtainRecordJson.h"
+#include "rewards/OpenBoxModels.h"
 #include "rewards/PendingRewardPayment.h"
 
 namespace {
@@ -94,6 +97,22 @@ std::int64_t PendingRewardLedger::Write(const std::string& kind, engine::Json pa
   Save(stored);
   writtenHere.insert(record.id);
   return record.id;
+}
+
+std::int64_t PendingRewardLedger::WriteObtain(ObtainModel& model) {
+  if (model.pendingRewardId != 0) return 0;
+  std::optional<engine::Json> reward = ObtainRecordJson::ToJson(model);
+  if (!reward) return 0;
+  model.pendingRewardId = Write(PendingRewardRecord::KIND_OBTAIN, std::move(*reward));
+  return model.pendingRewardId;
+}
+
+std::int64_t PendingRewardLedger::WriteBox(OpenBoxModels& box) {
+  if (box.pendingRewardId != 0 || box.Models().empty()) return 0;
+  engine::Json rewards = engine::Json::array();
+  for (const MSRewardInfoModel& reward : box.Models()) rewards.push_back(reward.ToJson());
+  box.pendingRewardId = Write(PendingRewardRecord::KIND_BOX, engine::Json{{"rewards", rewards}});
+  return box.pendingRewardId;
 }
 
 std::optional<PendingRewardRecord> PendingRewardLedger::Find(std::int64_t id) const {

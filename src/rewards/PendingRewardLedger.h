@@ -12,6 +12,9 @@
 #include "foundation/Singleton.h"
 #include "rewards/PendingRewardRecord.h"
 
+class ObtainModel;
+class OpenBoxModels;
+
 // The one ledger of rewards that are earned but not yet paid: a reward
 // window pays later than the tap that spent or claimed for it, and a kill,
 // a crash or a quit in between must neither lose the reward nor pay it
@@ -19,7 +22,9 @@
 //
 // The rules every reward window keeps:
 //  - the opener writes the record inside the same flush hold as its spend or
-//    claim (SaveFlushHold), so both reach the disk together;
+//    claim (SaveFlushHold), so both reach the disk together: WriteObtain or
+//    WriteBox on the window's record, then the window request (a request
+//    without a record gets one when it is made);
 //  - the window pays from the record at its moment and removes it in the
 //    same flush (Remove inside a hold with the grant);
 //  - a window ended before its moment (a close-all, a scene switch) or a
@@ -45,6 +50,13 @@ class PendingRewardLedger : public Singleton<PendingRewardLedger> {
 
   // A new record of the board on screen; its id (never 0).
   std::int64_t Write(const std::string& kind, engine::Json payload);
+  // The record of a reward-obtained window's reward, its id kept in the
+  // model; nothing (0) for a kind this window grants nothing of, or when
+  // the model has its record already.
+  std::int64_t WriteObtain(ObtainModel& model);
+  // The record of a box's rewards, its id kept in the box; nothing (0) for
+  // an empty box or one that has its record already.
+  std::int64_t WriteBox(OpenBoxModels& box);
   std::optional<PendingRewardRecord> Find(std::int64_t id) const;
   // Saves a changed record under its id (nothing when it was removed).
   void Replace(const PendingRewardRecord& record);

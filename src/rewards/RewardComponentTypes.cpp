@@ -5,7 +5,7 @@
 #include "engine/resource/ComponentRegistry.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
-#include "rewards/ObtainRecordJson.h"
+#include "rewards/FreeUpgradeView.h"
 #include "rewards/ObtainTipView.h"
 #include "rewards/OpenBoxAnim.h"
 #include "rewards/OpenBoxBottomCard.h"
@@ -20,20 +20,11 @@ namespace {
 using Varkel::WindowID;
 
 void WriteObtainRecord(const GameUIUtils::ContextData& contextData) {
-  auto model = std::dynamic_pointer_cast<ObtainModel>(contextData);
-  if (!model || model->pendingRewardId != 0) return;
-  if (auto json = ObtainRecordJson::ToJson(*model)) {
-    model->pendingRewardId = PendingRewardLedger::Instance().Write(PendingRewardRecord::KIND_OBTAIN, std::move(*json));
-  }
+  if (auto model = std::dynamic_pointer_cast<ObtainModel>(contextData)) PendingRewardLedger::Instance().WriteObtain(*model);
 }
 
 void WriteBoxRecord(const GameUIUtils::ContextData& contextData) {
-  auto box = std::dynamic_pointer_cast<OpenBoxModels>(contextData);
-  if (!box || box->pendingRewardId != 0 || box->Models().empty()) return;
-  engine::Json rewards = engine::Json::array();
-  for (const MSRewardInfoModel& reward : box->Models()) rewards.push_back(reward.ToJson());
-  box->pendingRewardId =
-      PendingRewardLedger::Instance().Write(PendingRewardRecord::KIND_BOX, engine::Json{{"rewards", rewards}});
+  if (auto box = std::dynamic_pointer_cast<OpenBoxModels>(contextData)) PendingRewardLedger::Instance().WriteBox(*box);
 }
 
 void PayDroppedObtain(const GameUIUtils::ContextData& contextData) {
@@ -46,6 +37,7 @@ void PayDroppedObtain(const GameUIUtils::ContextData& contextData) {
 void RegisterRewardComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ObtainTipView>("ObtainTipView");
+  ComponentRegistry::Register<FreeUpgradeView>("FreeUpgradeView");
   ComponentRegistry::Register<PendingRewardChecker>("PendingRewardChecker");
   ComponentRegistry::Register<OpenBoxView>("OpenBoxView");
   ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");

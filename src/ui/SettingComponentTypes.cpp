@@ -1,6 +1,7 @@
 #include "ui/SettingComponentTypes.h"
 
 #include "engine/resource/ComponentRegistry.h"
+#include "online/FacebookLogOutView.h"
 #include "ui/DataViewItem.h"
 #include "ui/GloryViewItem.h"
 #include "ui/MainSettingView.h"
@@ -14,4 +15,5 @@ void RegisterSettingComponentTypes() {
   ComponentRegistry::Register<GloryViewItem>("GloryViewItem");
   ComponentRegistry::Register<SettingViewItem>("SettingViewItem");
   ComponentRegistry::Register<SettingView>("SettingView");
+  ComponentRegistry::Register<FacebookLogOutView>("FacebookLogOutView");
 }

@@ -151,6 +151,7 @@ TEST_F(CurrencyManagerTest, ARepairThatAlreadyRanIsNotRepeated) {
 TEST_F(CurrencyManagerTest, ANegativeBalanceIsReportedWithTheSaltedHashOfTheUserId) {
   common.SetIsResetNegativeDiamond(true);
   common.SetDiamondCurrentCount(-3);
+  common.SetVersionCode("1.7.6");
   Diamonds();
   ClearJournal();
 
@@ -158,6 +159,9 @@ TEST_F(CurrencyManagerTest, ANegativeBalanceIsReportedWithTheSaltedHashOfTheUser
 
   EXPECT_THAT(Entries("LogEventTotal"),
               ElementsAre("LogEventTotal(key_diamond_negative,action,b17caabf143a88a87abb9175efed2b8f)"));
+  EXPECT_THAT(Entries("LogEventByScene(diamond"),
+              ElementsAre("LogEventByScene(diamond_nagetive_user,old_version,b17caabf143a88a87abb9175efed2b8f)"))
+      << "the store was first installed by an older version";
 }
 
 TEST_F(CurrencyManagerTest, WithoutTheSaltSettingANegativeBalanceIsNotReported) {

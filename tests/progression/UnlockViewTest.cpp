@@ -5,9 +5,10 @@
 #include "foundation/save/CommonDataManager.h"
 #include "online/EventLogger.h"
 #include "online/FacebookManager.h"
-#include "online/FacebookShareLink.h"
+#include "platform/social/SocialSdk.h"
 #include "online/ShareContent.h"
 #include "online/ShareSettings.h"
+#include "platform/social/SocialSdk.h"
 #include "progression/UnlockView.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
@@ -22,8 +23,7 @@ using Varkel::WindowID;
 
 class UnlockViewTest : public PopupFixture {
  protected:
-  UnlockViewTest() { FacebookShareLink::Posted().clear(); }
-  ~UnlockViewTest() override { FacebookShareLink::SetAnswerer(nullptr); }
+  static const std::vector<platform::SocialSdk::SharedLink>& Posted() { return platform::SocialSdk::Received().shares; }
 
   static UnlockView& Unlock() {
     return *GameUIUtils::GetWindowObject(WindowID::WindowID_UnlcockView)->GetComponent<UnlockView>();
@@ -40,13 +40,12 @@ class UnlockViewTest : public PopupFixture {
     for (const auto& logged : testing_support::StatisticsEvents()) count += logged.event == event ? 1 : 0;
     return count;
   }
-  void Answer(bool cancelled, const std::string& error) {
-    FacebookShareLink::SetAnswerer([cancelled, error](const FacebookShareLink::Request&) {
-      FacebookShareLink::Result result;
-      result.cancelled = cancelled;
-      result.error = error;
-      return result;
-    });
+  // How the player ends the next share sheet: posts, cancels, or the post fails.
+  static void Answer(bool cancelled, const std::string& error) {
+    using platform::SocialSdk;
+    const SocialSdk::Outcome outcome =
+        cancelled ? SocialSdk::Outcome::Cancel : (error.empty() ? SocialSdk::Outcome::Choose : SocialSdk::Outcome::Fail);
+    SocialSdk::ScriptShare({outcome});
   }
 };
 
@@ -84,7 +83,8 @@ struct ShareCase {
 TEST_F(UnlockViewTest, ALoggedInShareClosesTheWindowWhateverTheAnswerAndOnlySuccessIsLogged) {
   const ShareCase cases[] = {{false, "", 1}, {true, "", 0}, {false, "network down", 0}};
   StartBoard();
-  FacebookManager::Instance().SetLoggedInForTesting(true);
+  platform::SocialSdk::Init({}, {});
+  platform::SocialSdk::SetCurrentAccessToken(platform::SocialSdk::AccessToken{"simfb:1042:4102444800", 4102444800, "1042"});
   int level = 5;
   int successes = 0;
   for (const ShareCase& c : cases) {
@@ -97,8 +97,8 @@ TEST_F(UnlockViewTest, ALoggedInShareClosesTheWindowWhateverTheAnswerAndOnlySucc
     EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView)) << c.error;
     EXPECT_EQ(Logged("result_share"), successes) << c.error;
   }
-  ASSERT_EQ(FacebookShareLink::Posted().size(), 3u);
-  const auto& post = FacebookShareLink::Posted().front();
+  ASSERT_EQ(Posted().size(), 3u);
+  const auto& post = Posted().front();
   EXPECT_EQ(post.contentTitle, "To be a captain, find rare plane and develope your airline!");
   EXPECT_EQ(post.contentDescription, "Develope An New Airline!");
   EXPECT_EQ(post.contentUrl, ShareSettings::ApiHost() + "/kpx/share/tarrow");
@@ -111,12 +111,13 @@ TEST_F(UnlockViewTest, LoggedOutTheShareLogsInFirstAndSharesWhenTheLogInSucceeds
   OpenUnlock(5);
 
   TapInWindow(WindowID::WindowID_UnlcockView, "ShareButton");
-  EXPECT_THAT(FacebookManager::Instance().LoginAttempts(), ElementsAre(LoginFrom::ShareContent));
+  EXPECT_EQ(FacebookManager::Instance().LastLoginFrom(), LoginFrom::ShareContent);
+  EXPECT_EQ(platform::SocialSdk::Received().loginPermissions.size(), 1u);
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_LoadingView));
-  EXPECT_TRUE(FacebookShareLink::Posted().empty());
+  EXPECT_TRUE(Posted().empty());
 
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_FACEBOOK_LOGIN_SUCCESS);
-  ASSERT_EQ(FacebookShareLink::Posted().size(), 1u);
+  ASSERT_EQ(Posted().size(), 1u);
   Run(0.3);
   EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView));
 }
@@ -131,7 +132,7 @@ TEST_F(UnlockViewTest, ARefusedLogInClosesTheLoadingWindowAndLeavesTheUnlockWind
   EXPECT_THAT(shown, testing::Contains(WindowID::WindowID_LoadingView)) << "it was up";
   EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_LoadingView));
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView));
-  EXPECT_TRUE(FacebookShareLink::Posted().empty());
+  EXPECT_TRUE(Posted().empty());
 }
 
 TEST_F(UnlockViewTest, ClosingTheWindowByAnyWayLetsTheMainScreenKnow) {

@@ -16,6 +16,7 @@
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/LevelManager.h"
+#include "progression/PropManager.h"
 #include "rewards/ObtainConst.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/ObtainTipView.h"
@@ -181,6 +182,39 @@ TEST_F(PendingRewardGameTest, ARecordOfAnEventBoardWaitsForThatBoard) {
   RunFor(3.0);
   EXPECT_DOUBLE_EQ(Coins(), eventCoins) << "paid once";
   EXPECT_FALSE(Told());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PendingRewardGameTest, TheNextStartPaysTheRewardsABoxHadNotLaidOutYet) {
+  StartAfterAKillLeft(
+      R"({"next_id":3,"records":[{"id":2,"level":1,"event":"none","kind":"box","payload":{"rewards":[)"
+      R"({"id":8,"rewardType":1,"rewardChildType":3,"rewardNum":7},)"
+      R"({"id":9,"rewardType":2,"rewardChildType":1,"rewardNum":2}]}}]})");
+  RunFor(1.0);
+
+  EXPECT_EQ(reward_testing::Board().PropManager()->GetCurrentMedalCount(), 7);
+  EXPECT_EQ(reward_testing::Board().PropManager()->GetCardNum(PropType::TrackProfitUp), 2);
+  EXPECT_TRUE(Told());
+  EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_OpenBoxView)) << "paid without the window";
+  EXPECT_EQ(AfterAKill().ledger, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PendingRewardGameTest, AQuitWithAnUnclaimedRewardKeepsItForTheNextStart) {
+  StartGame();
+  OpenAndWaitUntilClaimable(CoinReward(1500));
+
+  host.Quit();
+
+  const OnDisk saved = AfterAKill();
+  EXPECT_DOUBLE_EQ(saved.coins, 20000) << "not paid while the game tears down";
+  EXPECT_EQ(saved.ledger, kLeftAfterTheClaim) << "the next start pays it (as after a kill)";
 }
 
 }  // namespace

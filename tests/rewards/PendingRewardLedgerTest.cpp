@@ -62,8 +62,11 @@ class PendingRewardLedgerTest : public testing::Test {
 
   // The record an opener writes for the reward, as the window request does.
   static std::int64_t WriteObtain(const std::string& kind, std::any reward) {
-    const ObtainModel model(kind, std::move(reward));
-    return Ledger().Write(PendingRewardRecord::KIND_OBTAIN, *ObtainRecordJson::ToJson(model));
+    ObtainModel model(kind, std::move(reward));
+    const std::int64_t id = Ledger().WriteObtain(model);
+    EXPECT_EQ(model.pendingRewardId, id);
+    EXPECT_EQ(Ledger().WriteObtain(model), 0) << "one record per reward";
+    return id;
   }
   // What the next process finds: the store as the disk has it, and a ledger
   // that wrote none of its records.

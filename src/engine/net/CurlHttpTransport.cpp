@@ -37,6 +37,7 @@ struct Transfer {
   bool https = false;
   HttpTransport::Completion done;
   HttpResult result;
+  std::size_t maxBodyBytes = 0;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -46,7 +47,11 @@ struct Transfer {
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<Transfer*>(user)->result.body.append(data, size * count);
+  auto& transfer = *static_cast<Transfer*>(user);
+  if (transfer.maxBodyBytes > 0 && transfer.result.body.size() + size * count > transfer.maxBodyBytes) {
+    return 0;  // curl ends the transfer with a write error
+  }
+  transfer.result.body.append(data, size * count);
   return size * count;
 }
 
@@ -110,6 +115,7 @@ class CurlHttpTransport::Pool {
     transfer->done = std::move(done);
     transfer->requestBody = request.body;
     transfer->https = request.url.starts_with("https:");
+    transfer->maxBodyBytes = request.maxBodyBytes;
     Configure(*transfer, request);
     Push(std::move(transfer));
   }
@@ -130,7 +136,7 @@ class CurlHttpTransport::Pool {
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");

@@ -36,6 +36,9 @@ void FakeHttpTransport::Start(HttpRequestId id, const HttpRequest& request, Comp
       break;
     }
   }
+  if (request.maxBodyBytes > 0 && answer.result.body.size() > request.maxBodyBytes) {
+    answer.result = HttpResult::Failure(HttpOutcome::TransportError, "the body is larger than the request takes");
+  }
   open_->insert(id);
   if (answer.delayFrames < 0) return;
   if (!Runtime::HasCurrent()) {

@@ -25,6 +25,12 @@ struct HttpRequest {
   double connectTimeoutSeconds = 10.0;
   double totalTimeoutSeconds = 30.0;
   std::string pool;
+  // Off: a redirect answer is the answer (for addresses that must not lead
+  // elsewhere).
+  bool followRedirects = true;
+  // A body growing past this many bytes ends the request as a transport
+  // error; 0 takes any size.
+  std::size_t maxBodyBytes = 0;
 
   static HttpRequest Get(std::string url, HttpHeaders headers = {});
   static HttpRequest PostText(std::string url, std::string_view text, HttpHeaders headers = {});

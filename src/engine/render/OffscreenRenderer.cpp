@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/host/SystemScreenOverlay.h"
+#include "engine/host/SystemScreens.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resource/Texture.h"
 #include "engine/ui/Screen.h"
@@ -53,6 +55,12 @@ void OffscreenRenderer::Render(const Runtime& runtime) {
   } else {
     ClearToBackdrop(renderer_);
     scene_->Draw(runtime);
+  }
+  // A system screen on show covers the game, as on the device.
+  if (const SystemScreen* screen = SystemScreens::Showing()) {
+    SystemScreenOverlay overlay(renderer_);
+    overlay.Open(*screen);
+    overlay.Draw();
   }
   SDL_RenderPresent(renderer_);
 }

@@ -32,7 +32,8 @@ SDL_Color ToSdl(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// Maps local points of one object to the SDL target (origin top-left).
+// Maps local points of one object to the SDL target (origin top-left). The
+// view is kept by value: callers pass temporaries such as DrawView{}.
 class Projector {
  public:
   Projector(const Transform& t, const DrawView& view) : transform_(t), view_(view) {}
@@ -43,7 +44,7 @@ class Projector {
 
  private:
   const Transform& transform_;
-  const DrawView& view_;
+  DrawView view_;
 };
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -488,7 +489,7 @@ class Painter {
 
   SDL_Renderer* renderer_;
   TextureCache& cache_;
-  const DrawView& view_;
+  DrawView view_;
   Mesh mesh_;
 };
 

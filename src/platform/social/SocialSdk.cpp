@@ -178,6 +178,7 @@ void SocialSdk::LogInWithReadPermissions(const std::vector<std::string>& permiss
   if (!accounts.error.empty()) sheet.lines.push_back(accounts.error);
   for (const auto& account : accounts.accounts) sheet.buttons.push_back({account.id, "Continue as " + account.name});
   sheet.buttons.push_back({kCancel, "Cancel"});
+  sheet.dismiss = kCancel;
   sheet.scriptedChoice = ScriptedChoice(script, script.accountId);
   sheet.scriptedSeconds = script.seconds;
   sheet.onClosed = [list = accounts.accounts, callback = std::move(callback)](const std::string& choice) mutable {
@@ -250,6 +251,7 @@ void SocialSdk::ShareLink(const std::string& contentUrl, const std::string& cont
     if (!line.empty()) sheet.lines.push_back(line);
   }
   sheet.buttons = {{kPost, "Post"}, {kCancel, "Cancel"}};
+  sheet.dismiss = kCancel;
   sheet.scriptedChoice = ScriptedChoice(script, kPost);
   sheet.scriptedSeconds = script.seconds;
   sheet.onClosed = [callback = std::move(callback)](const std::string& choice) mutable {

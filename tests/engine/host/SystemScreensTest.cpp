@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/resource/Texture.h"
 #include "engine/time/Time.h"
 #include "support/EventRecorder.h"
 
@@ -76,6 +78,32 @@ TEST_F(HeadlessSystemScreenTest, ScreensAskedForTogetherShowOneAfterTheOther) {
   EXPECT_THAT(Calls(), ElementsAre("game.Update", "game.LateUpdate", "game.Pause(true)", "shown", "closed 1042",
                                    "game.Pause(false)", "game.Pause(true)", "shown", "closed cancel",
                                    "game.Pause(false)"));
+}
+
+TEST(HeadlessSystemScreen, AnOffscreenScreenshotTakenWhileAScreenIsUpShowsIt) {
+  std::shared_ptr<const engine::Texture> during;
+  std::unique_ptr<engine::OffscreenRenderer> renderer;
+  engine::HeadlessHost host({.onSystemScreen = [&](const engine::SystemScreen&) {
+    renderer->Render(host.runtime());
+    during = renderer->Capture();
+  }});
+  renderer = std::make_unique<engine::OffscreenRenderer>(540, 960);
+  ASSERT_TRUE(renderer->IsReady());
+  renderer->Render(host.runtime());
+  const std::shared_ptr<const engine::Texture> before = renderer->Capture();
+
+  engine::SystemScreen screen;
+  screen.title = "Share";
+  screen.buttons = {{"post", "Post"}, {"cancel", "Cancel"}};
+  engine::SystemScreens::Show(std::move(screen));
+  host.Step();
+
+  ASSERT_NE(during, nullptr);
+  const engine::Color corner = during->PixelAt(2, 2);
+  const engine::Color plain = before->PixelAt(2, 2);
+  EXPECT_LT(corner.b, plain.b) << "the game is dimmed under the screen";
+  const engine::Color centre = during->PixelAt(270, 480);
+  EXPECT_NE(centre.b, before->PixelAt(270, 480).b) << "the screen's panel covers the middle";
 }
 
 }  // namespace

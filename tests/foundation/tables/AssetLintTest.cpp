@@ -262,6 +262,28 @@ void CheckMedalSystem(CSVModelManager& tables, const std::string& where, std::in
   }
 }
 
+// The free-upgrade offer on a bought plane: for every maximum plane level
+// the shop's best level minus a row's minus_level is a plane that can be
+// bought, and its upgrade must be a plane the board knows.
+void CheckFreeUpgrades(CSVModelManager& tables, const std::string& where, std::int32_t top) {
+  const auto& planes = tables.PlanesDataList();
+  const auto& upgrades = tables.FreeUpgradeList();
+  ASSERT_FALSE(upgrades.empty()) << where;
+  for (std::size_t i = 0; i < upgrades.size(); ++i) {
+    EXPECT_EQ(upgrades[i]->minus_level, static_cast<std::int32_t>(i)) << where << ": rows are found by position";
+  }
+  for (std::int32_t maxLevel = 1; maxLevel <= top; ++maxLevel) {
+    const std::int32_t bestBuy = planes[maxLevel - 1]->CanBuyPlaneLevel;
+    for (const auto& row : upgrades) {
+      const std::int32_t bought = bestBuy - row->minus_level;
+      if (bought < 1) continue;
+      const std::int32_t upgraded = bought + row->added_level;
+      EXPECT_GE(row->added_level, 1) << where;
+      EXPECT_LE(upgraded, top) << where << " free upgrade of level " << bought << " at maximum level " << maxLevel;
+    }
+  }
+}
+
 TEST(AssetLint, EveryReachableTableLoadsAndHoldsTogether) {
   for (const Setting& setting : EverySetting()) {
     const std::string where = setting.Name();
@@ -271,6 +293,7 @@ TEST(AssetLint, EveryReachableTableLoadsAndHoldsTogether) {
     CheckUserLevels(tables, where);
     const auto top = static_cast<std::int32_t>(tables.PlaneInfoList().size());
     CheckUpgrades(tables, where, top);
+    CheckFreeUpgrades(tables, where, top);
     if (setting.medal) CheckMedalSystem(tables, where, top);
     if (!setting.medal) {
       EXPECT_TRUE(tables.AirdropModelList().empty());

@@ -82,6 +82,13 @@ class AnalyticsAgainstStubTest : public testing_support::StartupFixture {
     return names;
   }
 
+  std::vector<std::string> BehaviourNames() {
+    std::vector<std::string> names;
+    const engine::Json answer = Control("/stub/analytics?kind=behavior");
+    for (const auto& record : answer["records"]) names.push_back(record["event_name"].get<std::string>());
+    return names;
+  }
+
   // Until the stub holds `count` monetization records.
   bool AwaitMonetizationRecords(std::size_t count) {
     return StepUntil([&] { return MonetizationNames().size() >= count; });
@@ -121,6 +128,26 @@ TEST_F(AnalyticsAgainstStubTest, AFirstLaunchDeliversItsTwoLaunchRecordsAfterSig
   EXPECT_EQ(records[0]["custom_local_event_id"], 1);
   EXPECT_EQ(records[1]["custom_local_event_id"], 2);
   EXPECT_EQ(QoEventsSendingFailRetryController::CurrentInterval(), 0);
+}
+
+TEST_F(AnalyticsAgainstStubTest, BehaviourEventsFlowAfterSignInUnderTheStubsWeight) {
+  Boot();
+  ASSERT_TRUE(StepUntil([] { return !CommonDataManager::Instance().UserID().empty(); })) << "the sign-in";
+  // The stub's remote configuration lets every device send (weight 100); the
+  // launch's two behaviour records wait for the next scheduled pass.
+  host.RunFor(31.0);
+  ASSERT_TRUE(StepUntil([&] { return BehaviourNames().size() >= 2; }));
+  const engine::Json records = Control("/stub/analytics?kind=behavior")["records"];
+  EXPECT_EQ(records[0]["event_name"], "app_launch");
+  EXPECT_EQ(records[0]["record"]["from"], "origin");
+  EXPECT_EQ(records[1]["event_name"], "game_state_applaunch");
+  EXPECT_EQ(records[0]["user_id"], CommonDataManager::Instance().UserID());
+  // Sent without the members that hold nothing.
+  for (const auto& record : records) {
+    for (const auto& [member, value] : record["record"].items()) {
+      EXPECT_FALSE(value == false || value == "" || value == 0) << member;
+    }
+  }
 }
 
 TEST_F(AnalyticsAgainstStubTest, UploadsFailingAtTheStubBackOffAndEverythingQueuedArrivesOnceItRecovers) {

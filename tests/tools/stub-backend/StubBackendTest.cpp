@@ -13,6 +13,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonText.h"
+#include "engine/resource/PictureFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -180,6 +181,43 @@ TEST_F(StubBackendTest, SocialBindsCheckTheTokenAndTheOwner) {
   EXPECT_EQ(Post("/user/" + first, Envelope(R"("action":"unbind_sns_account")"))->status, 200);
   EXPECT_EQ(Post("/user/" + first, Envelope(R"("action":"unbind_sns_account")"))->status, 200);
   EXPECT_EQ(bind(second, "simfb:1042:" + std::to_string(later))->status, 200);
+}
+
+TEST_F(StubBackendTest, ProfilePicturesAreSmallPngsOfTheirOwnPerId) {
+  Start();
+  const auto first = client->Get("/1042/picture?type=large");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 200);
+  EXPECT_EQ(first->get_header_value("Content-Type"), "image/png");
+  std::string error;
+  const auto picture = engine::PictureFile::Decode(first->body, error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(picture->width, 96);
+  EXPECT_EQ(client->Get("/1042/picture?type=large")->body, first->body) << "the same id, the same picture";
+  EXPECT_NE(client->Get("/1043/picture?type=large")->body, first->body);
+  EXPECT_EQ(client->Get("/1042/picture?type=small")->status, 400);
+  EXPECT_EQ(client->Get("/a/b/picture?type=large")->status, 404);
+}
+
+TEST_F(StubBackendTest, AttributionUpdatesAreKeptPerAccountAsLastSent) {
+  Start();
+  const std::string user = SignUp();
+  const auto category = Post("/user/" + user, Envelope(R"("action":"update_user","user":{"category":"Organic"})"));
+  ASSERT_EQ(category->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(category->body)["user"]["category"], "Organic");
+  const std::string info = R"("appsflyer_info":{"af_status":"Non-organic","campaign":"c1"},"action":"update_appsflyer_info")";
+  ASSERT_EQ(Post("/user/" + user, Envelope(info))->status, 200);
+  EXPECT_EQ(Post("/user/" + user, Envelope(R"("appsflyer_info":"text","action":"update_appsflyer_info")"))->status, 400)
+      << "the data is an object (or null), never a text";
+  EXPECT_EQ(Post("/user/" + user, Envelope(R"("action":"update_appsflyer_info")"))->status, 400);
+
+  const engine::Json stored = Control("/stub/attributions")["attributions"];
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0]["user_id"], user);
+  EXPECT_EQ(stored[0]["category"], "Organic");
+  EXPECT_EQ(stored[0]["appsflyer_info"]["campaign"], "c1");
+  Control("/stub/reset", "{}");
+  EXPECT_TRUE(Control("/stub/attributions")["attributions"].empty());
 }
 
 TEST_F(StubBackendTest, ScriptedFaultsAnswerTheNextRequestsOfARoute) {

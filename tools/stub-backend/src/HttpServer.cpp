@@ -162,7 +162,7 @@ void HttpServer::Serve(int socket) {
   auto finish = [&](const HttpResponseOut& response) {
     if (!response.drop) {
       const std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + ReasonPhrase(response.status) +
-                               "\r\nContent-Type: application/json\r\nContent-Length: " +
+                               "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: " +
                                std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n";
       SendAll(socket, head + response.body);
     }

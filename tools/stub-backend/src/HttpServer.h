@@ -31,6 +31,7 @@ struct HttpResponseOut {
   std::string body;
   // Close the connection without an answer (a dropped connection).
   bool drop = false;
+  std::string contentType = "application/json";
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 only: one thread per connection, one

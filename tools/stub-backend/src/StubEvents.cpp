@@ -1,5 +1,7 @@
 #include "StubEvents.h"
 
+#include "StubPictures.h"
+
 #include <algorithm>
 #include <array>
 
@@ -253,7 +255,7 @@ std::optional<Json> StubEvents::FixturePlayerData(const std::string& userId, con
   return Json{{"user_id", userId},
               {"career", {{"merge_count", static_cast<int>(50 + seed % 5000)}, {"profit_per_sec", std::to_string(10 + seed % 990) + "K"}}},
               {"player_info",
-               {{"icon_url", row->snsId.empty() ? Json(nullptr) : Json("http://" + host + "/stub/pictures/" + userId)},
+               {{"icon_url", row->snsId.empty() ? Json(nullptr) : Json(StubPictures::UrlOf(host, userId))},
                 {"name", row->userName},
                 {"level", static_cast<int>(5 + seed % 40)},
                 {"isVip", row->vip == 1}}},

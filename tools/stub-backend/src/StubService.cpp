@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "StubPictures.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonText.h"
 
@@ -229,6 +230,7 @@ HttpResponseOut StubService::Handle(const HttpRequestIn& request) {
   }
   try {
     if (request.path.starts_with("/stub/")) return Control(request);
+    if (const auto id = StubPictures::IdOfPath(request.path)) return StubPictures::Answer(request, *id);
     return Backend(request);
   } catch (const Refusal& refusal) {
     return HttpServer::Error(refusal.status, refusal.text);
@@ -404,7 +406,7 @@ namespace {
 Json RowJson(const BoardRow& row, const std::string& host) {
   return {{"user_id", row.userId},
           {"user_name", row.userName},
-          {"picture_url", "http://" + host + "/stub/pictures/" + row.userId},
+          {"picture_url", StubPictures::UrlOf(host, row.userId)},
           {"rank", row.rank},
           {"score_number_part", Json(row.number).dump()},
           {"score_unit_part", std::to_string(row.units)},

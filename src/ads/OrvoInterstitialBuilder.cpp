@@ -1,0 +1,5 @@
+#include "ads/OrvoInterstitialBuilder.h"
+
+#include "ads/OrvoInterstitialManager.h"
+
+OrvoInterstitialBuilder::OrvoInterstitialBuilder() : manager(std::make_shared<OrvoInterstitialManager>()) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the component types of the quests, the tutorial and the idle
+// hint that templates name.
+void RegisterQuestComponentTypes();
