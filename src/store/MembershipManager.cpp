@@ -18,12 +18,16 @@ void MembershipManager::CheckMembershipVidew() {
   if (text.empty()) {
     record.DailyEnterTime = std::to_string(now);
   } else {
+    // A record that does not read, its time included, counts as a day not
+    // seen yet: the daily counters start over rather than the check failing.
+    std::int64_t enteredAt = 0;
     try {
       record = DailyEnterModel::FromJson(engine::JsonText::Parse(text));
+      enteredAt = record.GetDailyEnterTime();
     } catch (const std::exception& error) {
       engine::Log::Warning(std::string("The daily membership record does not read; it starts over: ") + error.what());
     }
-    if (!Varkel::TimeUtils::isSameDay(record.GetDailyEnterTime(), now)) {
+    if (enteredAt == 0 || !Varkel::TimeUtils::isSameDay(enteredAt, now)) {
       saved.ResetDailyPlableCount();
       record.DailyEnterTime = std::to_string(now);
       record.HasShowDailyVIP = false;
