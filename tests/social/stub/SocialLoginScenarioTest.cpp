@@ -4,23 +4,11 @@
 // the run's picture host), and the log-out unbinds it again.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <thread>
-
-#include "board/GameManager.h"
-#include "engine/net/CurlHttpTransport.h"
-#include "engine/net/HttpClient.h"
+#include "StubGameFixture.h"
 #include "foundation/save/CommonDataManager.h"
-#include "online/BackendSettings.h"
-#include "online/DeviceCommonInfoEditor.h"
 #include "online/FacebookHeadManager.h"
 #include "online/FacebookManager.h"
-#include "online/OrvoDeviceCommonInfoFetcher.h"
 #include "platform/social/SocialSdk.h"
-#include "stub-backend/StubBackend.h"
-#include "support/StartupFixture.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
@@ -28,38 +16,7 @@ namespace {
 
 using platform::SocialSdk;
 
-class SocialLoginScenarioTest : public testing_support::StartupFixture {
- protected:
-  SocialLoginScenarioTest() {
-    stub_backend::StubOptions options;
-    options.port = 0;
-    options.fixturesDir = (std::filesystem::current_path() / "tools/stub-backend/fixtures").string();
-    options.appConfigFile = (std::filesystem::current_path() / "assets/Config/app_config.ini").string();
-    options.log = [](const std::string&) {};
-    stub = std::make_unique<stub_backend::StubBackend>(options);
-    stub->Start();
-    BackendSettings::UseLocalPeer(stub->Address());
-    engine::HttpClient::UseTransport(std::make_shared<engine::CurlHttpTransport>());
-    OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(std::make_shared<OrvoNetwork::DeviceCommonInfoEditor>());
-    GameManager::SetLoginClient(nullptr);
-  }
-  ~SocialLoginScenarioTest() override {
-    OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(nullptr);
-    stub->Stop();
-  }
-
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      host.Step();
-    }
-    return true;
-  }
-
-  std::unique_ptr<stub_backend::StubBackend> stub;
-};
+class SocialLoginScenarioTest : public social_testing::StubGameFixture {};
 
 TEST_F(SocialLoginScenarioTest, AChosenAccountIsBoundShowsItsNameAndPictureAndTheLogOutUnbindsIt) {
   Boot();
