@@ -40,6 +40,8 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   // from a video; kept in ShopReports until the daily tasks are built.
   void MSDoDailyBuyPlaneInShopTask() { shopReports.emplace_back("MSDoDailyBuyPlaneInShopTask()"); }
   void MSDoGetVideoPlaneTask() { shopReports.emplace_back("MSDoGetVideoPlaneTask()"); }
+  // A bought plane upgraded for a video.
+  void MSDoFreeUpgradePlaneTask() { shopReports.emplace_back("MSDoFreeUpgradePlaneTask()"); }
   const std::vector<std::string>& ShopReports() const { return shopReports; }
 
   // A permanent-board answer: the player's rank among that many players.

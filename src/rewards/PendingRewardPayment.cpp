@@ -11,6 +11,7 @@
 #include "board/RewardStarModel.h"
 #include "engine/json/JsonRead.h"
 #include "rewards/ClockRewardModel.h"
+#include "rewards/FreeUpgradeRecord.h"
 #include "rewards/MSRewardCardObtainModel.h"
 #include "rewards/ObtainConst.h"
 #include "rewards/ObtainRecordJson.h"
@@ -91,4 +92,5 @@ void PendingRewardPayment::RegisterPayers(PendingRewardLedger& ledger) {
   ledger.SetPayer(PendingRewardRecord::KIND_BOX, PayBox);
   ledger.SetPayer(PendingRewardRecord::KIND_COINS, PayCoins);
   ledger.SetPayer(PendingRewardRecord::KIND_DIAMONDS, PayDiamonds);
+  FreeUpgradeRecord::RegisterPayer(ledger);
 }

@@ -5,6 +5,7 @@
 #include "engine/resource/ComponentRegistry.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
+#include "rewards/FreeUpgradeView.h"
 #include "rewards/ObtainTipView.h"
 #include "rewards/OpenBoxAnim.h"
 #include "rewards/OpenBoxBottomCard.h"
@@ -36,6 +37,7 @@ void PayDroppedObtain(const GameUIUtils::ContextData& contextData) {
 void RegisterRewardComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ObtainTipView>("ObtainTipView");
+  ComponentRegistry::Register<FreeUpgradeView>("FreeUpgradeView");
   ComponentRegistry::Register<PendingRewardChecker>("PendingRewardChecker");
   ComponentRegistry::Register<OpenBoxView>("OpenBoxView");
   ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");

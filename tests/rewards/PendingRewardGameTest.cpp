@@ -203,3 +203,18 @@ TEST_F(PendingRewardGameTest, TheNextStartPaysTheRewardsABoxHadNotLaidOutYet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PendingRewardGameTest, AQuitWithAnUnclaimedRewardKeepsItForTheNextStart) {
+  StartGame();
+  OpenAndWaitUntilClaimable(CoinReward(1500));
+
+  host.Quit();
+
+  const OnDisk saved = AfterAKill();
+  EXPECT_DOUBLE_EQ(saved.coins, 20000) << "not paid while the game tears down";
+  EXPECT_EQ(saved.ledger, kLeftAfterTheClaim) << "the next start pays it (as after a kill)";
+}
+
+}  // namespace

@@ -240,3 +240,32 @@ TEST_F(EventBoardsTest, PlayerDataComesFromTheCachedCopyFirstThenFromTheDownload
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventBoardsTest, ThePermanentEventIsFetchedOncePerIdAndABadBoardAnswerKeepsTheHeldBoard) {
+  HoldPermanent();
+  Events().QueryPermanentEvent(std::string("season"));
+  Events().QueryPermanentEvent(std::nullopt);
+  Settle();
+  EXPECT_EQ(Sent("specific_event").size(), 1u);
+  ASSERT_NE(Events().GetLeaderboardModel(RankType::Permanent), nullptr);
+
+  const auto held = Events().GetLeaderboardModel(RankType::Permanent);
+  AnswerText("leader_board", R"({"top_list": "everyone", "user_rank": 3})");
+  bool stored = true;
+  Events().QueryLeaderboard("season", RankType::Permanent, [&stored](bool ok) { stored = ok; });
+  Settle();
+  EXPECT_FALSE(stored) << "a bad answer counts as failed";
+  EXPECT_EQ(Events().GetLeaderboardModel(RankType::Permanent), held);
+
+  // Closed for the player's group: nothing is fetched for another id.
+  GameEventConfig config;
+  config.permanent_rank = EventItem{true, "", "season_2"};
+  GameEventHelper::Instance().SetGameEventConfig(config);
+  Events().QueryPermanentEvent(GameEventHelper::Instance().PermanentEventId());
+  Settle();
+  EXPECT_EQ(Sent("specific_event").size(), 1u);
+}
+
+}  // namespace

@@ -87,6 +87,11 @@ TEST_F(EventScenarioTest, TheEventEndsOnItsBoardAndThePlayerGetsTheRewardOnceAcr
   ASSERT_TRUE(StepUntil([] { return EventManager::Instance().IsRankOngoing(RankType::Timed); }))
       << "the sign-in's event check found the event";
   EXPECT_TRUE(CommonDataManager::Instance().HasShowEventTipView());
+  ASSERT_TRUE(StepUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_UnlockedTipView); }))
+      << "the event's start is announced";
+  ASSERT_TRUE(StepUntil([] { return !GameUIUtils::IsShowWindow(WindowID::WindowID_SplashView); }));
+  host.RunFor(1.0);
+  Shot("scenario_event_tip");
   const std::string userId = CommonDataManager::Instance().UserID();
   ASSERT_TRUE(Control("/stub/events/seed", {{"event_id", eventId}, {"user_id", userId}, {"number", 5.0}, {"units", 9}}));
 
