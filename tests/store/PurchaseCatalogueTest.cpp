@@ -187,3 +187,31 @@ TEST(PurchaseConfiguration, TheStubsCatalogueAndTheStoresListingAgree) {
 }
 
 }  // namespace
+
+#ifdef GAME_DEV_TOOLS
+#include "store/PurchaseEditorManager.h"
+
+namespace {
+
+class PurchaseEditorManagerTest : public testing_support::SaveStoreFixture {};
+
+TEST_F(PurchaseEditorManagerTest, ItsFixedProductsAndEveryPurchaseMakesAVip) {
+  PurchaseDataManager& purchases = PurchaseDataManager::Instance();
+  purchases.UsePurchaseManager(std::make_unique<PurchaseEditorManager>());
+  purchases.InitPurchase();
+  EXPECT_TRUE(purchases.VipPurchaseReady());
+  EXPECT_EQ(purchases.VIPSubscriptionID(), "editor vip id");
+  const auto packs = purchases.DiamondPurchaseItems();
+  ASSERT_EQ(packs.size(), 6u);
+  EXPECT_EQ(packs[5]->diamond, 5400);
+  EXPECT_EQ(packs[5]->price, "$39.99");
+  EXPECT_EQ(packs[5]->off, 90);
+  EXPECT_EQ(purchases.UnadvertisedPurchaseItem()->product_type, "Unadvertise");
+  EXPECT_NE(purchases.DiamondPurchaseItems()[0], packs[0]) << "new rows on every call";
+  ASSERT_FALSE(purchases.IsVip());
+  purchases.OnPurchaseClicked("d1");
+  EXPECT_TRUE(purchases.IsVip());
+}
+
+}  // namespace
+#endif

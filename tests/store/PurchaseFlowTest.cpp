@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "online/AppsFlyerLogger.h"
 #include "online/Client.h"
 #include "online/EventLogger.h"
+#include "platform/attribution/AttributionSdk.h"
 #include "platform/store/SimulatedStore.h"
 #include "rewards/PendingRewardLedger.h"
 #include "platform/store/StoreReceipt.h"
@@ -30,6 +32,7 @@
 #include "store/OrvoCommonPurchaseHandler.h"
 #include "store/OrvoPurchaseIOSHandler.h"
 #include "store/PurchaseDataManager.h"
+#include "support/PurchaseTesting.h"
 #include "support/StartupFixture.h"
 #include "support/TempDir.h"
 #include "ui/NotificationController.h"
@@ -45,20 +48,6 @@ constexpr const char* kPrefix = "com.tarrowapp.x83kd2.";
 const std::string kGems30 = std::string(kPrefix) + "gems.30";
 const std::string kNoAds = std::string(kPrefix) + "noads";
 const std::string kVip = std::string(kPrefix) + "vip.weekly";
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The purchase configuration the stub backend hands out.
-std::string StubIapConfig() {
-  const auto remote = engine::JsonText::Parse(
-      ReadFile(std::filesystem::path(GAME_SOURCE_ASSETS_DIR) / "../tools/stub-backend/fixtures/remote_config.json"));
-  return engine::JsonText::Write(remote.at("iap_config"));
-}
 
 // The game with its real purchase flow over the simulated store, its state
 // in a data folder of the test's own.
@@ -77,7 +66,7 @@ class PurchaseFlowTest : public testing_support::StartupFixture {
 
   // Boots the game; the sign-in fails, so purchases start with the saved
   // configuration.
-  void StartGame(const std::string& iapConfig = StubIapConfig()) {
+  void StartGame(const std::string& iapConfig = testing_support::PurchaseTesting::StubIapConfig()) {
     CommonDataManager::Instance().SetIapConfig(iapConfig);
     Boot();
     host.Step(2);
@@ -87,45 +76,19 @@ class PurchaseFlowTest : public testing_support::StartupFixture {
     heard.clear();
   }
 
-  // The app dies (what was not flushed is lost, answers on their way too)
-  // and starts again over the saved data.
   void Restart(const std::optional<std::string>& iapConfig = std::nullopt) {
-    engine::Prefs::SimulateKillAndRestart();
-    SimulatedStore::SimulateKill();
-    engine::GameObject* wrapper = engine::GameObject::Find("OrvoCommonPurchaseHandler");
-    if (wrapper) engine::DestroyImmediate(*wrapper);
-    if (iapConfig) CommonDataManager::Instance().SetIapConfig(*iapConfig);
-    PurchaseDataManager::Instance().RestartForTesting();
-    // The board's data is built before the sign-in: what an earlier run left
-    // in the reward ledger is paid then.
-    PendingRewardLedger::Instance().ForgetWrittenRecordsForTesting();
-    PendingRewardLedger::Instance().PayLeftBehind();
-    PurchaseDataManager::Instance().InitPurchase();
-    host.Step(8);
+    testing_support::PurchaseTesting::Restart(host, iapConfig);
   }
-
   void Buy(const std::string& productId, const std::string& button, int frames = 6) {
-    SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {button, 2.0});
-    PurchaseDataManager::Instance().OnPurchaseClicked(productId);
-    host.Step(frames);
+    testing_support::PurchaseTesting::Buy(host, productId, button, frames);
   }
-
   static int Diamonds() { return CurrencyManager::Instance().DiamondCount(); }
-
-  // A delivered product with a receipt the store's key signed.
   static std::shared_ptr<platform::Product> Signed(const std::string& productId, platform::ProductType type,
                                                    const std::string& orderId,
                                                    const std::string& package = "com.skyportmerge.desktop") {
-    platform::StoreTransaction transaction{productId, type, orderId, "token", 1, false, 0};
-    auto product = std::make_shared<platform::Product>();
-    product->definition = {productId, type};
-    product->metadata = {0.99, "$0.99", "30 Diamonds", "USD"};
-    product->availableToPurchase = true;
-    const engine::Bytes seed = engine::Base64::Decode(*engine::Resources::LoadText(SimulatedStore::kSigningKeyAsset));
-    product->receipt = platform::StoreReceipt::Make(transaction, "GooglePlay", package, seed);
-    product->transactionID = orderId;
-    return product;
+    return testing_support::PurchaseTesting::Signed(productId, type, orderId, package);
   }
+  static std::string StubIapConfig() { return testing_support::PurchaseTesting::StubIapConfig(); }
 
   testing_support::TempDir data;
   std::vector<std::uint32_t> heard;
@@ -142,6 +105,9 @@ TEST_F(PurchaseFlowTest, ADiamondPackBoughtOnTheSheetIsPaidAndOnDiskBeforeTheSto
   EXPECT_EQ(Diamonds(), before + 30);
   EXPECT_TRUE(SimulatedStore::Instance().State().unfinished.empty());
   EXPECT_TRUE(PurchaseDataManager::Instance().UnHandledProductList().empty());
+  std::vector<std::string> attribution;
+  for (const auto& event : platform::AttributionSdk::Received().richEvents) attribution.push_back(event.name);
+  EXPECT_EQ(std::count(attribution.begin(), attribution.end(), "iap_user"), 1) << "the first purchase ever";
   // Nothing flushed since: the grant reached the disk before "complete".
   Restart();
   EXPECT_EQ(Diamonds(), before + 30);

@@ -93,14 +93,13 @@ void SystemScreenOverlay::Draw() {
   if (!screen_ || !Prepare()) return;
   overlay::ResetToWindowPixels(renderer_);
   overlay::Fill(renderer_, 0, 0, preparedWidth_, preparedHeight_, 0, 0, 0, 150);
-  overlay::Fill(renderer_, panel_.x, panel_.y, panel_.w, panel_.h, 245, 245, 247, 255);
+  overlay::Fill(renderer_, panel_.x - 2, panel_.y - 2, panel_.w + 4, panel_.h + 4, 1, 135, 95, 255);
+  overlay::Fill(renderer_, panel_.x, panel_.y, panel_.w, panel_.h, 32, 36, 44, 255);
   overlay::Fill(renderer_, panel_.x, panel_.y, panel_.w, texts_.empty() ? 0 : texts_[0].rect.h + fontSize_, 1, 135,
                 95, 255);
   for (const Piece& piece : texts_) {
     const SDL_Rect r{piece.rect.x, piece.rect.y, piece.rect.w, piece.rect.h};
-    // Texts are white: the title stands on the green band, the lines get a
-    // dark backing of their own.
-    if (&piece != &texts_[0]) overlay::Fill(renderer_, r.x - 4, r.y - 2, r.w + 8, r.h + 4, 60, 64, 72, 255);
+    // White texts: the title on the green band, the lines on the dark panel.
     SDL_RenderCopy(renderer_, piece.texture, nullptr, &r);
   }
   for (std::size_t i = 0; i < buttons_.size(); ++i) {

@@ -129,6 +129,9 @@ void SimulatedStore::Start(std::uint64_t session) {
     return;
   }
   state_ = StoreState::Load();
+  // The account panel shows what the store holds even when it sells
+  // nothing of what the game registered.
+  engine::SystemScreens::SetAccountKeyAction([] { Instance().OpenAccountPanel(); });
   products_.clear();
   bool anyAvailable = false;
   for (const ProductDefinition& definition : registered_) {
@@ -151,7 +154,6 @@ void SimulatedStore::Start(std::uint64_t session) {
     return;
   }
   started_ = true;
-  engine::SystemScreens::SetAccountKeyAction([] { Instance().OpenAccountPanel(); });
   listener_->OnInitialized(std::make_shared<StoreController>(products_, session),
                            std::make_shared<ExtensionProvider>(session));
   // What the game did not finish last time (and payments that arrived in

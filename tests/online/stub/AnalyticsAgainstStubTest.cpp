@@ -64,15 +64,7 @@ class AnalyticsAgainstStubTest : public testing_support::StartupFixture {
 
   // Steps frames, with a little wall time for the transport's thread, until
   // `done` holds, for at most ten seconds of wall time.
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      host.Step();
-    }
-    return true;
-  }
+  bool StepUntil(const std::function<bool()>& done) { return testing_support::StepUntil(host, done); }
 
   // A control route of the stub through the game's own HTTP client.
   engine::Json Control(const std::string& path, const std::string& body = "") {

@@ -29,4 +29,14 @@ std::optional<engine::Json> StubControl(engine::HeadlessHost& host, const std::s
   return answer;
 }
 
+bool StepUntil(engine::HeadlessHost& host, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    host.Step();
+  }
+  return true;
+}
+
 }  // namespace testing_support

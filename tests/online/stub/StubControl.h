@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,5 +15,10 @@ namespace testing_support {
 // failed.
 std::optional<engine::Json> StubControl(engine::HeadlessHost& host, const std::string& address,
                                         const std::string& path, const std::string& body = "");
+
+// Steps the host's frames, with a little wall time for the transport's
+// thread, until `done` holds, for at most ten seconds of wall time; whether
+// it came to hold.
+bool StepUntil(engine::HeadlessHost& host, const std::function<bool()>& done);
 
 }  // namespace testing_support
