@@ -12,6 +12,8 @@
 #include "board/CurrencyManager.h"
 #include "board/UserDataManager.h"
 #include "engine/prefs/Prefs.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/save/CustomPlayerPrefs.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "foundation/scene/InstanceManager.h"
 #include "quests/MSTaskManager.h"
@@ -147,6 +149,19 @@ TEST_F(FreeUpgradeViewTest, AKillDuringTheUpgradeLeavesItRecordedForTheNextStart
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].kind, "free_upgrade");
   EXPECT_EQ(records[0].payload.dump(), "{\"cell\":" + std::to_string(cell) + ",\"level\":2}");
+}
+
+TEST_F(FreeUpgradeViewTest, TheNextStartPutsTheUpgradeAKillLeftOnItsCell) {
+  StartGame([] {
+    CommonDataManager::Instance().SetPendingRewardRecords(
+        R"({"next_id":2,"records":[{"id":1,"level":1,"event":"none","kind":"free_upgrade",)"
+        R"("payload":{"cell":2,"level":2}}]})");
+    CustomPlayerPrefs::Instance().SaveToDisk(true);
+  });
+  host.RunFor(1.0);
+
+  EXPECT_EQ(LevelOn(2), 2);
+  EXPECT_TRUE(PendingRewardLedger::Instance().Records().empty());
 }
 
 }  // namespace

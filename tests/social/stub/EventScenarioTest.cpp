@@ -28,9 +28,8 @@
 #include "online/DeviceCommonInfoEditor.h"
 #include "online/OrvoDeviceCommonInfoFetcher.h"
 #include "social/ClaimModel.h"
+#include "StubGameFixture.h"
 #include "social/EventManager.h"
-#include "stub-backend/StubBackend.h"
-#include "support/StartupFixture.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -40,38 +39,8 @@ namespace {
 using engine::Json;
 using Varkel::WindowID;
 
-class EventScenarioTest : public testing_support::StartupFixture {
+class EventScenarioTest : public social_testing::StubGameFixture {
  protected:
-  EventScenarioTest() {
-    stub_backend::StubOptions options;
-    options.port = 0;
-    options.fixturesDir = (std::filesystem::current_path() / "tools/stub-backend/fixtures").string();
-    options.appConfigFile = (std::filesystem::current_path() / "assets/Config/app_config.ini").string();
-    options.log = [](const std::string&) {};
-    stub = std::make_unique<stub_backend::StubBackend>(options);
-    stub->Start();
-    BackendSettings::UseLocalPeer(stub->Address());
-    engine::HttpClient::UseTransport(std::make_shared<engine::CurlHttpTransport>());
-    OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(std::make_shared<OrvoNetwork::DeviceCommonInfoEditor>());
-    // The real sign-in, against the stub.
-    GameManager::SetLoginClient(nullptr);
-  }
-  ~EventScenarioTest() override {
-    OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(nullptr);
-    stub->Stop();
-  }
-
-  // Steps frames, a little wall time between, until `done` (false after
-  // ten seconds of wall time).
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      host.Step();
-    }
-    return true;
-  }
   std::optional<Json> Control(const std::string& path, const Json& body = nullptr) {
     std::optional<Json> answer;
     bool done = false;
@@ -104,7 +73,6 @@ class EventScenarioTest : public testing_support::StartupFixture {
     renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
   }
 
-  std::unique_ptr<stub_backend::StubBackend> stub;
   engine::OffscreenRenderer renderer;
 };
 

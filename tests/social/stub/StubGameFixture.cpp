@@ -1,0 +1,46 @@
+#include "StubGameFixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "board/GameManager.h"
+#include "engine/net/CurlHttpTransport.h"
+#include "engine/net/HttpClient.h"
+#include "online/BackendSettings.h"
+#include "online/DeviceCommonInfoEditor.h"
+#include "online/OrvoDeviceCommonInfoFetcher.h"
+
+namespace social_testing {
+
+StubGameFixture::StubGameFixture() {
+  stub_backend::StubOptions options;
+  options.port = 0;
+  options.fixturesDir = (std::filesystem::current_path() / "tools/stub-backend/fixtures").string();
+  options.appConfigFile = (std::filesystem::current_path() / "assets/Config/app_config.ini").string();
+  options.log = [](const std::string&) {};
+  stub = std::make_unique<stub_backend::StubBackend>(options);
+  stub->Start();
+  BackendSettings::UseLocalPeer(stub->Address());
+  engine::HttpClient::UseTransport(std::make_shared<engine::CurlHttpTransport>());
+  OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(std::make_shared<OrvoNetwork::DeviceCommonInfoEditor>());
+  // The real sign-in, against the stub.
+  GameManager::SetLoginClient(nullptr);
+}
+
+StubGameFixture::~StubGameFixture() {
+  OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(nullptr);
+  stub->Stop();
+}
+
+bool StubGameFixture::StepUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    host.Step();
+  }
+  return true;
+}
+
+}  // namespace social_testing

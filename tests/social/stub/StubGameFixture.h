@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "stub-backend/StubBackend.h"
+#include "support/StartupFixture.h"
+
+namespace social_testing {
+
+// The real game, headless, against the stub backend running in this process
+// on a free loopback port (the shipped fixtures and settings), with the
+// real sign-in and HTTP over curl.
+class StubGameFixture : public testing_support::StartupFixture {
+ protected:
+  StubGameFixture();
+  ~StubGameFixture() override;
+
+  // Steps frames, a little wall time between, until `done` (false after
+  // ten seconds of wall time).
+  bool StepUntil(const std::function<bool()>& done);
+
+  std::unique_ptr<stub_backend::StubBackend> stub;
+};
+
+}  // namespace social_testing
