@@ -1,0 +1,3 @@
+#include "devtools/Debugger.h"
+
+void Debugger::LogInterError(const std::string& /*text*/) {}
