@@ -1,5 +1,9 @@
 #include "board/GameScenes.h"
 
+#ifdef GAME_DEV_TOOLS
+#include "devtools/tools/DevToolsComponentTypes.h"
+#endif
+
 #include "ads/AdsComponentTypes.h"
 #include "board/BoardComponentTypes.h"
 #include "board/GameControllor.h"
@@ -71,6 +75,9 @@ void GameScenes::RegisterComponentTypes() {
   RegisterRewardComponentTypes();
   RegisterQuestComponentTypes();
   RegisterAdsComponentTypes();
+#ifdef GAME_DEV_TOOLS
+  RegisterDevToolsComponentTypes();
+#endif
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -108,18 +108,20 @@ ImVec2 ItemSize(std::string_view text, float width, float height) {
 
 }  // namespace
 
-Rect Window(int id, Rect rect, const std::function<void(int id)>& content, std::string_view title) {
+Rect Window(int id, Rect rect, const std::function<void(int id)>& content, std::string_view title,
+            bool takesPointer) {
   ImGui::SetNextWindowPos(ImVec2(rect.x, rect.y), ImGuiCond_Always);
   ImGui::SetNextWindowSize(ImVec2(rect.width, rect.height), ImGuiCond_Always);
   const std::string name = "##gui-window-" + std::to_string(id);
-  constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+  const ImGuiWindowFlags flags = (takesPointer ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoInputs) |
+                                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
                                       ImGuiWindowFlags_NoScrollWithMouse;
   WindowState state{rect};
   WindowState* outer = currentWindow;
   currentWindow = &state;
-  if (ImGui::Begin(name.c_str(), nullptr, kFlags)) {
+  if (ImGui::Begin(name.c_str(), nullptr, flags)) {
     const ImVec2 origin = ImGui::GetWindowPos();
     ImGui::GetWindowDrawList()->AddRectFilled(origin, ImVec2(origin.x + rect.width, origin.y + kTitleHeight),
                                               ImGui::GetColorU32(ImGuiCol_TitleBgActive), 4.0f);
@@ -130,7 +132,7 @@ Rect Window(int id, Rect rect, const std::function<void(int id)>& content, std::
   }
   ImGui::End();
   currentWindow = outer;
-  if (ImmediateGui* gui = ImmediateGui::Current()) gui->NoteWindow(state.rect);
+  if (ImmediateGui* gui = ImmediateGui::Current(); gui != nullptr && takesPointer) gui->NoteWindow(state.rect);
   return state.rect;
 }
 
@@ -161,8 +163,9 @@ bool Toggle(bool value, std::string_view text, float width, float height) {
   BeforeItem();
   PushItemId();
   const float box = ImGui::GetFrameHeight();
-  ImVec2 size = ItemSize(text, width, height);
-  if (width <= 0.0f) size.x += box + ImGui::GetStyle().ItemInnerSpacing.x;
+  // A given width is the least: the box and the whole label always fit.
+  ImVec2 size = ItemSize(text, 0.0f, height);
+  size.x = std::max(width, size.x + box + ImGui::GetStyle().ItemInnerSpacing.x);
   const bool clicked = ImGui::InvisibleButton("##toggle", size);
   const ImVec2 min = ImGui::GetItemRectMin();
   const ImVec2 max = ImGui::GetItemRectMax();

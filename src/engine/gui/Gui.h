@@ -27,8 +27,11 @@ struct Rect {
 constexpr float kLargest = std::numeric_limits<float>::max();
 
 // A window at `rect`; `content` draws inside it. Returns the rectangle the
-// window has after this pass (moved when its drag strip was dragged).
-Rect Window(int id, Rect rect, const std::function<void(int id)>& content, std::string_view title);
+// window has after this pass (moved when its drag strip was dragged). A
+// window that does not take the pointer only shows (the game's touches pass
+// through it).
+Rect Window(int id, Rect rect, const std::function<void(int id)>& content, std::string_view title,
+            bool takesPointer = true);
 // Inside a window's content: the window can be dragged by this strip of its
 // own rectangle (window-relative; a width of kLargest spans the window).
 void DragWindow(Rect strip);
