@@ -87,6 +87,11 @@ void ImmediateGui::Add(GuiComponent& component) {
 
 void ImmediateGui::Remove(GuiComponent& component) {
   std::erase_if(components_, [&](const Ref<GuiComponent>& held) { return held.Get() == &component; });
+  // With nothing left to draw the last picture goes at once, not a frame later.
+  if (components_.empty()) {
+    frame_ = {};
+    lastWindows_.clear();
+  }
 }
 
 bool ImmediateGui::CapturesPointer(Vec2 targetPoint) const {
