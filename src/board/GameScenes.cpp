@@ -21,6 +21,7 @@
 #include "quests/QuestComponentTypes.h"
 #include "rewards/RewardComponentTypes.h"
 #include "social/SocialComponentTypes.h"
+#include "store/StoreComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
 #include "ui/SoundManager.h"
@@ -71,6 +72,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterRewardComponentTypes();
   RegisterQuestComponentTypes();
   RegisterAdsComponentTypes();
+  RegisterStoreComponentTypes();
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

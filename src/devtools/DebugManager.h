@@ -31,6 +31,8 @@ class DebugManager : public Singleton<DebugManager> {
   bool IsTestMoneyUser() const { return IsOn(DebugName::isTestMoneyUser_Debug_14); }
   // The free-diamond claims refill on a new day without a synced clock.
   bool IsTestFreeDiamondDebug() const { return IsOn(DebugName::FreeDiamondTest_Debug_19); }
+  // The diamond shop's limited offers run a short show cycle.
+  bool IsLimitOfferDebug() const { return IsOn(DebugName::isLimitOfferTest_Debug_13); }
 
  private:
   friend class foundation::BasicSingleton<DebugManager, foundation::GameSingletonFamily>;
