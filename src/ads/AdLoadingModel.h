@@ -14,7 +14,7 @@
 // for a video of that place and plays it with them.
 class AdLoadingModel : public BaseWindowContextData {
  public:
-  using VideoStartAction = std::function<void(const std::string& network, const std::string& placementId)>;
+  using VideoStartAction = VideoAdsManager::VideoPlayEvent;
 
   AdLoadingModel(VideoAdsManager::AdCallback callback, AdPlaceName place, VideoStartAction startAction)
       : adCallback(std::move(callback)), adPlace(place), videoStartAction(std::move(startAction)) {}

@@ -167,7 +167,7 @@ void DiamondShopView::ClickFreeButton() {
   SoundManager::Instance().PlayButtonClip();
   EventLogger::LogEventByScene("watch_video_gems", "value", "click");
   engine::Ref<DiamondShopView> self(this);
-  VideoAdsManager::AdCallback callback = [self](AdResult result, int network, const std::string& name,
+  VideoAdsManager::AdCallback callback = [self](AdResult result, OrvoVideoAdType network, const std::string& name,
                                                 const std::string& placementId) {
     if (DiamondShopView* view = self.Get()) view->HandleAdResult(result, network, name, placementId);
   };
@@ -183,7 +183,7 @@ void DiamondShopView::ClickFreeButton() {
   videos.ShowVideo(callback, AdPlaceName::free_diamond_shop, nullptr);
 }
 
-void DiamondShopView::HandleAdResult(AdResult result, int /*network*/, const std::string& /*name*/,
+void DiamondShopView::HandleAdResult(AdResult result, OrvoVideoAdType /*network*/, const std::string& /*name*/,
                                      const std::string& /*placementId*/) {
   if (result != AdResult::AD_SUCCESS) return;
   if (::FreeDiamondManager* free = InstanceManager::Instance().FreeDiamondManager()) free->RewardDiamond();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdResult.h"
+#include "ads/OrvoVideoAdType.h"
 #include "store/DiamondPurchaseItem.h"
 #include "store/DiamondShopController.h"
 #include "ui/WindowBase.h"
@@ -31,7 +32,7 @@ class DiamondShopView : public WindowBase {
   void HideSpecialItem(bool isBuyLimitOffer);
   void Updatelabel();
   void ClickFreeButton();
-  void HandleAdResult(AdResult result, int network, const std::string& name, const std::string& placementId);
+  void HandleAdResult(AdResult result, OrvoVideoAdType network, const std::string& name, const std::string& placementId);
   void ClickCloseButton();
   void CloseWindow();
 

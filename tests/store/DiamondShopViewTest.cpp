@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/VideoAdsManager.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +23,7 @@
 #include "store/OrvoCommonPurchaseHandler.h"
 #include "store/SpecialOfferItem.h"
 #include "support/PurchaseTesting.h"
+#include "support/ScriptedVideoAds.h"
 #include "support/TempDir.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
@@ -228,31 +228,35 @@ TEST_F(DiamondShopViewTest, TheOfferBoughtPaysItsDiamondsAndCoinsHidesForADayAnd
 TEST_F(DiamondShopViewTest, TheFreeDiamondVideoPaysOnSuccessOnlyAndWaitsForOneWhenNoneIsReady) {
   PlainWindows({WindowID::WindowID_AdLoadingView});
   StartShopGame();
+  testing_support::ScriptedVideoAds videos;
   OpenFromCounter();
-  VideoAdsManager& videos = VideoAdsManager::Instance();
   const int before = Diamonds();
 
   // No video ready: the ad loading window waits for one.
   Tap(InShop("_FreeButton"));
   host.RunFor(0.5);
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_AdLoadingView));
+  EXPECT_EQ(videos.Plays(), 0);
   GameUIUtils::OnCloseWindow(WindowID::WindowID_AdLoadingView);
   host.RunFor(0.5);
 
-  // A video that fails pays nothing.
-  videos.SetReadyForTesting(AdPlaceName::free_diamond_shop, true);
-  videos.SetShowResultForTesting(AdResult::AD_FAILED);
+  // A video closed before its end pays nothing.
+  videos.Fill();
+  videos.AnswerPlays(false);
+  host.Step(2);
   Tap(InShop("_FreeButton"));
   host.RunFor(1.0);
+  EXPECT_EQ(videos.Plays(), 1);
   EXPECT_EQ(Text(InShop("_RewardTimes")), "(3/3)");
 
-  videos.SetShowResultForTesting(AdResult::AD_SUCCESS);
+  videos.Fill();
+  videos.AnswerPlays(true);
+  host.Step(2);
   Tap(InShop("_FreeButton"));
   host.RunFor(4.0);
+  EXPECT_EQ(videos.Plays(), 2);
   EXPECT_EQ(Text(InShop("_RewardTimes")), "(2/3)");
   EXPECT_EQ(Diamonds(), before + 5);
-  EXPECT_EQ(videos.ShownPlaces(),
-            (std::vector<AdPlaceName>{AdPlaceName::free_diamond_shop, AdPlaceName::free_diamond_shop}));
 }
 
 TEST_F(DiamondShopViewTest, WithoutPacksTheShopShowsItsWarningAndNoOffer) {
