@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "rewards/DiamondAirdropItem.h"
+#include "rewards/FreeAirdropItem.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/FreeUpgradeView.h"
@@ -13,6 +15,7 @@
 #include "rewards/OpenBoxView.h"
 #include "rewards/PendingRewardChecker.h"
 #include "rewards/PendingRewardLedger.h"
+#include "rewards/SuppliesSwitcherTabItem.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -43,6 +46,9 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");
   ComponentRegistry::Register<OpenBoxBottomCard>("OpenBoxBottomCard");
   ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
+  ComponentRegistry::Register<FreeAirdropItem>("FreeAirdropItem");
+  ComponentRegistry::Register<DiamondAirdropItem>("DiamondAirdropItem");
+  ComponentRegistry::Register<SuppliesSwitcherTabItem>("SuppliesSwitcherTabItem");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);
