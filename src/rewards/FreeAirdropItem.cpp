@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/AdPlaceName.h"
+#include "ads/OrvoAdNetworkNames.h"
 #include "ads/VideoAdsManager.h"
 #include "engine/time/Time.h"
 #include "foundation/TimeFormatUtil.h"
@@ -113,7 +114,7 @@ void FreeAirdropItem::ClickVideoBtn() {
   engine::Ref<FreeAirdropItem> self(this);
   video_or_ad_loading::Show(
       AdPlaceName::airdrop,
-      [self](AdResult result, int network, const std::string& name, const std::string& placementId) {
+      [self](AdResult result, OrvoVideoAdType network, const std::string& name, const std::string& placementId) {
         if (FreeAirdropItem* card = self.Get()) card->HandleAdResult(result, network, name, placementId);
       },
       [self](const std::string& platform, const std::string& placementId) {
@@ -125,10 +126,10 @@ void FreeAirdropItem::PlayVideoInfo(const std::string& platform, const std::stri
   QoBehaviorEventHelper::TrackAirdropVideo("play_video_airdrop", platform, placementId);
 }
 
-void FreeAirdropItem::HandleAdResult(AdResult result, int network, const std::string& /*name*/,
+void FreeAirdropItem::HandleAdResult(AdResult result, OrvoVideoAdType network, const std::string& /*name*/,
                                      const std::string& placementId) {
   if (result != AdResult::AD_SUCCESS) return;
-  QoBehaviorEventHelper::TrackAirdropVideo("complete_video_airdrop", std::to_string(network), placementId);
+  QoBehaviorEventHelper::TrackAirdropVideo("complete_video_airdrop", OrvoAdNetworkNames::Of(network), placementId);
   EntranceHelper::OpenAirdropEntrance = OpenAirdropEntrance::ad;
   GetReward(kVideo);
   UpdateButton();

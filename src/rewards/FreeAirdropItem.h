@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/AdResult.h"
+#include "ads/OrvoVideoAdType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Collider.h"
@@ -35,7 +36,7 @@ class FreeAirdropItem : public ItemViewBase {
   void ClickVideoBtn();
   void ClickLockBtn();
   void PlayVideoInfo(const std::string& platform, const std::string& placementId);
-  void HandleAdResult(AdResult result, int network, const std::string& name, const std::string& placementId);
+  void HandleAdResult(AdResult result, OrvoVideoAdType network, const std::string& name, const std::string& placementId);
   void UpdateButton();
 
   std::int64_t CountDown() const { return countDown; }

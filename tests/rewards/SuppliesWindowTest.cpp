@@ -10,7 +10,6 @@
 
 #include "MainScreenFixture.h"
 #include "RewardBalances.h"
-#include "ads/VideoAdsManager.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "engine/prefs/Prefs.h"
@@ -32,6 +31,7 @@
 #include "rewards/SuppliesView.h"
 #include "rewards/SuppliesViewModel.h"
 #include "support/AnalyticsRecords.h"
+#include "support/ScriptedVideoAds.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -198,8 +198,8 @@ TEST_F(SuppliesWindowTest, TheDailyBoxOpensIntoTheBoxWindowWhichPaysAtItsLayout)
 
 TEST_F(SuppliesWindowTest, AWatchedVideoOpensTheVideoBoxAndLeavesTheCountdown) {
   Start();
-  VideoAdsManager::Instance().SetReadyForTesting(AdPlaceName::airdrop, true);
-  VideoAdsManager::Instance().SetShowResultForTesting(AdResult::AD_SUCCESS);
+  testing_support::ScriptedVideoAds videos;
+  videos.Fill();
   Open(std::make_shared<SuppliesViewModel>(false, "add"));
   Tap(Part("BuyBtn_Dialy"));
   GameUIUtils::OnCloseWindow(kBox);
