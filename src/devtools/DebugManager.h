@@ -31,6 +31,9 @@ class DebugManager : public Singleton<DebugManager> {
   bool IsTestMoneyUser() const { return IsOn(DebugName::isTestMoneyUser_Debug_14); }
   // The free-diamond claims refill on a new day without a synced clock.
   bool IsTestFreeDiamondDebug() const { return IsOn(DebugName::FreeDiamondTest_Debug_19); }
+  // The return from an absence opens the offline earnings window at once,
+  // whatever the absence.
+  bool OfflineDebug() const { return IsOn(DebugName::Offline_Debug_1); }
 
  private:
   friend class foundation::BasicSingleton<DebugManager, foundation::GameSingletonFamily>;
