@@ -84,6 +84,14 @@ void OfflineMoneyManager::StopListening() {
 void OfflineMoneyManager::OnLevelLoaded(const Varkel::Notification& /*notification*/) { CheckOffline(); }
 
 void OfflineMoneyManager::CheckOffline() {
+  // The mark of a video's pause is taken at the return itself, also by a
+  // trigger that finds a check running: that check then measures from the
+  // video's leave time and pays it silently. The mark itself goes a frame
+  // later, once every resume handler has seen it.
+  if (GameStateManager::Instance().IsInAd) {
+    returnFromAd = true;
+    StartRoutine(ClearAdMarkNextFrame());
+  }
   if (isInCheckOfflineState) return;
   isInCheckOfflineState = true;
   if (DebugManager::Instance().OfflineDebug()) {
@@ -147,35 +155,37 @@ void OfflineMoneyManager::ShowOfflineView(std::int64_t interval) {
   GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_OfflineView, model);
 }
 
-void OfflineMoneyManager::EndCheck() { isInCheckOfflineState = false; }
+engine::Routine OfflineMoneyManager::ClearAdMarkNextFrame() {
+  co_await engine::NextFrame{};
+  GameStateManager::Instance().IsInAd = false;
+}
+
+void OfflineMoneyManager::EndCheck() {
+  isInCheckOfflineState = false;
+  returnFromAd = false;
+}
 
 engine::Routine OfflineMoneyManager::FormalCheckOffline() {
   co_await engine::WaitForSeconds{CHECK_DELAY_SECONDS};
-  GameStateManager& state = GameStateManager::Instance();
   NativeDataManager& saves = NativeDataManager::Instance();
   ::UserDataManager* planes = InstanceManager::Instance().UserDataManager();
   const std::optional<std::int64_t> leaveTime = LeaveTime();
   const bool planeFlying = planes != nullptr && planes->CurrentPlaneInPlay() != 0;
   if (!leaveTime || !planeFlying || !GuideManager_S::Instance().HadShowInitGuideView()) {
-    // A video's return is consumed here too, or the next real absence
-    // would be paid silently.
-    state.IsInAd = false;
     EndCheck();
     co_return;
   }
   const std::int64_t interval = Now() - *leaveTime;
   if (interval <= 0) {
     saves.SetUserLeaveGameTime("");
-    state.IsInAd = false;
     EndCheck();
     co_return;
   }
   PresentBoxManager::Instance().CheckOfflineBox(interval);
-  if (interval >= SHOW_OFFLINE_PAGE_INTERVAL && !state.IsInAd) {
+  if (interval >= SHOW_OFFLINE_PAGE_INTERVAL && !returnFromAd) {
     co_await engine::WaitForSeconds{WINDOW_DELAY_SECONDS};
     if (!GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_OfflineView)) ShowOfflineView(interval);
   } else {
-    state.IsInAd = false;
     BigNumber coins = CalculateMoneyUtil::GetOfflineMoney(interval);
     MoneyManager* money = InstanceManager::Instance().MoneyDataManager();
     if (coins.number >= 0 && money != nullptr) money->AddUserMoney(coins, true);

@@ -28,7 +28,9 @@ class OfflineMoneyManager : public engine::Component {
   static constexpr double DEFAULT_VIDEO_MULTIPLE = 2.0;
   static constexpr const char* OFFLINE_COINS_SOURCE = "offline";
 
-  // Starts one return check; ignored while one runs.
+  // Starts one return check; ignored while one runs. Every trigger takes the
+  // app's ad mark (GameStateManager::IsInAd) for the check and clears it on
+  // the next frame.
   void CheckOffline();
   // Stores the corrected now as the board's leave time, flushes the save
   // store at once and renews the offline reminders' forecast.
@@ -64,10 +66,14 @@ class OfflineMoneyManager : public engine::Component {
   static bool IsEndedEventScene();
   engine::Routine FormalCheckOffline();
   engine::Routine TestCheckOffline();
+  engine::Routine ClearAdMarkNextFrame();
   void EndCheck();
   void StopListening();
 
   bool isQuitApplication = false;
   bool isInCheckOfflineState = false;
+  // The return being checked comes back from a video (the ad mark, which
+  // every return consumes at once).
+  bool returnFromAd = false;
   bool listening = false;
 };

@@ -20,6 +20,7 @@
 #include "rewards/OfflineMoneyManager.h"
 #include "rewards/OfflineViewModel.h"
 #include "rewards/PendingRewardLedger.h"
+#include "support/ScriptedVideoAds.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -53,9 +54,11 @@ class OfflineViewTest : public OfflineEarningsFixture {
     EXPECT_FALSE(OfflineWindowShown());
     return paid;
   }
-  void ScriptVideo(std::optional<AdResult> answer) {
-    VideoAdsManager::Instance().SetReadyForTesting(AdPlaceName::offline, answer.has_value());
-    VideoAdsManager::Instance().SetShowResultForTesting(answer);
+  // A video is ready and ends with its reward or without it.
+  void ScriptVideo(bool rewarded) {
+    videos.emplace();
+    videos->Fill();
+    videos->AnswerPlays(rewarded);
   }
 
   // SKYPORT_OFFLINE_SHOTS=<dir> keeps a picture of the window.
@@ -68,6 +71,7 @@ class OfflineViewTest : public OfflineEarningsFixture {
   }
 
   double base = 0.0;
+  std::optional<testing_support::ScriptedVideoAds> videos;
 };
 
 TEST_F(OfflineViewTest, OpensWithTheAbsencesCoinsAndTheirMultiple) {
@@ -110,14 +114,14 @@ TEST_F(OfflineViewTest, TooFewDiamondsOpenTheShopAndChangeNothing) {
 TEST_F(OfflineViewTest, AWatchedVideoPaysTheMultiple) {
   OpenAfter(5 * 3600);
   ASSERT_EQ(View()->Times(), 3.0);
-  ScriptVideo(AdResult::AD_SUCCESS);
+  ScriptVideo(true);
   TapPart("_GetDoubleBtn");
   EXPECT_NEAR(PaidWhenItEnds(), 3.0 * base, base * 1e-6);
 }
 
 TEST_F(OfflineViewTest, AFailedVideoLeavesTheWindowWithTheBaseAmount) {
   OpenAfter(600);
-  ScriptVideo(AdResult::AD_FAILED);
+  ScriptVideo(false);
   TapPart("_GetDoubleBtn");
   host.RunFor(0.5);
   ASSERT_TRUE(OfflineWindowShown());
