@@ -25,6 +25,7 @@
 #include "quests/QuestComponentTypes.h"
 #include "rewards/RewardComponentTypes.h"
 #include "social/SocialComponentTypes.h"
+#include "store/StoreComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
 #include "ui/SoundManager.h"
@@ -75,6 +76,7 @@ void GameScenes::RegisterComponentTypes() {
   RegisterRewardComponentTypes();
   RegisterQuestComponentTypes();
   RegisterAdsComponentTypes();
+  RegisterStoreComponentTypes();
 #ifdef GAME_DEV_TOOLS
   RegisterDevToolsComponentTypes();
 #endif
