@@ -1,5 +1,6 @@
 #include "ads/AdsComponentTypes.h"
 
+#include "ads/AdLoadingView.h"
 #include "ads/AdSDKInitializtionCoordinator.h"
 #include "ads/DebugEventLogView.h"
 #include "ads/MediationBuilders.h"
@@ -10,6 +11,7 @@ void RegisterAdsComponentTypes() {
   using OrvoAdsHelper::DebugEventLogView;
   using engine::ComponentRegistry;
   ComponentRegistry::Register<DebugEventLogView>("DebugEventLogView");
+  ComponentRegistry::Register<AdLoadingView>("AdLoadingView");
   ComponentRegistry::Register<platform::IronSourceEvents>(AdSDKInitializtionCoordinator::kIronSourceEventsName);
   RegisterMediationBuilders();
 }
