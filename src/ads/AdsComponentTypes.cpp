@@ -3,6 +3,7 @@
 #include "ads/AdLoadingView.h"
 #include "ads/AdSDKInitializtionCoordinator.h"
 #include "ads/DebugEventLogView.h"
+#include "ads/NativeAdsView.h"
 #include "ads/MediationBuilders.h"
 #include "engine/resource/ComponentRegistry.h"
 #include "platform/ads/IronSourceEvents.h"
@@ -12,6 +13,7 @@ void RegisterAdsComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<DebugEventLogView>("DebugEventLogView");
   ComponentRegistry::Register<AdLoadingView>("AdLoadingView");
+  ComponentRegistry::Register<UI::View::Ads::NativeAdsView>("NativeAdsView");
   ComponentRegistry::Register<platform::IronSourceEvents>(AdSDKInitializtionCoordinator::kIronSourceEventsName);
   RegisterMediationBuilders();
 }
