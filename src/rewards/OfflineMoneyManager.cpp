@@ -21,7 +21,16 @@ void OfflineMoneyManager::SaveUserLeaveTime() {
 }
 
 void OfflineMoneyManager::OnApplicationPause(bool paused) {
-  if (paused) SaveUserLeaveTime();
+  if (paused) {
+    SaveUserLeaveTime();
+  } else if (GameStateManager::Instance().IsInAd) {
+    StartRoutine(ClearAdMarkNextFrame());
+  }
+}
+
+engine::Routine OfflineMoneyManager::ClearAdMarkNextFrame() {
+  co_await engine::NextFrame{};
+  GameStateManager::Instance().IsInAd = false;
 }
 
 void OfflineMoneyManager::OnApplicationQuit() { SaveUserLeaveTime(); }

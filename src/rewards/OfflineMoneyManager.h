@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
 
 // The offline earnings of the board on screen. It notes when the player
 // leaves (pause, quit, or the board's end), so that the return can pay for
@@ -19,4 +20,10 @@ class OfflineMoneyManager : public engine::Component {
   // In an event scene only while its timed event still runs: after the
   // event's end its board is not returned to.
   void OnDestroy() override;
+
+ private:
+  // The mark of an ad on screen is taken off at the return from its pause,
+  // one frame late: this component hears the resume before the game manager,
+  // which must still see the mark to report no launch for the ad.
+  engine::Routine ClearAdMarkNextFrame();
 };

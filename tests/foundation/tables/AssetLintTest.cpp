@@ -336,10 +336,35 @@ TEST(AssetLint, SceneIndependentTablesHoldTogether) {
   ASSERT_TRUE(bonus.Contains(1));
   EXPECT_EQ(bonus.At(0)->Type, 1);
   EXPECT_EQ(bonus.At(1)->Type, 2);
+  EXPECT_GT(bonus.At(0)->Time, 0) << "the profit bonus lasts";
+  int bonusWeights = 0;
+  for (const auto& [id, row] : bonus) {
+    EXPECT_GE(row->Weight, 0) << "FreeBonus row " << id;
+    bonusWeights += row->Weight;
+  }
+  EXPECT_GT(bonusWeights, 0) << "the free bonus's weighted pick needs a positive total";
 
+  // The wheel's sectors in wheel order, each paying the kind its place shows
+  // (the window labels and reports sector 1 as four hours of coins and
+  // sector 5 as a day).
   const auto& spins = tables.SpinDataList();
   ASSERT_EQ(spins.size(), 6u);
-  for (std::size_t i = 0; i < spins.size(); ++i) EXPECT_EQ(spins[i]->id, static_cast<std::int32_t>(i + 1));
+  const std::int32_t kinds[] = {1, 2, 5, 4, 1, 3};
+  int normalWeights = 0;
+  int specialWeights = 0;
+  for (std::size_t i = 0; i < spins.size(); ++i) {
+    EXPECT_EQ(spins[i]->id, static_cast<std::int32_t>(i + 1));
+    EXPECT_EQ(spins[i]->reward_type, kinds[i]) << "sector " << i + 1;
+    EXPECT_GT(spins[i]->reward_num, 0) << "sector " << i + 1;
+    EXPECT_GE(spins[i]->weight_normal, 0) << "sector " << i + 1;
+    EXPECT_GE(spins[i]->weight_special, 0) << "sector " << i + 1;
+    normalWeights += spins[i]->weight_normal;
+    specialWeights += spins[i]->weight_special;
+  }
+  EXPECT_GT(normalWeights, 0);
+  EXPECT_GT(specialWeights, 0);
+  EXPECT_EQ(spins[0]->reward_num, 4) << "the four-hour time warp";
+  EXPECT_EQ(spins[4]->reward_num, 24) << "the one-day time warp";
 
   const auto& upgrades = tables.FreeUpgradeList();
   for (std::size_t i = 0; i < upgrades.size(); ++i) EXPECT_EQ(upgrades[i]->minus_level, static_cast<std::int32_t>(i));
