@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "AdapterFixture.h"
+#include "ads/AdSDKInitializtionCoordinator.h"
 #include "ads/OrvoAdAdmobTurk.h"
+#include "ads/OrvoAdIronSourceTurk.h"
+#include "engine/core/GameObject.h"
 #include "engine/host/Application.h"
+#include "platform/ads/IronSourceAgent.h"
+#include "platform/ads/IronSourceEvents.h"
 #include "platform/ads/SimulatedAdNetworks.h"
 
 namespace ads_testing {
@@ -125,6 +130,73 @@ TEST_F(AdmobAdapterTest, RequestsAskForTestAdsForThisDeviceInBuildsWithDeveloper
   const std::string expected =
       engine::Application::DevToolsEnabled() ? "load video u1 test device " + id : "load video u1";
   EXPECT_THAT(SimulatedAdNetworks::Notes("admob"), ElementsAre("initialize app-1", expected));
+}
+
+}  // namespace
+}  // namespace ads_testing
+
+namespace ads_testing {
+namespace {
+
+using platform::SimulatedAdNetworks;
+using platform::SimulatedShowOutcome;
+using testing::ElementsAre;
+
+class IronSourceAdapterTest : public AdapterFixture {
+ protected:
+  IronSourceAdapterTest() {
+    // The receiver the SDK delivers to, as the start-up attaches it.
+    engine::GameObject::Create(platform::IronSourceEvents::kObjectName)->AddComponent<platform::IronSourceEvents>();
+    adapter.SetVideoDelegate(&delegates);
+    adapter.SetInterstitialDelegate(&delegates);
+  }
+  OrvoAdIronSourceTurk adapter;
+};
+
+TEST_F(IronSourceAdapterTest, VideosLoadByThemselvesAndEveryCloseIsRewardedEvenAnEarlyOne) {
+  adapter.InitVideo(Settings("is-key"), {"v1"});
+  EXPECT_FALSE(adapter.CanExplicitLoadVideo("v1"));
+  host.RunFor(1.1);
+  EXPECT_THAT(delegates.Take(), ElementsAre("video loaded ironsource v1", "video loaded ironsource v2"));
+  SimulatedAdNetworks::ScriptShow("ironsource", "v1", {SimulatedShowOutcome::Kind::ClosedEarly, 2.0});
+  ASSERT_TRUE(adapter.CanPlayVideo("v1"));
+  adapter.PlayVideo("v1");
+  host.Step(2);
+  EXPECT_THAT(delegates.Take(), ElementsAre("video start ironsource v1", "video impression ironsource v1",
+                                            "video close ironsource v1 reward"));
+  host.RunFor(1.1);
+  EXPECT_THAT(delegates.Take(), ElementsAre("video loaded ironsource v1")) << "fetched again after the show";
+  EXPECT_EQ(delegates.offMainThread, 0);
+}
+
+TEST_F(IronSourceAdapterTest, ItsOneTimeSetUpDeclaresConsentValidatesAndHearsThePause) {
+  platform::IronSourceAgent::Reset();
+  adapter.InitVideo(Settings("is-key"), {"v1"});
+  adapter.InitInterstitial(Settings("is-key", 2), {"i1"});
+  adapter.InitVideo(Settings("is-key"), {"v1"});
+  EXPECT_THAT(SimulatedAdNetworks::Notes("ironsource"),
+              ElementsAre("consent true", "integration validated", "init demand only REWARDED_VIDEO is-key",
+                          "init demand only INTERSTITIAL is-key"));
+  EXPECT_TRUE(AdSDKInitializtionCoordinator::Instance().HasIronSourceBridge());
+  host.Step();
+  host.PauseFor(1.0);
+  EXPECT_THAT(platform::IronSourceAgent::PauseStates(), ElementsAre(true, false));
+}
+
+TEST_F(IronSourceAdapterTest, InterstitialsLoadWhenAskedAndAFailedShowFreesItsPlace) {
+  adapter.InitInterstitial(Settings("is-key"), {"i1"});
+  ASSERT_TRUE(adapter.CanExplicitLoadInterstitial("i1"));
+  adapter.LoadInterstitial("i1");
+  EXPECT_FALSE(adapter.CanExplicitLoadInterstitial("i2")) << "one at a time by default";
+  host.RunFor(1.1);
+  EXPECT_THAT(delegates.Take(), ElementsAre("inter request ironsource i1", "inter loaded ironsource i1"));
+  SimulatedAdNetworks::ScriptShow("ironsource", "i1", {SimulatedShowOutcome::Kind::ShowFails, 0, "Show Fail"});
+  adapter.ShowInterstitial("i1");
+  host.Step(2);
+  EXPECT_THAT(delegates.Take(), ElementsAre("inter show ironsource i1 err:Show Fail"));
+  EXPECT_TRUE(adapter.CanExplicitLoadInterstitial("i2"));
+  adapter.ShowInterstitial("i2");
+  EXPECT_THAT(delegates.Take(), ElementsAre("inter show ironsource i2 err:not playable"));
 }
 
 }  // namespace
