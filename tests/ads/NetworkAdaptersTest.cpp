@@ -170,7 +170,6 @@ TEST_F(IronSourceAdapterTest, VideosLoadByThemselvesAndEveryCloseIsRewardedEvenA
 }
 
 TEST_F(IronSourceAdapterTest, ItsOneTimeSetUpDeclaresConsentValidatesAndHearsThePause) {
-  platform::IronSourceAgent::Reset();
   adapter.InitVideo(Settings("is-key"), {"v1"});
   adapter.InitInterstitial(Settings("is-key", 2), {"i1"});
   adapter.InitVideo(Settings("is-key"), {"v1"});
@@ -178,7 +177,8 @@ TEST_F(IronSourceAdapterTest, ItsOneTimeSetUpDeclaresConsentValidatesAndHearsThe
               ElementsAre("consent true", "integration validated", "init demand only REWARDED_VIDEO is-key",
                           "init demand only INTERSTITIAL is-key"));
   EXPECT_TRUE(AdSDKInitializtionCoordinator::Instance().HasIronSourceBridge());
-  host.Step();
+  host.Step();  // the launch's own resume
+  platform::IronSourceAgent::Reset();
   host.PauseFor(1.0);
   EXPECT_THAT(platform::IronSourceAgent::PauseStates(), ElementsAre(true, false));
 }
