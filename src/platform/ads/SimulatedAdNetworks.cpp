@@ -120,6 +120,10 @@ void SimulatedAdNetworks::PutLoaded(const std::string& network, SimulatedAdKind 
   State().loaded.insert({network, kind, placement});
 }
 
+void SimulatedAdNetworks::Expire(const std::string& network, SimulatedAdKind kind, const std::string& placement) {
+  State().loaded.erase({network, kind, placement});
+}
+
 void SimulatedAdNetworks::Show(const std::string& network, SimulatedAdKind kind, const std::string& placement,
                                SimulatedShowEvents events) {
   SimulatedAdTicker::Ensure();

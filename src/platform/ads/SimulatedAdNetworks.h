@@ -77,6 +77,8 @@ class SimulatedAdNetworks {
   static bool IsLoaded(const std::string& network, SimulatedAdKind kind, const std::string& placement);
   // The network has an ad for the placement without a load of the game's.
   static void PutLoaded(const std::string& network, SimulatedAdKind kind, const std::string& placement);
+  // The network lets the held ad go (it expired).
+  static void Expire(const std::string& network, SimulatedAdKind kind, const std::string& placement);
   // Shows the held ad on the ad screen (it pauses the game); a show without
   // an ad fails.
   static void Show(const std::string& network, SimulatedAdKind kind, const std::string& placement,

@@ -28,6 +28,10 @@ SimulatedAdBehaviour ReadBehaviour(const engine::Json& json, SimulatedAdBehaviou
   read("show_fail_rate", base.showFailRate, 1.0);
   read("creative_seconds", base.creativeSeconds, 3600.0);
   read("skippable_after_seconds", base.skippableAfterSeconds, 3600.0);
+  if (const auto member = json.find("interstitial"); member != json.end()) {
+    if (!member->is_boolean()) throw engine::JsonError(where + ".interstitial: not true or false");
+    base.interstitial = member->get<bool>();
+  }
   return base;
 }
 

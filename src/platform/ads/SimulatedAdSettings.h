@@ -15,6 +15,9 @@ struct SimulatedAdBehaviour {
   double showFailRate = 0.0;
   double creativeSeconds = 15.0;
   double skippableAfterSeconds = 5.0;
+  // For a network whose ids are of either kind: the placement shows
+  // interstitials (the network's dashboard says so).
+  bool interstitial = false;
 };
 
 // The simulated networks' settings, from Config/SimulatedAdNetworks.json:
