@@ -162,6 +162,7 @@ void SimulatedAdNetworks::Deliver(const std::string& network, const std::functio
 }
 
 void SimulatedAdNetworks::DeliverAfter(const std::string& network, double seconds, std::function<void()> event) {
+  SimulatedAdTicker::Ensure();
   Core& core = State();
   std::lock_guard lock(core.timersLock);
   core.timers.push_back({engine::Time::Realtime() + seconds, core.nextOrder++, network, std::move(event)});
