@@ -33,6 +33,9 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // whole tutorial is.
   bool CheckGuideHadShow(int guideId) const { return hadShowGuideView || shownSteps.count(guideId) != 0; }
   bool HadShowInitGuideView() const { return true; }
+  // The tutorial overlay's consent mask, shown while the consent dialog is.
+  bool IsGDPRShow() const { return isGdprShow; }
+  void SetIsGDPRShow(bool value) { isGdprShow = value; }
 
   // "CheckGuideEnter(23,true)" and "GuideNext(18)" for each request.
   const std::vector<std::string>& EnterRequests() const { return enterRequests; }
@@ -55,4 +58,5 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   std::set<int> shownSteps;
   bool hadShowGuideView = true;
   bool stepTakesInput = false;
+  bool isGdprShow = false;
 };
