@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "rewards/BoostShopItem.h"
+#include "rewards/BoostsView.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/FreeUpgradeView.h"
@@ -15,6 +17,8 @@
 #include "rewards/OpenBoxView.h"
 #include "rewards/PendingRewardChecker.h"
 #include "rewards/PendingRewardLedger.h"
+#include "rewards/SpeedUpRewardItem.h"
+#include "rewards/SpeedUpView.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -52,6 +56,10 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<OpenBoxBottomCard>("OpenBoxBottomCard");
   ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
   ComponentRegistry::Register<OfflineView>("OfflineView");
+  ComponentRegistry::Register<SpeedUpView>("SpeedUpView");
+  ComponentRegistry::Register<SpeedUpRewardItem>("SpeedUpRewardItem");
+  ComponentRegistry::Register<BoostsView>("BoostsView");
+  ComponentRegistry::Register<BoostShopItem>("BoostShopItem");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);
