@@ -5,6 +5,8 @@
 #include "engine/resource/ComponentRegistry.h"
 #include "rewards/BoostShopItem.h"
 #include "rewards/BoostsView.h"
+#include "rewards/DiamondAirdropItem.h"
+#include "rewards/FreeAirdropItem.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/FreeUpgradeView.h"
@@ -19,6 +21,7 @@
 #include "rewards/PendingRewardLedger.h"
 #include "rewards/SpeedUpRewardItem.h"
 #include "rewards/SpeedUpView.h"
+#include "rewards/SuppliesSwitcherTabItem.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -55,6 +58,9 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");
   ComponentRegistry::Register<OpenBoxBottomCard>("OpenBoxBottomCard");
   ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
+  ComponentRegistry::Register<FreeAirdropItem>("FreeAirdropItem");
+  ComponentRegistry::Register<DiamondAirdropItem>("DiamondAirdropItem");
+  ComponentRegistry::Register<SuppliesSwitcherTabItem>("SuppliesSwitcherTabItem");
   ComponentRegistry::Register<OfflineView>("OfflineView");
   ComponentRegistry::Register<SpeedUpView>("SpeedUpView");
   ComponentRegistry::Register<SpeedUpRewardItem>("SpeedUpRewardItem");
