@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kGuideSteps = "_GuideSteps";
-constexpr const char* kGuideMask = "_GuideMask";
+constexpr const char* kGuideMask = "GuideMask";
 constexpr const char* kGdprMask = "_GDPRMask";
 constexpr const char* kDefaultTarget = "_DefaultTarget";
 constexpr const char* kHintPaths[] = {"GuideAnim/ClickAnim", "GuideAnim/DragAnim", "GuideAnim/IntroAnim"};

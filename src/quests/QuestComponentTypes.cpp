@@ -22,6 +22,7 @@
 #include "quests/PutPlaneItemCtr.h"
 #include "quests/QuestComponentTypes.h"
 #include "quests/RetrunPlaneItemCtr.h"
+#include "quests/UIFocusHelper.h"
 #include "quests/WeakGuideView.h"
 
 void RegisterQuestComponentTypes() {
@@ -30,6 +31,7 @@ void RegisterQuestComponentTypes() {
   ComponentRegistry::Register<GuideView>("GuideView");
   ComponentRegistry::Register<CutScenesView>("CutScenesView");
   ComponentRegistry::Register<CustomNav>("CustomNav");
+  ComponentRegistry::Register<UIFocusHelper>("UIFocusHelper");
   ComponentRegistry::Register<ClickStep>("ClickStep");
   ComponentRegistry::Register<MoveStep>("MoveStep");
   ComponentRegistry::Register<IntroStep>("IntroStep");

@@ -3,9 +3,12 @@
 #include "board/Airport.h"
 #include "board/UserDataManager.h"
 #include "engine/core/Transform.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "engine/json/JsonText.h"
 #include "foundation/save/CustomPlayerPrefs.h"
+#include "support/SavedPlanes.h"
 #include "ui/GameUIUtils.h"
 
 namespace guide_testing {
@@ -24,6 +27,8 @@ void GuideFixture::StartWithBoxes() {
   for (int frame = 0; frame < 600 && GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_SplashView); ++frame) {
     host.Step();
   }
+  // The splash's fade still takes the touches for a moment.
+  host.RunFor(0.5);
 }
 
 void GuideFixture::TapBuy() {
@@ -47,7 +52,7 @@ void GuideFixture::CloseUnlockWindow() {
   if (root == nullptr) return;
   engine::Transform* cool = root->transform().FindDeep("CoolButton");
   ASSERT_NE(cool, nullptr);
-  host.RunFor(0.5);
+  host.RunFor(2.0);
   host.Tap(ScreenOf(cool->gameObject()));
   host.RunFor(0.5);
 }
@@ -59,6 +64,25 @@ std::vector<std::string> GuideFixture::PlaneList() {
                    (plane->IsInPlay ? "*" : ""));
   }
   return list;
+}
+
+void GuideFixture::SavePlanes(const std::vector<SavedPlane>& planes) {
+  NativeDataManager::Instance().SetUserOwnedPlaneDic(testing_support::SavedPlanesJson(planes));
+}
+
+void GuideFixture::SaveOpeningDoneUpTo(int id) {
+  static constexpr int kOpening[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14};
+  engine::Json map = engine::Json::object();
+  for (int step = 1; step <= 58; ++step) {
+    if (step == 56) continue;
+    map[std::to_string(step)] = GuideStateModel().ToJson();
+  }
+  for (int step : kOpening) {
+    if (step == id) break;
+    map[std::to_string(step)] = GuideStateModel::Done().ToJson();
+  }
+  CommonDataManager::Instance().SetGuideStateDic_S(engine::JsonText::Write(map));
+  CommonDataManager::Instance().SetGuideVersionCode("v1.1.0");
 }
 
 bool GuideFixture::RunUntil(const std::function<bool()>& done, double seconds) {

@@ -7,6 +7,7 @@
 #include "MainScreenFixture.h"
 #include "quests/GuideManager_S.h"
 #include "quests/GuideView.h"
+#include "support/SavedPlanes.h"
 
 namespace guide_testing {
 
@@ -41,6 +42,13 @@ class GuideFixture : public main_screen_testing::MainScreenFixture {
   void CloseUnlockWindow();
   // "L<level>@<cell>" with "*" when flying, in dictionary order.
   static std::vector<std::string> PlaneList();
+
+  using SavedPlane = testing_support::SavedPlane;
+  // Before the start: the board's saved planes.
+  static void SavePlanes(const std::vector<SavedPlane>& planes);
+  // Before the start: the opening tutorial saved as done up to (not
+  // including) step `id`, which a restart then shows.
+  static void SaveOpeningDoneUpTo(int id);
 
   // The saved state of a step as "NoShow", "InShow" or "HadShow".
   static std::string SavedState(int id);

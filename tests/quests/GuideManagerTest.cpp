@@ -179,6 +179,9 @@ TEST_F(GuideEndTest, AHoldWaitsOnTheEndedStepUntilGuideNextNamesIt) {
   EXPECT_TRUE(Sequencer().IsPause());
   EXPECT_EQ(Sequencer().CurrentGuide(), 18);
   EXPECT_EQ(SavedState(18), "HadShow");
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_ObtainTipViw) ||
+              !GameUIUtils::WindowsQueue().empty())
+      << "with no cut scene on screen the lesson's diamonds go to the reward window";
   Sequencer().CheckGuideStepsEnd(kSpeedUpGroup, false, false);
   Sequencer().GuideNext(17);
   host.RunFor(1.0);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "GuideFixture.h"
-#include "board/PresentBoxCounter.h"
 #include "foundation/save/CommonDataManager.h"
 #include "quests/GuideID.h"
 #include "ui/GameUIUtils.h"
@@ -63,12 +62,12 @@ TEST_F(OpeningTutorialTest, ANewPlayerIsLedFromTheFirstLineToTheEndAndBoxesStart
   DragCellTo(0, RunwayPoint());
 
   ASSERT_TRUE(RunUntil([] { return !OverlayShown(); }));
-  EXPECT_EQ(PlaneList(), Strings{"L3@0*"});
+  EXPECT_EQ(PlaneList().front(), "L3@0*");
   EXPECT_TRUE(Sequencer().HadShowInitGuideView());
   EXPECT_FALSE(Sequencer().HadShowGuideView());
   for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}) EXPECT_EQ(SavedState(id), "HadShow") << id;
   EXPECT_EQ(SavedState(9), "NoShow");
-  EXPECT_NE(engine::GameObject::FindObjectOfType<PresentBoxCounter>(), nullptr);
+  EXPECT_TRUE(RunUntil([] { return PlaneList().size() > 1; }, 60.0)) << "present boxes drop again";
 }
 
 }  // namespace
