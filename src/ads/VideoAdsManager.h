@@ -1,68 +1,70 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "ads/AdPlaceName.h"
 #include "ads/AdResult.h"
+#include "ads/OrvoVideoAdType.h"
 #include "foundation/Singleton.h"
 
-// The rewarded videos of the game. Until the ad networks are wired in no
-// video is ever ready: a show fails at once, on a later frame, and a reward
-// is never granted. Tests script it: a place made ready, and the answer of
-// the shows (success, failure, or a video that never starts and so never
-// answers). An answer always comes on a later frame through the main-thread
-// queue, never inside ShowVideo, as a network's would.
+// The game's one door to rewarded videos. It starts the mediation with the
+// remote configuration (or the saved one after a failed sign-in), tells a
+// place whether a video is ready, shows one and turns the mediation's finish
+// report into one answer for the feature that asked: AD_SUCCESS only when
+// the video ended with its reward. Around each video it mutes and restores
+// the music, marks the app as being in an ad, counts the videos watched and
+// sends the impression and finish analytics.
+//
+// One show is pending at a time: a new ShowVideo takes over the callback of
+// an earlier one that has not been answered yet, so only the latest caller
+// hears the result. A show that finds no ready video answers nothing.
 class VideoAdsManager : public Singleton<VideoAdsManager> {
  public:
   // (result, network, place, placement id)
-  using AdCallback =
-      std::function<void(AdResult result, int network, const std::string& place, const std::string& placementId)>;
-  // The network and placement id a scripted show reports.
-  static constexpr int SCRIPTED_NETWORK = 0;
-  static constexpr const char* SCRIPTED_PLACEMENT = "stand_in";
+  using AdCallback = std::function<void(AdResult result, OrvoVideoAdType network, const std::string& place,
+                                        const std::string& placementId)>;
+  // Told once, when the video is asked to play: (network name, placement id).
+  using VideoPlayEvent = std::function<void(const std::string& network, const std::string& placementId)>;
+
+  // What an editor run's instant success reports.
+  static constexpr const char* kEditorPlacementId = "editor_test_placement_id";
 
   // The place's name as the mediation and analytics know it.
   static std::string PlaceName(AdPlaceName place);
 
-  // Starts the mediation with the configuration text; none or "" reuses the
-  // last saved one.
-  void StartVideo(const std::optional<std::string>& configuration);
+  // Starts the mediation with the server's video configuration text; none or
+  // "" starts it with the copy saved by the last start. A text that is not
+  // such a configuration is logged and treated as none, so the sign-in that
+  // passes it goes on.
+  void StartVideo(const std::optional<std::string>& adsConfigStr);
   bool CanShowVideoAd(AdPlaceName place, bool isLogEvent) const;
-  void ShowVideo(AdCallback adCallback, AdPlaceName place,
-                 std::function<void(const std::string& network, const std::string& placementId)> onVideoPlayEvent);
-  // A video ran to its end: the game hears of it through OnWatchedAdAction.
-  void VideoDidFinishHandler();
-  // Seconds the last video was on screen (0 until one showed).
+  void ShowVideo(AdCallback adCallback, AdPlaceName place, VideoPlayEvent onVideoPlayEvent);
+
+  // The mediation's reports. An error means the video did not start: the
+  // music comes back, the caller hears nothing.
+  void VideoWillPlayHandler(OrvoVideoAdType platform, const std::string& placementId,
+                            const std::optional<std::string>& errorMsg);
+  void VideoDidFinishHandler(OrvoVideoAdType platform, const std::string& placementId, bool hasReward);
+
+  // Whole seconds from the show request to the rewarded finish of the last
+  // answered video; unchanged by a finish without reward.
   double CurrentAdsShowTime() const { return currentAdsShowTime; }
-
-  bool Started() const { return started; }
-
-  // Test seam. A ready place shows; the answer is the scripted result
-  // (default AD_FAILED), none meaning the video never starts.
-  void SetReadyForTesting(AdPlaceName place, bool ready) { readyPlaces[place] = ready; }
-  void SetShowResultForTesting(std::optional<AdResult> result) { scriptedResult = result; }
-  void SetShowTimeForTesting(double seconds) { scriptedShowTime = seconds; }
-  // Held answers wait until AnswerHeldForTesting posts them (a video still
-  // on screen while the test looks at the game).
-  void SetHoldAnswersForTesting(bool hold) { holdAnswers = hold; }
-  void AnswerHeldForTesting();
-  // Every show asked for, in order.
-  const std::vector<AdPlaceName>& ShownPlaces() const { return shownPlaces; }
+  // Whether a show waits for its finish report.
+  bool HasPendingShow() const { return curShowingVideoPlace.has_value(); }
 
  private:
   friend class foundation::BasicSingleton<VideoAdsManager, foundation::GameSingletonFamily>;
-  VideoAdsManager() = default;
+  VideoAdsManager();
 
-  bool started = false;
-  std::map<AdPlaceName, bool> readyPlaces;
-  std::optional<AdResult> scriptedResult = AdResult::AD_FAILED;
-  double scriptedShowTime = 0.0;
+  void InitVideoBuilder();
+  void LogEvent(AdPlaceName place, const VideoPlayEvent& onVideoPlayEvent);
+  void LogFinishEvent(OrvoVideoAdType platform, const std::string& placementId);
+
+  std::optional<std::string> curShowingVideoPlace;
+  AdCallback rewardVideoCallback;
+  std::int64_t beginTime = 0;
   double currentAdsShowTime = 0.0;
-  std::vector<AdPlaceName> shownPlaces;
-  bool holdAnswers = false;
-  std::vector<std::function<void()>> heldAnswers;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "ads/OrvoAdNetworkNames.h"
 #include "ads/VideoAdsManager.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
@@ -77,12 +78,12 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-void GrantFreePlane(const FreePlaneVideo& video, int network, const std::string& place,
+void GrantFreePlane(const FreePlaneVideo& video, OrvoVideoAdType network, const std::string& place,
                     const std::string& placementId) {
   auto planes = video.planes.lock();
   if (!planes) return;
   const int level = video.level;
-  QoBehaviorEventHelper::TrackCompleteFreePlaneVideo(std::to_string(network), placementId,
+  QoBehaviorEventHelper::TrackCompleteFreePlaneVideo(OrvoAdNetworkNames::Of(network), placementId,
                                                      VideoAdsManager::Instance().CurrentAdsShowTime(), "plane", level);
   GameUIUtils::OnHideWindow(WindowID::WindowID_PlaneShopView);
   if (GameUIUtils::IsShowWindow(WindowID::WindowID_ShopGuideView)) GameUIUtils::OnCloseWindow(WindowID::WindowID_ShopGuideView);
@@ -99,7 +100,7 @@ void GrantFreePlane(const FreePlaneVideo& video, int network, const std::string&
 }
 
 // The answer of a free-plane video, whichever row (if any) shows its level now.
-void HandleAdResult(FreePlaneVideo video, AdResult result, int network, const std::string& place,
+void HandleAdResult(FreePlaneVideo video, AdResult result, OrvoVideoAdType network, const std::string& place,
                     const std::string& placementId) {
   std::optional<FreePlaneVideo>& pending = PendingVideo();
   const bool stillPending = pending && pending->ticket == video.ticket;
@@ -519,7 +520,7 @@ void ShopPlaneItem::OnClickFreePlane() {
   board->positionManager->RemoveEmptyPosition(video.cell);
   PendingVideo() = video;
   VideoAdsManager::Instance().ShowVideo(
-      [video](AdResult result, int network, const std::string& place, const std::string& placementId) {
+      [video](AdResult result, OrvoVideoAdType network, const std::string& place, const std::string& placementId) {
         HandleAdResult(video, result, network, place, placementId);
       },
       AdPlaceName::free_plane,

@@ -3,7 +3,7 @@
 #include "quests/CutScenesState.h"
 #include "ui/BaseWindowContextData.h"
 
-// The open record of the cut scene window.
+// The opening record of the cut-scene window (WindowID_CutScenesView).
 class CutScenesModel : public BaseWindowContextData {
  public:
   explicit CutScenesModel(CutScenesState state) : State(state) {}

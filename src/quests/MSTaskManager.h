@@ -44,6 +44,12 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   void MSDoFreeUpgradePlaneTask() { shopReports.emplace_back("MSDoFreeUpgradePlaneTask()"); }
   const std::vector<std::string>& ShopReports() const { return shopReports; }
 
+  // A free bonus taken from its window and a spin-wheel win; kept in
+  // RewardReports until the daily tasks are built.
+  void MSDoGetFreeBonusRewardTask() { rewardReports.emplace_back("MSDoGetFreeBonusRewardTask()"); }
+  void MSDoGetSpinRewardTask() { rewardReports.emplace_back("MSDoGetSpinRewardTask()"); }
+  const std::vector<std::string>& RewardReports() const { return rewardReports; }
+
   // A permanent-board answer: the player's rank among that many players.
   // Kept in RankReports ("MSDoAchieveRankTask(1,20,49)") until the
   // achievements are built.
@@ -77,6 +83,7 @@ class MSTaskManager : public Singleton<MSTaskManager> {
 
   std::vector<std::string> cardReports;
   std::vector<std::string> shopReports;
+  std::vector<std::string> rewardReports;
   std::vector<std::string> rankReports;
   std::int32_t dailyTasksOnRewardingCount = 0;
   std::int32_t achieveTasksOnRewardingCount = 0;

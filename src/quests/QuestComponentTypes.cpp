@@ -16,11 +16,11 @@
 #include "quests/GuideView.h"
 #include "quests/IntroCtr.h"
 #include "quests/IntroStep.h"
+#include "quests/MedalBtn.h"
 #include "quests/MergePlaneItemCtr.h"
 #include "quests/MoveStep.h"
 #include "quests/OpenBoxItemCtr.h"
 #include "quests/PutPlaneItemCtr.h"
-#include "quests/QuestComponentTypes.h"
 #include "quests/RetrunPlaneItemCtr.h"
 #include "quests/UIFocusHelper.h"
 #include "quests/WeakGuideView.h"
@@ -28,6 +28,7 @@
 void RegisterQuestComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<WeakGuideView>("WeakGuideView");
+  ComponentRegistry::Register<MedalBtn>("MedalBtn");
   ComponentRegistry::Register<GuideView>("GuideView");
   ComponentRegistry::Register<CutScenesView>("CutScenesView");
   ComponentRegistry::Register<CustomNav>("CustomNav");

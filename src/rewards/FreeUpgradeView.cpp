@@ -1,6 +1,7 @@
 #include "rewards/FreeUpgradeView.h"
 
 #include "ads/AdPlaceName.h"
+#include "ads/OrvoAdNetworkNames.h"
 #include "ads/VideoAdsManager.h"
 #include "board/BoxType.h"
 #include "board/CurrencyManager.h"
@@ -140,7 +141,7 @@ void FreeUpgradeView::OnClickWatchAd() {
   if (!videos.CanShowVideoAd(AdPlaceName::free_upgrade, false)) return;
   engine::Ref<FreeUpgradeView> self(this);
   videos.ShowVideo(
-      [self](AdResult result, int network, const std::string& name, const std::string& placementId) {
+      [self](AdResult result, OrvoVideoAdType network, const std::string& name, const std::string& placementId) {
         if (FreeUpgradeView* view = self.Get()) view->HandleAdResult(result, network, name, placementId);
       },
       AdPlaceName::free_upgrade,
@@ -154,12 +155,12 @@ void FreeUpgradeView::PlayVideoInfo(const std::string& platform, const std::stri
                                               upgradePlaneStr, AddedLevel(), 0);
 }
 
-void FreeUpgradeView::HandleAdResult(AdResult result, int network, const std::string& name,
+void FreeUpgradeView::HandleAdResult(AdResult result, OrvoVideoAdType network, const std::string& name,
                                      const std::string& placementId) {
   if (result != AdResult::AD_SUCCESS) return;
   EventLogger::LogEventByScene("watch_video", "action", "freeupgrade_ " + name + "_" + placementId);
   EventLogger::LogEventByScene(WatchEvent(), "action", "freeupgrade");
-  QoBehaviorEventHelper::TrackFreeUpgradeVideo("complete_video_freeupgrade", std::to_string(network), placementId,
+  QoBehaviorEventHelper::TrackFreeUpgradeVideo("complete_video_freeupgrade", OrvoAdNetworkNames::Of(network), placementId,
                                               kReward, upgradePlaneStr, AddedLevel(),
                                               VideoAdsManager::Instance().CurrentAdsShowTime());
   EarnRewardFromVideo();

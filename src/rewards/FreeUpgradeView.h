@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdResult.h"
+#include "ads/OrvoVideoAdType.h"
 #include "engine/routine/Routine.h"
 #include "foundation/tables/UpgradeModel.h"
 #include "ui/WindowBase.h"
@@ -49,7 +50,7 @@ class FreeUpgradeView : public WindowBase {
   void PlaceBoughtPlane(int level);
   void InitBlockView();
   void PlayVideoInfo(const std::string& platform, const std::string& placementId);
-  void HandleAdResult(AdResult result, int network, const std::string& name, const std::string& placementId);
+  void HandleAdResult(AdResult result, OrvoVideoAdType network, const std::string& name, const std::string& placementId);
   void EarnRewardFromVideo();
   void EarnRewardFromDiamond();
   void OnCostDiamondFail();

@@ -18,6 +18,7 @@
 #include "rewards/PendingRewardLedger.h"
 #include "rewards/RewardDiamondModel.h"
 #include "rewards/RewardGrant.h"
+#include "rewards/SpinRewardRecord.h"
 
 namespace {
 
@@ -93,4 +94,5 @@ void PendingRewardPayment::RegisterPayers(PendingRewardLedger& ledger) {
   ledger.SetPayer(PendingRewardRecord::KIND_COINS, PayCoins);
   ledger.SetPayer(PendingRewardRecord::KIND_DIAMONDS, PayDiamonds);
   FreeUpgradeRecord::RegisterPayer(ledger);
+  SpinRewardRecord::RegisterPayer(ledger);
 }

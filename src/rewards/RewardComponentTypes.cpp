@@ -3,16 +3,21 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "rewards/DiamondAirdropItem.h"
+#include "rewards/FreeAirdropItem.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/FreeUpgradeView.h"
 #include "rewards/ObtainTipView.h"
+#include "rewards/OfflineView.h"
+#include "rewards/OfflineViewModel.h"
 #include "rewards/OpenBoxAnim.h"
 #include "rewards/OpenBoxBottomCard.h"
 #include "rewards/OpenBoxModels.h"
 #include "rewards/OpenBoxView.h"
 #include "rewards/PendingRewardChecker.h"
 #include "rewards/PendingRewardLedger.h"
+#include "rewards/SuppliesSwitcherTabItem.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -32,6 +37,12 @@ void PayDroppedObtain(const GameUIUtils::ContextData& contextData) {
   if (model && model->pendingRewardId != 0) PendingRewardLedger::Instance().PayNow(model->pendingRewardId);
 }
 
+// A queued offline window closed away unshown still pays its absence.
+void PayDroppedOffline(const GameUIUtils::ContextData& contextData) {
+  auto model = std::dynamic_pointer_cast<OfflineViewModel>(contextData);
+  if (model && model->pendingRewardId != 0) PendingRewardLedger::Instance().PayNow(model->pendingRewardId);
+}
+
 }  // namespace
 
 void RegisterRewardComponentTypes() {
@@ -43,8 +54,13 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");
   ComponentRegistry::Register<OpenBoxBottomCard>("OpenBoxBottomCard");
   ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
+  ComponentRegistry::Register<FreeAirdropItem>("FreeAirdropItem");
+  ComponentRegistry::Register<DiamondAirdropItem>("DiamondAirdropItem");
+  ComponentRegistry::Register<SuppliesSwitcherTabItem>("SuppliesSwitcherTabItem");
+  ComponentRegistry::Register<OfflineView>("OfflineView");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_OpenBoxView, WriteBoxRecord);
+  GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_OfflineView, PayDroppedOffline);
 }

@@ -24,21 +24,6 @@ void NoBoard(const std::string& what) {
   engine::Log::Error("No board is built to receive " + what + "; the reward waits in the pending-reward ledger");
 }
 
-std::vector<int> SavedWaitingPlanes() {
-  const std::string text = NativeDataManager::Instance().WaitToPresentPlane();
-  std::vector<int> levels;
-  if (text.empty()) return levels;
-  const std::optional<engine::Json> json = engine::JsonText::TryParse(text);
-  if (!json || !json->is_array()) {
-    engine::Log::Error("The saved waiting boxes are not a list of plane levels; a new list is started");
-    return levels;
-  }
-  for (const engine::Json& item : *json) {
-    if (item.is_number_integer()) levels.push_back(item.get<int>());
-  }
-  return levels;
-}
-
 }  // namespace
 
 void RewardGrant::Coins(const BigNumber& coins, bool isAnim) {
@@ -63,6 +48,21 @@ void RewardGrant::Stars(const BigNumber& stars) {
   ExchangeStarManager* manager = InstanceManager::Instance().ExchangeStarManager();
   if (manager == nullptr) return NoBoard("stars");
   manager->AddStars(stars);
+}
+
+std::vector<int> RewardGrant::SavedWaitingPlanes() {
+  const std::string text = NativeDataManager::Instance().WaitToPresentPlane();
+  std::vector<int> levels;
+  if (text.empty()) return levels;
+  const std::optional<engine::Json> json = engine::JsonText::TryParse(text);
+  if (!json || !json->is_array()) {
+    engine::Log::Error("The saved \"wait_to_present_box\" is not a list of plane levels; it reads as none");
+    return levels;
+  }
+  for (const engine::Json& item : *json) {
+    if (item.is_number_integer()) levels.push_back(item.get<int>());
+  }
+  return levels;
 }
 
 void RewardGrant::WaitingPlane(std::int32_t planeLevel) {

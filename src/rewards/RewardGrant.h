@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/BigNumber.h"
 #include "board/RewardBadgeModel.h"
@@ -26,6 +27,9 @@ class RewardGrant {
   // the list in memory, or the saved one when the box logic has not loaded
   // it since the board was entered.
   static void WaitingPlane(std::int32_t planeLevel);
+  // The board's saved list of planes waiting to drop; a text that is no list
+  // of levels is logged and reads as none.
+  static std::vector<int> SavedWaitingPlanes();
   // Cards of a kind, reported as "get_card_from" with `from`.
   static void Cards(PropType type, std::int32_t count, const std::string& from);
   // Medals, reported as "get_material_from" with `from`.

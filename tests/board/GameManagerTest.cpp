@@ -4,8 +4,11 @@
 
 #include "support/StartupFixture.h"
 #include "support/TestNames.h"
-#include "ads/InterstitialAdManager.h"
+#include "ads/OrvoInterstitialHelper.h"
+#include "ads/OrvoVideoAdsHelper.h"
+#include "ads/OrvoVideoSavedConfig.h"
 #include "ads/VideoAdsManager.h"
+#include "support/ScriptedVideoAds.h"
 #include "board/GameManager.h"
 #include "board/GameStateManager.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +45,12 @@ class GameManagerTest : public StartupFixture {
   // key, in its per-scene form.
   void SaveOlderBuildsVersion(const std::string& version) {
     saved.SaveValue(CustomPlayerPrefs::VERSION_CODE, version, false, true);
+  }
+  // What the last start with the server's answer left for the next start.
+  static void SaveAnEarlierVideoConfiguration() {
+    OrvoVideoInitializationModel model;
+    model.placementModels = std::vector<OrvoVideoPlacementModel>{{"global", {{OrvoVideoAdType::admob, "v1", 3}}}};
+    OrvoVideoSavedConfig::Save(model);
   }
   std::vector<std::string> SentEvents() const {
     std::vector<std::string> events;
@@ -229,7 +238,9 @@ TEST_F(GameManagerTest, ASuccessfulSignInAppliesTheAnswerStartsTheAdsAndAnnounce
   Boot();
   host.Step();
 
-  signIn.Succeed(R"({"remote_config": {}, "user": {"user_id": "u_42", "country_code": "DE"}})");
+  signIn.Succeed(R"({"remote_config": {"video_config": {"placement_config": {"global": ["admob#v1#3"]}},
+      "interstitial_ads_config": {"placement_config": {"global": ["admob#i1#3"]}}},
+      "user": {"user_id": "u_42", "country_code": "DE"}})");
 
   EXPECT_EQ(saved.UserID(), "u_42");
   EXPECT_EQ(journal, (std::vector<std::string>{"CMD_REMOTE_CONFIG_CALLBACK", "CMD_SIGNUP_FINISH"}));
@@ -237,7 +248,10 @@ TEST_F(GameManagerTest, ASuccessfulSignInAppliesTheAnswerStartsTheAdsAndAnnounce
   EXPECT_EQ(SentCount("game_state_applaunch"), 1);
   EXPECT_EQ(SentEvents().back(), "game_state_applaunch(origin)");
   EXPECT_EQ(behaviour.Last().arpon_status.substr(0, 2), "[{") << "the launch report carries the apron";
-  EXPECT_TRUE(VideoAdsManager::Instance().Started());
+  const auto& video = OrvoVideoAdsHelper::Instance().ConfigModel();
+  ASSERT_TRUE(video.has_value()) << "the videos start with the answer's configuration";
+  EXPECT_EQ(video->placementModels->at(0).placementIdModels.at(0).placementId, "v1");
+  EXPECT_TRUE(OrvoInterstitialHelper::Instance().ConfigModel().has_value());
 }
 
 TEST_F(GameManagerTest, TheApronReportComesEvery300SecondsAfterASuccessfulSignIn) {
@@ -265,14 +279,15 @@ TEST_F(GameManagerTest, ASignInAnsweredBeforeTheFirstFrameWorksTheSame) {
 }
 
 TEST_F(GameManagerTest, AFailedSignInStartsTheVideosOfflineAndAnnouncesNothing) {
+  SaveAnEarlierVideoConfiguration();
   Boot();
   host.Step();
 
   signIn.Fail();
   host.RunFor(301.0);
 
-  EXPECT_TRUE(VideoAdsManager::Instance().Started());
-  EXPECT_FALSE(InterstitialAdManager::Instance().Started());
+  EXPECT_TRUE(OrvoVideoAdsHelper::Instance().ConfigModel().has_value()) << "the saved configuration starts";
+  EXPECT_FALSE(OrvoInterstitialHelper::Instance().ConfigModel().has_value());
   EXPECT_TRUE(journal.empty() || journal == std::vector<std::string>{"CMD_ON_SCENE_DATA_LOADED"});
   EXPECT_EQ(SentCount("app_launch"), 0);
   EXPECT_EQ(SentCount("game_state_report"), 0);
@@ -286,13 +301,14 @@ TEST_F(GameManagerTest, TheBackendsSignInFailureReachesTheGameManager) {
   transport->SetFallback({engine::HttpResult::Answer(503, "Service Unavailable"), 1});
   engine::HttpClient::UseTransport(transport);
   OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(std::make_shared<OrvoNetwork::DeviceCommonInfoEditor>());
+  SaveAnEarlierVideoConfiguration();
   Boot();
   host.RunFor(1.0);
   OrvoNetwork::OrvoDeviceCommonInfoFetcher::Use(nullptr);
 
   ASSERT_FALSE(transport->Requests().empty());
   EXPECT_NE(transport->Requests()[0].url.find("/user/no_user_id?accesskey="), std::string::npos);
-  EXPECT_TRUE(VideoAdsManager::Instance().Started());
+  EXPECT_TRUE(OrvoVideoAdsHelper::Instance().ConfigModel().has_value());
   EXPECT_TRUE(journal.empty() || journal == std::vector<std::string>{"CMD_ON_SCENE_DATA_LOADED"});
   EXPECT_EQ(saved.SignUpFailReason(), "Service Unavailable");
 }
@@ -321,6 +337,24 @@ TEST_F(GameManagerTest, APauseForAnAdReportsNothingButStillTellsTheAdSdks) {
 
   EXPECT_TRUE(SentEvents().empty());
   EXPECT_EQ(platform::VungleAgent::Calls(), (std::vector<std::string>{"onResume", "onPause", "onResume"}));
+}
+
+TEST_F(GameManagerTest, AVideosPauseReportsNothingAndOnlyThatPauseIsSilenced) {
+  Boot();
+  host.Step();
+  testing_support::ScriptedVideoAds videos;
+  videos.Fill();
+  VideoAdsManager::Instance().ShowVideo(nullptr, AdPlaceName::spin, nullptr);
+  ASSERT_TRUE(state.IsInAd);
+
+  host.PauseFor(30.0);  // the ad's screen
+  EXPECT_TRUE(SentEvents().empty());
+  host.Step(2);
+  EXPECT_FALSE(state.IsInAd) << "the return takes the mark off";
+
+  host.PauseFor(30.0);  // the player leaves
+  EXPECT_EQ(SentEvents(), (std::vector<std::string>{"game_state_background", "app_launch(background)",
+                                                    "game_state_applaunch(background)"}));
 }
 
 TEST_F(GameManagerTest, APauseLeavesTheLeaveTimeOnDisk) {

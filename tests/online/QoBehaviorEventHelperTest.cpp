@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/VideoAdsManager.h"
+#include "engine/routine/MainThread.h"
 #include "board/EconomyFixture.h"
 #include "board/GameManager.h"
 #include "engine/json/JsonText.h"
@@ -26,6 +27,7 @@
 #include "store/PurchaseDataManager.h"
 #include "store/PurchaseReleaseManager.h"
 #include "support/BehaviorRecords.h"
+#include "support/ScriptedVideoAds.h"
 
 namespace {
 
@@ -68,6 +70,16 @@ constexpr const char* kCards = R"({"offline_earnings":{"card_level":0,"card_enou
 class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
  protected:
   void SetUp() override {
+    // The device clock stands still unless a video moves it on.
+    engine::DeviceClock::Install(std::make_shared<engine::FakeDeviceClock>(engine::DeviceClock::Current().UtcMillis()));
+    // A video of 12 s has just played.
+    testing_support::ScriptedVideoAds videos;
+    videos.Fill();
+    videos.SetVideoSeconds(12);
+    VideoAdsManager::Instance().ShowVideo([](AdResult, OrvoVideoAdType, const std::string&, const std::string&) {},
+                                          AdPlaceName::free_plane, nullptr);
+    engine::MainThread::Drain();
+    ASSERT_EQ(VideoAdsManager::Instance().CurrentAdsShowTime(), 12.0);
     WriteUserLevels({{1, 100, 3, 10}, {2, 200, 5, 10}});
     SavePlanes({{5, 0, true}, {7, 2, false}});
     EnterBoard();
@@ -94,12 +106,6 @@ class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
     EntranceHelper::SubEntrance = SubEntrance::icon;
     EntranceHelper::AirdropEntrance = AirdropEntrance::material;
     EntranceHelper::OpenAirdropEntrance = OpenAirdropEntrance::buy_epic_airdrop;
-    // A video of 12.5 s has just played.
-    VideoAdsManager& videos = VideoAdsManager::Instance();
-    videos.SetReadyForTesting(AdPlaceName::free_plane, true);
-    videos.SetShowResultForTesting(AdResult::AD_SUCCESS);
-    videos.SetShowTimeForTesting(12.5);
-    videos.ShowVideo(nullptr, AdPlaceName::free_plane, nullptr);
     testing_support::BehaviorRecords::OpenGate();
   }
 
@@ -204,7 +210,7 @@ TEST_F(QoBehaviorEventHelperTest, EveryCatalogueEventFillsItsFields) {
       {E::TrackSpinVideo, [] { H::TrackSpinVideo("play_video_spin", "7", "spin"); }, "play_video_spin",
        R"({"ad_platform":"7","placement_id":"spin","spin_remain_times":2})"},
       {E::TrackSpinVideo, [] { H::TrackSpinVideo("complete_video_spin", "7", "spin"); }, "complete_video_spin",
-       R"({"ad_platform":"7","placement_id":"spin","spin_remain_times":2,"use_time":12.5})"},
+       R"({"ad_platform":"7","placement_id":"spin","spin_remain_times":2,"use_time":12.0})"},
       {E::GetRewardSpin, [] { H::GetRewardSpin(GetRewardMethod::ad, "gems", 5.0); }, "get_reward_spin",
        R"({"spin_remain_times":2,"reward_type":"gems","method":"ad"})"},
       {E::GetRewardSpin, [] { H::GetRewardSpin(GetRewardMethod::ad, "plane", 5.5); }, "get_reward_spin",
@@ -257,7 +263,7 @@ TEST_F(QoBehaviorEventHelperTest, EveryCatalogueEventFillsItsFields) {
        R"({"from":"material","reward_type":"airdrop","current_material":6})"},
       {E::TrackAirdropVideo, [] { H::TrackAirdropVideo("complete_video_airdrop", "7", "air"); },
        "complete_video_airdrop",
-       R"({"ad_platform":"7","placement_id":"air","from":"material","use_time":12.5,"reward_type":"airdrop","current_material":6})"},
+       R"({"ad_platform":"7","placement_id":"air","from":"material","use_time":12.0,"reward_type":"airdrop","current_material":6})"},
       {E::TrackAirdropVideo, [] { H::TrackAirdropVideo("play_video_airdrop", "7", "air"); }, "play_video_airdrop",
        R"({"ad_platform":"7","placement_id":"air","from":"material","reward_type":"airdrop","current_material":6})"},
       {E::TrackUpgradeCard, [] { H::TrackUpgradeCard(2, "upgrade_card_offline_earnings"); },

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "PlaneShopFixture.h"
-#include "ads/VideoAdsManager.h"
 #include "board/GameStateManager.h"
 #include "board/PositionManager.h"
 #include "foundation/save/NativeDataManager.h"
@@ -12,26 +11,29 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "support/AnalyticsRecords.h"
+#include "support/ScriptedVideoAds.h"
 
 namespace progression_testing {
 namespace {
 
 using Varkel::WindowID;
 
-// The free-plane offer names level 1 and the shop is open on it; the video
-// stand-in is ready and answers as scripted.
+// The free-plane offer names level 1 and the shop is open on it; a video is
+// ready (unless the test says otherwise) and ends as scripted.
 class FreePlaneVideoTest : public PlaneShopFixture {
  protected:
-  void OpenOnFreePlane(std::optional<AdResult> answer) {
+  // rewarded: how the video ends (none: never).
+  void OpenOnFreePlane(std::optional<bool> rewarded, bool videoReady = true) {
     PlainWindows({WindowID::WindowID_ToastView});
     StartGame();
     Varkel::NotificationController::Instance().RegisterNotify(
         NotifyConst::CMD_CONGRA_PLANE_LEVEL, Varkel::NotificationDelegate([this](const Varkel::Notification& sent) {
           congratulated.push_back(std::any_cast<int>(sent.param.at(0)));
         }));
-    VideoAdsManager::Instance().SetReadyForTesting(AdPlaceName::free_plane, true);
-    VideoAdsManager::Instance().SetShowResultForTesting(answer);
-    VideoAdsManager::Instance().SetHoldAnswersForTesting(true);
+    videos.emplace();
+    if (videoReady) videos->Fill();
+    videos->AnswerPlays(rewarded);
+    videos->HoldAnswers(true);
     GameStateManager::Instance().SetFreePlaneLevel(1);
     OpenShop();
     ASSERT_TRUE(IsActive(InRow(1, "_FreeContent")));
@@ -42,7 +44,7 @@ class FreePlaneVideoTest : public PlaneShopFixture {
   static int FreeCells() {
     return static_cast<int>(InstanceManager::Instance().PositionManager()->EmptyPositionList().size());
   }
-  static int Shown() { return static_cast<int>(VideoAdsManager::Instance().ShownPlaces().size()); }
+  int Shown() const { return videos->Plays(); }
   static bool Logged(const std::string& event, const std::string& value) {
     for (const auto& logged : testing_support::StatisticsEvents()) {
       if (logged.event == event && logged.parameterValue == value) return true;
@@ -50,17 +52,18 @@ class FreePlaneVideoTest : public PlaneShopFixture {
     return false;
   }
 
+  std::optional<testing_support::ScriptedVideoAds> videos;
   int freeCells = 0;
   int planes = 0;
   std::vector<int> congratulated;
 };
 
 TEST_F(FreePlaneVideoTest, AFinishedVideoPutsTheFreePlaneOnItsReservedCell) {
-  OpenOnFreePlane(AdResult::AD_SUCCESS);
+  OpenOnFreePlane(true);
   TapInRow(1, "_FreeContent");
   EXPECT_EQ(FreeCells(), freeCells - 1) << "the cell is reserved before the video";
   EXPECT_TRUE(ShopPlaneItem::IsFreePlanePending());
-  VideoAdsManager::Instance().AnswerHeldForTesting();
+  videos->ReleaseHeld();
   host.Step(3);
 
   EXPECT_FALSE(ShopPlaneItem::IsFreePlanePending());
@@ -69,7 +72,7 @@ TEST_F(FreePlaneVideoTest, AFinishedVideoPutsTheFreePlaneOnItsReservedCell) {
   EXPECT_EQ(congratulated, std::vector<int>{1});
   EXPECT_EQ(GameStateManager::Instance().FreePlaneLevel(), -1) << "the offer is withdrawn";
   EXPECT_EQ(MSTaskManager::Instance().ShopReports(), std::vector<std::string>{"MSDoGetVideoPlaneTask()"});
-  EXPECT_TRUE(Logged("watch_video", "freeplane_ free_plane_stand_in")) << [] {
+  EXPECT_TRUE(Logged("watch_video", "freeplane_ free_plane_scripted_video")) << [] {
     std::string all;
     for (const auto& logged : testing_support::StatisticsEvents()) all += logged.event + "=" + logged.parameterValue + "; ";
     return all;
@@ -80,9 +83,9 @@ TEST_F(FreePlaneVideoTest, AFinishedVideoPutsTheFreePlaneOnItsReservedCell) {
 }
 
 TEST_F(FreePlaneVideoTest, AFailedVideoGivesTheCellBackAndWithdrawsTheOffer) {
-  OpenOnFreePlane(AdResult::AD_FAILED);
+  OpenOnFreePlane(false);
   TapInRow(1, "_FreeContent");
-  VideoAdsManager::Instance().AnswerHeldForTesting();
+  videos->ReleaseHeld();
   host.Step(3);
   EXPECT_EQ(FreeCells(), freeCells);
   EXPECT_EQ(Planes().GetCurPlaneNumByLevel(1), planes);
@@ -109,11 +112,11 @@ TEST_F(FreePlaneVideoTest, AVideoThatNeverAnswersIsReleasedWhenTheShopOpensAgain
 }
 
 TEST_F(FreePlaneVideoTest, ASuccessAfterTheReleaseStillGivesThePlaneOnAFreeCell) {
-  OpenOnFreePlane(AdResult::AD_SUCCESS);
+  OpenOnFreePlane(true);
   TapInRow(1, "_FreeContent");
   ShopPlaneItem::ReleasePendingFreePlane();  // the shop opened again before the answer came
   EXPECT_EQ(FreeCells(), freeCells);
-  VideoAdsManager::Instance().AnswerHeldForTesting();
+  videos->ReleaseHeld();
   host.Step(3);
   EXPECT_EQ(Planes().GetCurPlaneNumByLevel(1), planes + 1);
   EXPECT_EQ(FreeCells(), freeCells - 1);
@@ -121,8 +124,7 @@ TEST_F(FreePlaneVideoTest, ASuccessAfterTheReleaseStillGivesThePlaneOnAFreeCell)
 }
 
 TEST_F(FreePlaneVideoTest, WithoutAReadyVideoTheToastSaysSoAndNothingIsReserved) {
-  OpenOnFreePlane(AdResult::AD_SUCCESS);
-  VideoAdsManager::Instance().SetReadyForTesting(AdPlaceName::free_plane, false);
+  OpenOnFreePlane(true, false);
   TapInRow(1, "_FreeContent");
   host.Step(2);
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_ToastView));

@@ -7,7 +7,7 @@
 
 #include "MainScreenFixture.h"
 #include "RewardBalances.h"
-#include "ads/VideoAdsManager.h"
+#include "support/ScriptedVideoAds.h"
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
 #include "engine/prefs/Prefs.h"
@@ -167,7 +167,8 @@ class FreePlaneOffer : public FreeOffersTest, public testing::WithParamInterface
 TEST_P(FreePlaneOffer, IsSetOrWithdrawnByTheShopButtonsCheck) {
   const FreePlaneCase& c = GetParam();
   StartOnBoard(c.eventScene, c.maxPlaneLevel);
-  VideoAdsManager::Instance().SetReadyForTesting(AdPlaceName::free_plane, c.videoReady);
+  testing_support::ScriptedVideoAds videos;
+  if (c.videoReady) videos.Fill();
   NativeDataManager::Instance().SetLastShowFreePlaneTime(std::to_string(Now() - c.sinceLastGrant));
   if (c.offerPending) GameStateManager::Instance().SetFreePlaneLevel(1);
   int sent = 0;
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FreeOffersTest, AFreePlaneIsOfferedOnlyAtALevelThePlayerHasBought) {
   StartGame();
   RaiseMaxPlaneTo(10);
-  VideoAdsManager::Instance().SetReadyForTesting(AdPlaceName::free_plane, true);
+  testing_support::ScriptedVideoAds videos;
+  videos.Fill();
   const int offered = Board().CSVModelManager()->FreePlaneList()[9]->free_plane_level;
   Planes().BoughtPlaneDic().Remove(std::to_string(offered));
 

@@ -8,7 +8,6 @@
 
 #include "MainScreenFixture.h"
 #include "RewardBalances.h"
-#include "ads/VideoAdsManager.h"
 #include "board/CurrencyManager.h"
 #include "board/UserDataManager.h"
 #include "engine/prefs/Prefs.h"
@@ -19,6 +18,7 @@
 #include "quests/MSTaskManager.h"
 #include "rewards/FreeUpgradeView.h"
 #include "rewards/PendingRewardLedger.h"
+#include "support/ScriptedVideoAds.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -36,11 +36,12 @@ constexpr WindowID kOffer = WindowID::WindowID_FreeUpgradeView;
 // row upgrades by one level); the offer opens as a shop purchase opens it.
 class FreeUpgradeViewTest : public MainScreenFixture {
  protected:
-  void OpenOffer(std::optional<AdResult> videoAnswer) {
+  // videoReady: a video is ready and ends with its reward.
+  void OpenOffer(bool videoReady) {
     PlainWindows({WindowID::WindowID_DiamondShopView});
     StartGame();
-    VideoAdsManager::Instance().SetReadyForTesting(AdPlaceName::free_upgrade, videoAnswer.has_value());
-    VideoAdsManager::Instance().SetShowResultForTesting(videoAnswer);
+    videos.emplace();
+    if (videoReady) videos->Fill();
     GameUIUtils::OnShowWindow(kOffer);
     Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_FREE_UPGRADE_PLANE, {1});
     ASSERT_NE(View(), nullptr);
@@ -72,11 +73,12 @@ class FreeUpgradeViewTest : public MainScreenFixture {
     renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
   }
 
+  std::optional<testing_support::ScriptedVideoAds> videos;
   int cell = -1;
 };
 
 TEST_F(FreeUpgradeViewTest, TheBoughtPlaneTakesItsReservedCellAtOnce) {
-  OpenOffer(AdResult::AD_SUCCESS);
+  OpenOffer(true);
   ASSERT_GE(cell, 0);
   EXPECT_EQ(LevelOn(cell), 1);
   EXPECT_EQ(View()->UpgradePlaneStr(), "1_2");
@@ -86,7 +88,7 @@ TEST_F(FreeUpgradeViewTest, TheBoughtPlaneTakesItsReservedCellAtOnce) {
 }
 
 TEST_F(FreeUpgradeViewTest, AWatchedVideoUpgradesThePlaneAndCountsTheTask) {
-  OpenOffer(AdResult::AD_SUCCESS);
+  OpenOffer(true);
   TapPart("_WatchAdBtn");
   host.RunFor(0.5);
   ASSERT_TRUE(View() != nullptr && View()->GainUpgrade());
@@ -102,7 +104,7 @@ TEST_F(FreeUpgradeViewTest, AWatchedVideoUpgradesThePlaneAndCountsTheTask) {
 }
 
 TEST_F(FreeUpgradeViewTest, ThreeDiamondsUpgradeThePlaneWithoutTheTask) {
-  OpenOffer(std::nullopt);
+  OpenOffer(false);
   CurrencyManager::Instance().AddUserDiamond("test", 5, "");
   TapPart("_DiamondBtn");
   host.RunFor(3.5);
@@ -114,7 +116,7 @@ TEST_F(FreeUpgradeViewTest, ThreeDiamondsUpgradeThePlaneWithoutTheTask) {
 }
 
 TEST_F(FreeUpgradeViewTest, TooFewDiamondsOpenTheDiamondShopAndGrantNothing) {
-  OpenOffer(std::nullopt);
+  OpenOffer(false);
   TapPart("_DiamondBtn");
   host.Step(2);
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_DiamondShopView));
@@ -122,23 +124,23 @@ TEST_F(FreeUpgradeViewTest, TooFewDiamondsOpenTheDiamondShopAndGrantNothing) {
 }
 
 TEST_F(FreeUpgradeViewTest, WithoutAVideoTheVideoButtonDoesNothing) {
-  OpenOffer(std::nullopt);
+  OpenOffer(false);
   TapPart("_WatchAdBtn");
   host.RunFor(1.0);
   EXPECT_TRUE(GameUIUtils::IsShowWindow(kOffer));
   EXPECT_FALSE(View()->GainUpgrade());
-  EXPECT_TRUE(VideoAdsManager::Instance().ShownPlaces().empty());
+  EXPECT_EQ(videos->Plays(), 0);
 }
 
 TEST_F(FreeUpgradeViewTest, ClosingWithoutAGrantLeavesTheBoughtLevel) {
-  OpenOffer(AdResult::AD_SUCCESS);
+  OpenOffer(true);
   GameUIUtils::OnCloseWindow(kOffer);
   host.RunFor(0.5);
   EXPECT_EQ(LevelOn(cell), 1);
 }
 
 TEST_F(FreeUpgradeViewTest, AKillDuringTheUpgradeLeavesItRecordedForTheNextStart) {
-  OpenOffer(AdResult::AD_SUCCESS);
+  OpenOffer(true);
   TapPart("_WatchAdBtn");
   host.RunFor(1.0);
   ASSERT_TRUE(GameUIUtils::IsShowWindow(kOffer));

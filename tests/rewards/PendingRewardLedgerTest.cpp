@@ -242,7 +242,7 @@ TEST_F(PendingRewardLedgerTest, AnUnreadableRecordStaysUnpaidWhileTheOthersArePa
 }
 
 TEST_F(PendingRewardLedgerTest, ARecordOfAKindNothingPaysStays) {
-  const std::int64_t id = Ledger().Write("spin", {{"sector", 3}});
+  const std::int64_t id = Ledger().Write("no_such_reward", {{"sector", 3}});
   KillAndRestart();
 
   EXPECT_EQ(Ledger().PayLeftBehind(), 0);

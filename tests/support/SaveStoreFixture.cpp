@@ -28,6 +28,11 @@ void WriteSettings(const std::filesystem::path& assets) {
 
 SaveStoreFixture::SaveStoreFixture() {
   WriteSettings(assets_.Path());
+  // The shipped developer switch list, so that the switches start as they
+  // ship rather than with an error about a missing list.
+  if (auto switches = engine::Resources::LoadText("Config/DebugConfigList")) {
+    std::ofstream(assets_.Path() / "Config" / "DebugConfigList.json") << *switches;
+  }
   engine::Resources::SetRoot(assets_.Path());
   engine::Prefs::UseMemory();
   platform::NetworkInterfaces::OverrideForTests(
