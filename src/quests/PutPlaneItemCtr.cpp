@@ -38,7 +38,12 @@ int PutPlaneItemCtr::LaunchCell() const {
 engine::Routine PutPlaneItemCtr::GuideStart(engine::GameObject& /*sender*/, int /*guideID*/) {
   if (GuideStep* step = item.Get()) step->FullScreenMask();
   co_await engine::WaitForSeconds{delayPlayTime};
-  if (auto* drag = dynamic_cast<MoveStep*>(item.Get())) drag->_MoveStart = engine::Ref(guide_board::Cell(LaunchCell()));
+  engine::GameObject* cell = guide_board::Cell(LaunchCell());
+  if (auto* drag = dynamic_cast<MoveStep*>(item.Get())) {
+    drag->_MoveStart = engine::Ref(cell);
+    // The hole sits on the plane to launch unless the template says where.
+    if (drag->_TargetCenter.IsNull()) drag->_TargetCenter = engine::Ref(cell);
+  }
   co_await engine::NextFrame{};
 }
 
