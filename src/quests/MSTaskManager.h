@@ -42,6 +42,8 @@ class MSTaskManager : public Singleton<MSTaskManager> {
   void MSDoGetVideoPlaneTask() { shopReports.emplace_back("MSDoGetVideoPlaneTask()"); }
   // A bought plane upgraded for a video.
   void MSDoFreeUpgradePlaneTask() { shopReports.emplace_back("MSDoFreeUpgradePlaneTask()"); }
+  // A speed-up bought in the speed-up window (video or diamonds).
+  void MSDoGetSpeedUpTask() { shopReports.emplace_back("MSDoGetSpeedUpTask()"); }
   const std::vector<std::string>& ShopReports() const { return shopReports; }
 
   // A free bonus taken from its window and a spin-wheel win; kept in
