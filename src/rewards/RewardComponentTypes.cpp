@@ -5,6 +5,8 @@
 #include "engine/resource/ComponentRegistry.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
+#include "rewards/FreeBonusItem.h"
+#include "rewards/FreeBonusView.h"
 #include "rewards/FreeUpgradeView.h"
 #include "rewards/ObtainTipView.h"
 #include "rewards/OpenBoxAnim.h"
@@ -43,6 +45,8 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");
   ComponentRegistry::Register<OpenBoxBottomCard>("OpenBoxBottomCard");
   ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
+  ComponentRegistry::Register<FreeBonusItem>("FreeBonusItem");
+  ComponentRegistry::Register<FreeBonusView>("FreeBonusView");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);
