@@ -15,6 +15,8 @@
 #include "rewards/OpenBoxView.h"
 #include "rewards/PendingRewardChecker.h"
 #include "rewards/PendingRewardLedger.h"
+#include "rewards/SpinContent.h"
+#include "rewards/SpinView.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -47,6 +49,8 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
   ComponentRegistry::Register<FreeBonusItem>("FreeBonusItem");
   ComponentRegistry::Register<FreeBonusView>("FreeBonusView");
+  ComponentRegistry::Register<SpinView>("SpinView");
+  ComponentRegistry::Register<SpinContent>("SpinContent");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);
