@@ -110,7 +110,7 @@ void FreeBonusView::OnClickGetIt() {
                                                 const std::string& placementId) {
     if (FreeBonusView* view = self.Get()) view->HandleAdResult(result, network, name, placementId);
   };
-  AdLoadingModel::VideoStartAction onStart = [self](const std::string& platform, const std::string& placementId) {
+  VideoAdsManager::VideoPlayEvent onStart = [self](const std::string& platform, const std::string& placementId) {
     if (FreeBonusView* view = self.Get()) view->PlayVideoInfo(platform, placementId);
   };
   VideoAdsManager& videos = VideoAdsManager::Instance();

@@ -3,12 +3,16 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "rewards/DiamondAirdropItem.h"
+#include "rewards/FreeAirdropItem.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/FreeBonusItem.h"
 #include "rewards/FreeBonusView.h"
 #include "rewards/FreeUpgradeView.h"
 #include "rewards/ObtainTipView.h"
+#include "rewards/OfflineView.h"
+#include "rewards/OfflineViewModel.h"
 #include "rewards/OpenBoxAnim.h"
 #include "rewards/OpenBoxBottomCard.h"
 #include "rewards/OpenBoxModels.h"
@@ -17,6 +21,7 @@
 #include "rewards/PendingRewardLedger.h"
 #include "rewards/SpinContent.h"
 #include "rewards/SpinView.h"
+#include "rewards/SuppliesSwitcherTabItem.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -36,6 +41,12 @@ void PayDroppedObtain(const GameUIUtils::ContextData& contextData) {
   if (model && model->pendingRewardId != 0) PendingRewardLedger::Instance().PayNow(model->pendingRewardId);
 }
 
+// A queued offline window closed away unshown still pays its absence.
+void PayDroppedOffline(const GameUIUtils::ContextData& contextData) {
+  auto model = std::dynamic_pointer_cast<OfflineViewModel>(contextData);
+  if (model && model->pendingRewardId != 0) PendingRewardLedger::Instance().PayNow(model->pendingRewardId);
+}
+
 }  // namespace
 
 void RegisterRewardComponentTypes() {
@@ -51,8 +62,13 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<FreeBonusView>("FreeBonusView");
   ComponentRegistry::Register<SpinView>("SpinView");
   ComponentRegistry::Register<SpinContent>("SpinContent");
+  ComponentRegistry::Register<FreeAirdropItem>("FreeAirdropItem");
+  ComponentRegistry::Register<DiamondAirdropItem>("DiamondAirdropItem");
+  ComponentRegistry::Register<SuppliesSwitcherTabItem>("SuppliesSwitcherTabItem");
+  ComponentRegistry::Register<OfflineView>("OfflineView");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_OpenBoxView, WriteBoxRecord);
+  GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_OfflineView, PayDroppedOffline);
 }

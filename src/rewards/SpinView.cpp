@@ -199,7 +199,7 @@ void SpinView::OnClickWatchAd() {
                                                 const std::string& placementId) {
     if (SpinView* view = self.Get()) view->HandleAdResult(result, network, name, placementId);
   };
-  AdLoadingModel::VideoStartAction onStart = [self](const std::string& platform, const std::string& placementId) {
+  VideoAdsManager::VideoPlayEvent onStart = [self](const std::string& platform, const std::string& placementId) {
     if (SpinView* view = self.Get()) view->OnVideoStart(platform, placementId);
   };
   VideoAdsManager& videos = VideoAdsManager::Instance();

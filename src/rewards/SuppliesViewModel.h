@@ -6,11 +6,17 @@
 #include "ui/BaseWindowContextData.h"
 
 // The opening record of the supplies window: whether it opens on its card
-// upgrade page, and where it was opened from (for its analytics).
+// upgrade page rather than its airdrop page, and where it was opened from
+// (for its analytics; empty when nobody said).
 class SuppliesViewModel : public BaseWindowContextData {
  public:
-  SuppliesViewModel(bool isUpgrade, std::string inType) : IsUpgrade(isUpgrade), InType(std::move(inType)) {}
+  SuppliesViewModel(bool isUpgrade, std::string inType) : isUpgrade(isUpgrade), inType(std::move(inType)) {}
 
-  bool IsUpgrade;
-  std::string InType;
+  bool IsAirdrop() const { return !isUpgrade; }
+  bool IsUpgrade() const { return isUpgrade; }
+  const std::string& InType() const { return inType; }
+
+ private:
+  bool isUpgrade;
+  std::string inType;
 };

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -297,17 +298,23 @@ TEST_F(HudButtonsTest, ASpeedUpShowsItsTimeLeftPlaysItsMusicAndRaisesTheSpeedBad
 }
 
 TEST_F(HudButtonsTest, TheSuppliesCountdownShowsMinutesAtARefreshThenSeconds) {
+  // Both free boxes were claimed; the daily claim was 86400 - 3725 s ago.
+  const std::int64_t now = clock->UtcMillis() / 1000;
+  NativeDataManager::Instance().SetAirdropSaveModelListStr(
+      R"([{"freeBoxIndex":0,"enabled":false,"lastGetRewardTime":)" + std::to_string(now - 86400 + 3725) +
+      R"(},{"freeBoxIndex":1,"enabled":false,"lastGetRewardTime":0}])");
   Start({8, true, true});
-  AirdropManager& airdrops = *InstanceManager::Instance().AirdropManager();
-  airdrops.SetFreeAirDropCountDownForTesting(3725);
+  GameStateManager::Instance().HasSyncTimeSuccess = true;
+  clock->SetUtcMillis(now * 1000);
+  host.Step();
   Send(NotifyConst::CMD_FREE_AIRDROP_REFRESH);
   EXPECT_EQ(LabelText("_CountDownLabel"), "01:02");
-  airdrops.SetFreeAirDropCountDownForTesting(3724);
   host.RunFor(1.1);
-  EXPECT_EQ(LabelText("_CountDownLabel"), "01:02:04");
+  EXPECT_THAT(LabelText("_CountDownLabel"), testing::MatchesRegex("01:02:0[45]")) << "seconds from the next read on";
 
-  airdrops.SetShowDailyButtonForTesting(true);
-  Send(NotifyConst::CMD_CLAIM_FREE_AIRDROP_BOX);
+  // At the deadline the free boxes come back and the button says so.
+  clock->AdvanceSeconds(3725.0);
+  host.RunFor(1.1);
   EXPECT_TRUE(Shown("_FreeLabel"));
   EXPECT_FALSE(Shown("_CountDownLabel"));
 }
@@ -393,6 +400,10 @@ class CardRowsTest : public HudButtonsTest {
     for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView); ++frame) host.Step();
     host.RunFor(0.5);
     ASSERT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_SuppliesView));
+    // The card page, when the window opened on its airdrops.
+    engine::GameObject* window = GameUIUtils::GetWindowObject(WindowID::WindowID_SuppliesView);
+    host.Tap(ScreenOf(window->transform().FindDeep("UpgradeBtn")->gameObject()));
+    host.Step(2);
   }
   static engine::GameObject& RowPart(int kind, const std::string& name) {
     engine::GameObject* window = GameUIUtils::GetWindowObject(WindowID::WindowID_SuppliesView);

@@ -223,20 +223,47 @@ void CheckUpgrades(CSVModelManager& tables, const std::string& where, std::int32
   EXPECT_EQ(tracks.size(), 11u) << where << ": track levels 0 to 10";
 }
 
+// The smallest amount a reward text can give: its single amount, or the
+// start of its range.
+int MinimumAmount(const std::string& rewardText) {
+  const std::vector<std::string_view> fields = foundation::SplitText(rewardText, ':');
+  if (fields.size() < 2) return 0;
+  const std::string_view amount = fields.size() >= 3 ? fields[2] : fields[1];
+  return std::stoi(std::string(foundation::SplitText(amount, '|').front()));
+}
+
+// Every id of a reward list names a group, and whatever row of it is rolled
+// gives at least 1 (the box window needs every reward it is handed).
 void CheckRewardGroups(CSVModelManager& tables, const std::string& where, const std::string& ids) {
-  std::set<std::int32_t> groups;
-  for (const auto& row : tables.MedalRewardInfoList()) groups.insert(row->rewardId);
+  std::map<std::int32_t, std::vector<std::shared_ptr<const RewardInfo>>> groups;
+  for (const auto& row : tables.MedalRewardInfoList()) groups[row->rewardId].push_back(row);
   for (std::string_view id : foundation::SplitText(ids, ';')) {
-    EXPECT_TRUE(groups.count(std::stoi(std::string(id))) != 0) << where << " reward id " << id;
+    const auto group = groups.find(std::stoi(std::string(id)));
+    ASSERT_TRUE(group != groups.end()) << where << " reward id " << id;
+    for (const auto& row : group->second) {
+      EXPECT_GE(MinimumAmount(row->rewardInfoStr), 1) << where << " reward id " << id << " row " << row->id;
+    }
   }
 }
 
 void CheckMedalSystem(CSVModelManager& tables, const std::string& where, std::int32_t top) {
   std::int32_t expectedId = 1;
+  std::map<std::int32_t, int> gloryRows;
   for (const auto& row : tables.MedalRewardInfoList()) {
     EXPECT_EQ(row->id, expectedId++) << where << ": reward row ids follow their position";
     EXPECT_GT(row->weight, 0) << where;
-    EXPECT_GE(foundation::SplitText(row->rewardInfoStr, ':').size(), 2u) << where;
+    const std::vector<std::string_view> fields = foundation::SplitText(row->rewardInfoStr, ':');
+    EXPECT_GE(fields.size(), 2u) << where;
+    if (fields.size() >= 3) {
+      const std::vector<std::string_view> range = foundation::SplitText(fields[2], '|');
+      if (range.size() == 2) {
+        EXPECT_LE(std::stoi(std::string(range[0])), std::stoi(std::string(range[1]))) << where;
+      }
+    }
+    if (fields.front() == "3") ++gloryRows[row->rewardId];
+  }
+  for (const auto& [group, rows] : gloryRows) {
+    EXPECT_EQ(rows, 1) << where << ": the badge a glory reward " << group << " shows is the one it pays";
   }
   ASSERT_EQ(tables.AirdropModelList().size(), 3u) << where;
   for (std::size_t i = 0; i < 3; ++i) {
