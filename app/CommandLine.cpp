@@ -95,6 +95,12 @@ const std::vector<OptionSpec>& Specs() {
          o.devScene = v;
          return std::string();
        }},
+      {"--editor-run", "", "play as in the development editor: every video is there and succeeds at once, and "
+                           "closing the plane shop shows no interstitial (builds with developer tools)",
+       [](AppOptions& o, const std::string&) {
+         o.editorRun = true;
+         return std::string();
+       }},
       {"--help", "", "show this text",
        [](AppOptions& o, const std::string&) {
          o.help = true;

@@ -25,6 +25,8 @@ struct AppOptions {
   std::optional<double> screenshotAt;
   std::string dataDir;
   bool demo = false;
+  // Ads answer as in the development editor (developer tools only).
+  bool editorRun = false;
   // A developer scene to start instead of the game (checked to be one).
   std::string devScene;
   bool help = false;

@@ -18,6 +18,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "foundation/GameEnvironment.h"
 #include "online/BackendSettings.h"
 #include "online/QoEventSettings.h"
 
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
     return UsageError("--demo needs a build with developer tools");
   if (!options.devScene.empty() && !engine::Application::DevToolsEnabled())
     return UsageError("--dev-scene needs a build with developer tools");
+  if (options.editorRun && !engine::Application::DevToolsEnabled())
+    return UsageError("--editor-run needs a build with developer tools");
+  GameEnvironment::SetEditorRun(options.editorRun);
   // Checked before either host starts, so both fail alike and at once.
   if (const std::string problem = app::CheckPaths(options); !problem.empty()) return UsageError(problem);
   if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);

@@ -28,6 +28,13 @@ function(add_sources_below target dir)
   target_sources(${target} PRIVATE ${_sources})
 endfunction()
 
+# Drops the target's sources whose path contains `fragment`.
+function(exclude_sources target fragment)
+  get_target_property(_sources ${target} SOURCES)
+  list(FILTER _sources EXCLUDE REGEX "${fragment}")
+  set_property(TARGET ${target} PROPERTY SOURCES ${_sources})
+endfunction()
+
 # A library whose folders hold no sources yet still needs one translation unit.
 function(ensure_sources target)
   get_target_property(_sources ${target} SOURCES)

@@ -4,47 +4,58 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "ads/AdDisplayConfig.h"
 #include "ads/AdResult.h"
 #include "foundation/Singleton.h"
 
-// The playable ads shown in the plane shop: how often they may play and how
-// often they did. The counts are kept in the account-wide save keys of the
-// place "shop".
+// Whether closing the plane shop shows an interstitial: the shop's display
+// configuration (the saved one, else the shipped default, replaced by a
+// changed remote one) against two counters kept in the account-wide save
+// data: the slots of the order used so far and the interstitials shown today.
+// Both go back to 0 at the first start of a day and with a changed
+// configuration, so the order starts over at its first entry.
 class PlayableAdManager : public Singleton<PlayableAdManager> {
  public:
-  // The shop placement's name.
+  // The shop placement's name and the slot entry that shows an interstitial.
   static constexpr const char* SHOP = "shop";
-  // (result, placement name)
-  using AdCallback = std::function<void(AdResult result, const std::string& name)>;
+  static constexpr const char* AD_TYPE_INTERSTITIAL = "interstitial";
+  // The place the interstitial is shown for, and what a close without one answers.
+  static constexpr const char* kShopPlace = "plane_shop";
+  static constexpr const char* kNoAd = "noad";
+  // The shipped configuration, used until one is saved.
+  static constexpr const char* kDefaultConfigAsset = "Config/default_play_order";
 
-  // Reads the shop's display configuration; until playable ads are wired in
-  // there is none to read and no playable ad is ever shown.
-  void Init() {}
+  // (result, placement id or kNoAd)
+  using OnPlayableItemPlayed = std::function<void(AdResult result, const std::string& name)>;
+  using AdCallback = OnPlayableItemPlayed;
+
+  // Reads the configuration in force at start; one that does not read leaves
+  // the shop without interstitials until a changed remote one arrives.
+  void Init();
+  // The remote "ads_display_config" text: only a changed "shop" member is
+  // saved, put in force and starts both counters over.
+  void RefreshConfig(const std::string& config);
+  // The shop's close. Without an interstitial it answers (AD_FAILED, "noad")
+  // before it returns; with one, the interstitial's result when it is gone.
+  void PlayShopPlayableItem(OnPlayableItemPlayed playCallback);
+
   // Both counters of the shop back to 0.
   void ResetDailyPlayableCount();
-
-  // The interstitial of the shop's close. Until playable ads are wired in it
-  // answers AD_FAILED (or the scripted result) on a later frame.
-  void PlayShopPlayableItem(AdCallback callback);
-  // Today's plays of the place ("playable_daily_count" + place).
+  // Interstitials shown today at the place.
   std::int32_t AdPlayableDailyCount(const std::string& place) const;
+  // Slots of the order used at the place (the position in the order).
+  std::int32_t AdPlayableIndex(const std::string& place) const;
+  void AddPlayableCount(const std::string& place);
 
-  // Keeps the remote "ads_display_config" JSON text for the shop placement
-  // to read when playable ads are wired in.
-  void RefreshConfig(const std::string& configText) { displayConfigText = configText; }
-  const std::string& DisplayConfigText() const { return displayConfigText; }
-
-  // Test seam: the answer of the next shop interstitials; how often one was asked for.
-  void SetShopResultForTesting(AdResult result) { scriptedResult = result; }
-  int ShopRequests() const { return shopRequests; }
+  const std::optional<AdDisplayConfig>& ShopDisplayConfig() const { return shopDisplayConfig; }
 
  private:
   friend class foundation::BasicSingleton<PlayableAdManager, foundation::GameSingletonFamily>;
   PlayableAdManager() = default;
 
-  std::string displayConfigText;
-  AdResult scriptedResult = AdResult::AD_FAILED;
-  int shopRequests = 0;
+  void AddPlayableDailyCount(const std::string& place);
+  static bool PassesLevelGate(const AdDisplayConfig& config);
+
+  std::optional<AdDisplayConfig> shopDisplayConfig;
 };

@@ -2,6 +2,7 @@
 
 #include "ads/KvRewardVideoManager.h"
 #include "ads/OrvoAdNetworkNames.h"
+#include "ads/BuilderTypeName.h"
 #include "ads/OrvoAdsTypeRegistry.h"
 #include "ads/OrvoVideoAdConfigConvert.h"
 #include "ads/OrvoVideoAdsConfig.h"
@@ -50,13 +51,8 @@ std::string VideoAdsManager::PlaceName(AdPlaceName place) {
 
 void VideoAdsManager::InitVideoBuilder() {
   OrvoVideoAdsHelper& facade = OrvoVideoAdsHelper::Instance();
-  // The builder's name within the game's own module first, then the plain name.
-  const std::string plain = OrvoAdsTypeRegistry::kVideoBuilderTypeName;
-  const std::string qualified = plain + ", game";
-  if (OrvoAdsTypeRegistry::IsRegistered(qualified)) {
-    facade.InitializeBuilder(qualified);
-  } else if (OrvoAdsTypeRegistry::IsRegistered(plain)) {
-    facade.InitializeBuilder(plain);
+  if (const auto name = RegisteredBuilderTypeName(OrvoAdsTypeRegistry::kVideoBuilderTypeName)) {
+    facade.InitializeBuilder(*name);
   }
   facade.SetVideoWillPlayHandler(
       [](OrvoVideoAdType platform, const std::string& placementId, const std::optional<std::string>& error) {

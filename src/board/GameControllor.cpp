@@ -3,6 +3,9 @@
 #include "board/GameManager.h"
 #include "board/InitState.h"
 #include "devtools/ExceptionHandler.h"
+#ifdef GAME_DEV_TOOLS
+#include "devtools/tools/DebuggerWindow.h"
+#endif
 #include "engine/core/Runtime.h"
 #include "engine/routine/MainThread.h"
 #include "foundation/clock/GameTimeManager.h"
@@ -39,6 +42,10 @@ void GameControllor::Awake() {
   AttachService<LocalNotificationManager>("LocalNotificationManager", true);
   AttachService<WeakGuideManager>("WeakGuideManager", true);
   AttachService<DeviceInputManager>("DeviceInputManager", true);
+#ifdef GAME_DEV_TOOLS
+  // The log console of developer builds.
+  AttachService<DebuggerWindow>("DebuggerWindow", true);
+#endif
 }
 
 void GameControllor::SetParent(engine::GameObject& child) {

@@ -219,7 +219,7 @@ void GameManager::SignUpCallBack(const OrvoNetwork::LoginAPOutput& output) {
   StartRoutine(TrackArponStatus());
   const RemoteDataManager& remote = RemoteDataManager::Instance();
   VideoAdsManager::Instance().StartVideo(remote.AdsConfig);
-  InterstitialAdManager::Instance().StartInterstitial(remote.InterstitialAdsConfig.value_or(""));
+  InterstitialAdManager::Instance().StartInterstitial(remote.InterstitialAdsConfig);
   PurchaseDataManager::Instance().InitPurchase();
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_SIGNUP_FINISH);
 }

@@ -1,5 +1,9 @@
 #include "board/GameScenes.h"
 
+#ifdef GAME_DEV_TOOLS
+#include "devtools/tools/DevToolsComponentTypes.h"
+#endif
+
 #include "ads/AdsComponentTypes.h"
 #include "board/BoardComponentTypes.h"
 #include "board/GameControllor.h"
@@ -21,6 +25,7 @@
 #include "quests/QuestComponentTypes.h"
 #include "rewards/RewardComponentTypes.h"
 #include "social/SocialComponentTypes.h"
+#include "store/StoreComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/SettingComponentTypes.h"
 #include "ui/SoundManager.h"
@@ -71,6 +76,10 @@ void GameScenes::RegisterComponentTypes() {
   RegisterRewardComponentTypes();
   RegisterQuestComponentTypes();
   RegisterAdsComponentTypes();
+  RegisterStoreComponentTypes();
+#ifdef GAME_DEV_TOOLS
+  RegisterDevToolsComponentTypes();
+#endif
   engine::ComponentRegistry::Register<MainView>("MainView");
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Where the game runs. The desktop build is a device: behaviour that only a
-// device shows (interstitials at a window's close) runs. An editor run skips
-// it; nothing turns it on yet, so it is false.
+// device shows (interstitials at the plane shop's close) runs. An editor run
+// skips it and answers every rewarded video with an instant success; a build
+// with developer tools turns it on with --editor-run.
 class GameEnvironment {
  public:
   static bool IsEditorRun() { return editorRun; }

@@ -61,9 +61,7 @@ void SocialUi::ShowToastOnce(const char* text) {
 
 bool SocialUi::Reposition(engine::LayoutGroup* table) {
   if (table == nullptr) return true;
-  const engine::Transform& at = table->transform();
-  const engine::Vec2 unit = at.TransformPoint({1.0f, 1.0f}) - at.TransformPoint({0.0f, 0.0f});
-  if (unit.x <= 1e-7f || unit.y <= 1e-7f) return false;
+  if (!HasUsableScale(table->transform())) return false;
   table->Reposition();
   return true;
 }
@@ -71,4 +69,14 @@ bool SocialUi::Reposition(engine::LayoutGroup* table) {
 void SocialUi::ShowPopUpBackground(engine::GameObject* mask) {
   if (mask == nullptr) return;
   if (auto* texture = mask->GetComponent<engine::TextureWidget>()) ResourcePool::Instance().SetBgTexture(*texture);
+}
+
+bool SocialUi::HasUsableScale(const engine::Transform& at) {
+  const engine::Vec2 unit = at.TransformPoint({1.0f, 1.0f}) - at.TransformPoint({0.0f, 0.0f});
+  return unit.x > 1e-7f && unit.y > 1e-7f;
+}
+
+engine::Routine SocialUi::CloseAtNextFrame(Varkel::WindowID id) {
+  co_await engine::NextFrame{};
+  GameUIUtils::OnCloseWindow(id);
 }

@@ -13,7 +13,7 @@ using app::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
   const auto line = ParseCommandLine({"--headless", "--seconds", "12.5", "--screenshot", "out.png", "--at", "3",
-                                      "--data-dir", "saves", "--demo"});
+                                      "--data-dir", "saves", "--demo", "--editor-run"});
   ASSERT_TRUE(line.Ok()) << line.error;
   EXPECT_TRUE(line.options.headless);
   EXPECT_EQ(line.options.seconds, 12.5);
@@ -21,6 +21,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.options.screenshotAt, 3.0);
   EXPECT_EQ(line.options.dataDir, "saves");
   EXPECT_TRUE(line.options.demo);
+  EXPECT_TRUE(line.options.editorRun);
 }
 
 TEST(CommandLine, ABackendOnThisMachineOrNoNetworkAtAll) {

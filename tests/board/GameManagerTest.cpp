@@ -251,6 +251,7 @@ TEST_F(GameManagerTest, ASuccessfulSignInAppliesTheAnswerStartsTheAdsAndAnnounce
   const auto& video = OrvoVideoAdsHelper::Instance().ConfigModel();
   ASSERT_TRUE(video.has_value()) << "the videos start with the answer's configuration";
   EXPECT_EQ(video->placementModels->at(0).placementIdModels.at(0).placementId, "v1");
+  EXPECT_TRUE(OrvoInterstitialHelper::Instance().ConfigModel().has_value());
 }
 
 TEST_F(GameManagerTest, TheApronReportComesEvery300SecondsAfterASuccessfulSignIn) {

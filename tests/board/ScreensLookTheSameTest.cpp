@@ -9,6 +9,7 @@
 #include "BoardViewFixture.h"
 #include "devtools/DemoScene.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/Texture.h"
 #include "support/Fixtures.h"
@@ -100,6 +101,8 @@ class ScreensLookTheSame : public BoardViewFixture {
     for (int cell = 0; cell < 16; ++cell) planes.push_back({1 + cell % 12, cell, cell < 10});
     SavePlanes(planes);
     StartGame();
+    // The pictures are the game's own; a developer build's log console stays out.
+    if (engine::GameObject* console = engine::GameObject::Find("DebuggerWindow")) console->SetActive(false);
   }
   std::shared_ptr<const engine::Texture> Frame() {
     renderer.Render(host.runtime());

@@ -215,7 +215,7 @@ TEST_F(RemoteConfigTest, EachAnswerAppliesWhatItCarriesAndAlwaysAnnouncesTheConf
               R"("bonus_config":{"new_vip_bonus":{"vip":{"plane_speed":150}}})"),
        [&] {
          EXPECT_EQ(remote.InterstitialAdsConfig, R"({"a":[1,2]})");
-         EXPECT_EQ(PlayableAdManager::Instance().DisplayConfigText(), R"({"shop":{"x":1}})");
+         EXPECT_EQ(saved.GetPlayableConfig(PlayableAdManager::SHOP), R"({"x":1})") << "the shop's part is kept";
          EXPECT_EQ(saved.IapConfig(), R"({"ids":["d1"]})");
          EXPECT_EQ(saved.ShareContent(), R"("hi")");
          EXPECT_EQ(saved.OfflineNotifyInternal(), 4);

@@ -6,6 +6,7 @@
 
 #include "PlaneShopFixture.h"
 #include "ads/PlayableAdManager.h"
+#include "support/ScriptedInterstitialAds.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "engine/ui/Button.h"
@@ -48,6 +49,16 @@ class PlaneShopTest : public PlaneShopFixture {
       return report == "MSDoDailyBuyPlaneInShopTask()" || report == "MSDoGetVideoPlaneTask()";
     }));
   }
+  // Every close of the shop has an interstitial slot, from the first plane
+  // level on, and the network has one ready.
+  void InterstitialAtEveryClose() {
+    CommonDataManager::Instance().SetPlayableConfig(
+        PlayableAdManager::SHOP, R"({"display_order": "interstitial", "playLimit": 10, "start_level": "0,0,0,0"})");
+    PlayableAdManager::Instance().Init();
+    interstitials.emplace();
+    interstitials->Fill();
+  }
+  std::optional<testing_support::ScriptedInterstitialAds> interstitials;
   int closeNotes = 0;
   void CountCloses() {
     Varkel::NotificationController::Instance().RegisterNotify(
@@ -197,6 +208,7 @@ TEST_F(PlaneShopTest, AFullApronRefusesTheBuyWithAToast) {
 
 TEST_F(PlaneShopTest, ClosingHidesTheShopAsksForTheInterstitialAndTellsOnce) {
   StartGame();
+  InterstitialAtEveryClose();
   CountCloses();
   OpenShop();
   PlaneShopView* shop = Shop();
@@ -205,7 +217,7 @@ TEST_F(PlaneShopTest, ClosingHidesTheShopAsksForTheInterstitialAndTellsOnce) {
   EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_PlaneShopView));
   EXPECT_EQ(Shop(), shop) << "hidden, not destroyed";
   EXPECT_EQ(closeNotes, 1);
-  EXPECT_EQ(PlayableAdManager::Instance().ShopRequests(), 1);
+  EXPECT_EQ(interstitials->Shows(), 1);
 }
 
 // Each case boots its own game: a process boots the game once.
@@ -219,16 +231,19 @@ TEST_P(PlaneShopCloseTest, VipAndNoAdsPlayersCloseWithoutAnInterstitial) {
   } else {
     CommonDataManager::Instance().SetNOAds(true);
   }
+  InterstitialAtEveryClose();
   OpenShop();
   TapObject(Shop()->GetObject("_Backwards"));
   host.RunFor(0.5);
-  EXPECT_EQ(PlayableAdManager::Instance().ShopRequests(), 0);
+  EXPECT_EQ(interstitials->Shows(), 0);
+  EXPECT_EQ(PlayableAdManager::Instance().AdPlayableIndex(PlayableAdManager::SHOP), 0) << "the placement is not asked";
   EXPECT_EQ(closeNotes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(VipOrNoAds, PlaneShopCloseTest, testing::Bool());
 
-// (random-plane ads saved, shop plays today, offered) with the count 3 listed.
+// (random-plane ads saved, shop interstitials today with this one, offered)
+// with the count 3 listed.
 using RemoveAdsCase = std::tuple<const char*, int, bool>;
 class PlaneShopRemoveAdsTest : public PlaneShopTest, public testing::WithParamInterface<RemoveAdsCase> {};
 
@@ -238,8 +253,8 @@ TEST_P(PlaneShopRemoveAdsTest, ASuccessfulInterstitialOffersTheRemovalOfAdsAtThe
   StartGame();
   GameStateManager::Instance().AddNoAdTimeItem(3);
   CustomPlayerPrefs::Instance().Save("random_plane_ads", saved, true, true);
-  CommonDataManager::Instance().SetPlayableDailyCount(PlayableAdManager::SHOP, plays);
-  PlayableAdManager::Instance().SetShopResultForTesting(AdResult::AD_SUCCESS);
+  InterstitialAtEveryClose();
+  CommonDataManager::Instance().SetPlayableDailyCount(PlayableAdManager::SHOP, plays - 1);
   OpenShop();
   TapObject(Shop()->GetObject("_Backwards"));
   host.RunFor(0.5);

@@ -28,6 +28,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiModule.h"
 
+#ifdef GAME_DEV_TOOLS
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiRenderer.h"
+#include "engine/gui/ImmediateGui.h"
+#endif
+
 namespace engine {
 namespace {
 constexpr int kTargetWidth = 1080;
@@ -108,16 +114,35 @@ struct SdlHost::Impl {
     // rare and small).
     const bool message = messages && messages->Showing();
     const bool screen = screens && screens->Showing();
-    if (!scene->NeedsDraw(runtime) && !redraw && !message && !screen) return;
+    const bool tools = DevToolsShowing(runtime);
+    if (!scene->NeedsDraw(runtime) && !redraw && !message && !screen && !tools) return;
     redraw = false;
     SDL_SetRenderTarget(renderer, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     scene->DrawLetterboxed(runtime, w, h);
+    DrawDevTools(runtime, DrawView::Letterbox(w, h));
     if (screen) screens->Draw();
     if (message) messages->Draw();
     SDL_RenderPresent(renderer);
   }
+
+  // The developer tools' windows (developer builds), drawn every frame
+  // while there are any.
+#ifdef GAME_DEV_TOOLS
+  std::unique_ptr<gui::GuiRenderer> tools;
+  static bool DevToolsShowing(Runtime& runtime) {
+    const gui::ImmediateGui* gui = runtime.GetSystem<gui::ImmediateGui>();
+    return gui != nullptr && !gui->LastFrame().Empty();
+  }
+  void DrawDevTools(Runtime& runtime, const DrawView& view) {
+    if (!tools) tools = std::make_unique<gui::GuiRenderer>(renderer);
+    tools->Draw(runtime.GetSystem<gui::ImmediateGui>(), view);
+  }
+#else
+  static bool DevToolsShowing(Runtime&) { return false; }
+  void DrawDevTools(Runtime&, const DrawView&) {}
+#endif
 
   // The full-size target lives only for the frame it is drawn for.
   void Capture(Runtime& runtime, const std::string& file) {
@@ -130,6 +155,7 @@ struct SdlHost::Impl {
     SDL_SetRenderTarget(renderer, target);
     ClearToBackdrop(renderer);
     scene->Draw(runtime);
+    DrawDevTools(runtime, DrawView{});
     SaveTarget(file);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_DestroyTexture(target);
@@ -168,6 +194,10 @@ SdlHost::~SdlHost() {
   impl_->messages.reset();
   impl_->screens.reset();
   SystemScreens::Clear();
+#ifdef GAME_DEV_TOOLS
+  impl_->tools.reset();
+  gui::UseClipboard(nullptr, nullptr);
+#endif
   impl_->scene.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -211,6 +241,16 @@ bool SdlHost::Open() {
     messages->Push(message, std::move(onClosed));
   });
   SDL_StartTextInput();
+#ifdef GAME_DEV_TOOLS
+  // The developer tools copy to the desktop's clipboard.
+  gui::UseClipboard([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                    [] {
+                      char* text = SDL_GetClipboardText();
+                      std::string copy = text != nullptr ? text : "";
+                      SDL_free(text);
+                      return copy;
+                    });
+#endif
   // Without a sound device the game runs silent on the recording backend.
   if (auto mixer = std::make_shared<MixerAudioBackend>(); mixer->Open()) Audio::UseBackend(mixer);
   std::signal(SIGTERM, OnTerminate);
@@ -262,27 +302,31 @@ int SdlHost::Run() {
             id == SDL_WINDOWEVENT_SHOWN || id == SDL_WINDOWEVENT_MAXIMIZED) {
           impl_->redraw = true;
         }
+        // A system screen has paused the game already: a minimise under it
+        // sends no second pause, and the restore does not resume the game.
+        const bool screenUp = impl_->screens->Showing();
         if ((id == SDL_WINDOWEVENT_MINIMIZED || id == SDL_WINDOWEVENT_HIDDEN) && !minimised) {
           minimised = true;
-          runtime_->Pause();
+          if (!screenUp) runtime_->Pause();
         } else if ((id == SDL_WINDOWEVENT_RESTORED || id == SDL_WINDOWEVENT_SHOWN) && minimised) {
           minimised = false;
           const Uint64 now = SDL_GetPerformanceCounter();
           runtime_->AdvanceRealtime(static_cast<double>(now - last) / static_cast<double>(frequency));
           last = now;
-          runtime_->Resume();
+          if (!screenUp) runtime_->Resume();
         }
       } else if (impl_->messages->HandleEvent(event)) {
         impl_->redraw = true;  // a closed message leaves the game to show
       } else if (std::optional<std::string> closed; impl_->screens->HandleEvent(event, closed)) {
         if (closed) {
-          // The game slept under the screen: realtime went on, game time
-          // did not.
+          // The game slept under the screen: realtime went on (counted while
+          // it was up), game time did not.
+          const Uint64 now = SDL_GetPerformanceCounter();
+          runtime_->AdvanceRealtime(static_cast<double>(now - last) / static_cast<double>(frequency));
+          last = now;
+          impl_->screens->Step(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
           SystemScreen screen = impl_->screens->TakeClosed();
           SystemScreens::SetShowing(nullptr);
-          const Uint64 now = SDL_GetPerformanceCounter();
-          runtime_->AdvanceRealtime(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
-          last = now;
           if (screen.onClosed) screen.onClosed(*closed);
           runtime_->Resume();
           impl_->redraw = true;
@@ -303,9 +347,17 @@ int SdlHost::Run() {
       impl_->screens->Open(*SystemScreens::TakeNext());
       SystemScreens::SetShowing(impl_->screens->Screen());
       impl_->screenOpenedAt = SDL_GetPerformanceCounter();
+      // The frame that asked for it counted its own time already.
+      last = impl_->screenOpenedAt;
       runtime_->Pause();
+      impl_->screens->Step(0.0);
     }
     if (impl_->screens->Showing()) {
+      // Realtime goes on under the screen, and the screen times itself.
+      const Uint64 now = SDL_GetPerformanceCounter();
+      runtime_->AdvanceRealtime(static_cast<double>(now - last) / static_cast<double>(frequency));
+      last = now;
+      impl_->screens->Step(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
       impl_->Present(*runtime_, std::string());
       SDL_WaitEventTimeout(nullptr, 16);
       continue;

@@ -1,5 +1,11 @@
 #include "engine/render/OffscreenRenderer.h"
 
+#ifdef GAME_DEV_TOOLS
+#include "engine/gui/GuiRenderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/gui/ImmediateGui.h"
+#endif
+
 #include <SDL.h>
 
 #include <fstream>
@@ -40,9 +46,15 @@ OffscreenRenderer::OffscreenRenderer(int w, int h)
     return;
   }
   scene_ = std::make_unique<SceneRenderer>(renderer_);
+#ifdef GAME_DEV_TOOLS
+  gui_ = std::make_unique<gui::GuiRenderer>(renderer_);
+#endif
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
+#ifdef GAME_DEV_TOOLS
+  gui_.reset();
+#endif
   scene_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -56,6 +68,11 @@ void OffscreenRenderer::Render(const Runtime& runtime) {
     ClearToBackdrop(renderer_);
     scene_->Draw(runtime);
   }
+#ifdef GAME_DEV_TOOLS
+  // The developer tools' windows sit over the game.
+  gui_->Draw(runtime.GetSystem<gui::ImmediateGui>(),
+             letterboxed_ ? DrawView::Letterbox(surface_->w, surface_->h) : DrawView{});
+#endif
   // A system screen on show covers the game, as on the device.
   if (const SystemScreen* screen = SystemScreens::Showing()) {
     SystemScreenOverlay overlay(renderer_);

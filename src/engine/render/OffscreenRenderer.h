@@ -12,6 +12,9 @@ namespace engine {
 class Runtime;
 class SceneRenderer;
 class Texture;
+namespace gui {
+class GuiRenderer;
+}
 
 // Draws frames without a display: SDL's software renderer on a surface of the
 // target's size, or of another size with the target letterboxed into it as a
@@ -39,6 +42,9 @@ class OffscreenRenderer {
   bool letterboxed_ = false;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
+#ifdef GAME_DEV_TOOLS
+  std::unique_ptr<gui::GuiRenderer> gui_;
+#endif
 };
 
 // The colour under everything (the sky behind the airfield), over the whole

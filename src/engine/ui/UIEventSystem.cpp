@@ -1,5 +1,9 @@
 #include "engine/ui/UIEventSystem.h"
 
+#ifdef GAME_DEV_TOOLS
+#include "engine/gui/ImmediateGui.h"
+#endif
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -114,6 +118,10 @@ void UIEventSystem::Down(Vec2 screen) {
   pointer_.pressScreen = screen;
   pointer_.screenDelta = {};
   pointer_.worldDelta = {};
+#ifdef GAME_DEV_TOOLS
+  // A press on a developer tool's window is the tool's alone.
+  if (const gui::ImmediateGui* gui = gui::ImmediateGui::Current(); gui && gui->CapturesPointer(screen)) return;
+#endif
   GameObject* hit = ObjectAt(screen);
   if (!hit) return;
   pressed_ = hit;

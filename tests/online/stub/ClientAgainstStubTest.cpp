@@ -232,7 +232,8 @@ TEST_F(ClientAgainstStubTest, TheStubsConfigurationReachesEveryOwner) {
   ASSERT_TRUE(remote.AdsConfig.has_value());
   EXPECT_TRUE(engine::JsonText::Parse(*remote.AdsConfig).contains("placement_config"));
   ASSERT_TRUE(remote.InterstitialAdsConfig.has_value());
-  EXPECT_FALSE(PlayableAdManager::Instance().DisplayConfigText().empty());
+  ASSERT_TRUE(PlayableAdManager::Instance().ShopDisplayConfig().has_value());
+  EXPECT_EQ(PlayableAdManager::Instance().ShopDisplayConfig()->playLimit, 8);
   EXPECT_EQ(PurchaseDataManager::Instance().VipBonusModel().DailyRewardDiamond, 10);
   EXPECT_FALSE(saved.FreeDiamondBonusStr().empty());
   EXPECT_FALSE(saved.ShareContent().empty());

@@ -1,0 +1,44 @@
+#include "devtools/tools/OnScreenDebugText.h"
+
+#include "devtools/DebugManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/gui/Gui.h"
+
+namespace {
+
+OnScreenDebugText* Find() {
+  engine::GameObject* object = engine::GameObject::Find(OnScreenDebugText::kObjectName);
+  return object != nullptr ? object->GetComponent<OnScreenDebugText>() : nullptr;
+}
+
+}  // namespace
+
+void OnScreenDebugText::Log(const std::string& line) {
+  if (!DebugManager::Instance().WidgetLogDebug()) return;
+  OnScreenDebugText* strip = Find();
+  if (strip == nullptr) {
+    engine::GameObject* object = engine::GameObject::Create(kObjectName);
+    engine::DontDestroyOnLoad(*object);
+    strip = object->AddComponent<OnScreenDebugText>();
+  }
+  strip->lines.push_back(line);
+  while (strip->lines.size() > kMaxLines) strip->lines.pop_front();
+}
+
+std::deque<std::string> OnScreenDebugText::Lines() {
+  const OnScreenDebugText* strip = Find();
+  return strip != nullptr ? strip->lines : std::deque<std::string>{};
+}
+
+void OnScreenDebugText::OnGUI() {
+  if (!DebugManager::Instance().WidgetLogDebug() || lines.empty()) return;
+  engine::gui::Window(
+      1, {120.0f, 10.0f, 950.0f, 320.0f},
+      [this](int) {
+        const engine::Vec2 none{};
+        engine::gui::BeginScrollView(none, 0.0f, false);
+        for (const std::string& line : lines) engine::gui::Label(line);
+        engine::gui::EndScrollView(true);
+      },
+      "<b>debug text</b>", false);
+}
