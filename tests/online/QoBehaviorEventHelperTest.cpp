@@ -31,6 +31,7 @@
 #include "store/PurchaseReleaseManager.h"
 #include "support/BehaviorRecords.h"
 #include "support/ScriptedVideoAds.h"
+#include "support/TutorialDone.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ constexpr const char* kCards = R"({"offline_earnings":{"card_level":0,"card_enou
 class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
  protected:
   void SetUp() override {
+    // First operations are reported once the opening tutorial is over.
+    testing_support::MarkTutorialDone();
     // The device clock stands still unless a video moves it on.
     engine::DeviceClock::Install(std::make_shared<engine::FakeDeviceClock>(engine::DeviceClock::Current().UtcMillis()));
     // A video of 12 s has just played.

@@ -182,6 +182,11 @@ void CheckUserLevels(CSVModelManager& tables, const std::string& where) {
     }
   }
   EXPECT_TRUE(roomForTen) << where << ": some level must allow ten planes in flight";
+  // The speed-up lesson (user level 3) has a new player buy speed-up time for
+  // 3 diamonds; only the level-ups before it can have given them.
+  int diamondsByTheLesson = 0;
+  for (std::size_t i = 1; i < 3 && i < levels.size(); ++i) diamondsByTheLesson += levels[i]->RewardDiamondNum;
+  EXPECT_GE(diamondsByTheLesson, 3) << where << ": the level-ups up to user level 3 grant the speed-up lesson's diamonds";
 }
 
 void CheckUpgrades(CSVModelManager& tables, const std::string& where, std::int32_t top) {
