@@ -2,6 +2,7 @@
 
 #include "engine/resource/ComponentRegistry.h"
 #include "social/BoxListView.h"
+#include "social/CaptainInfoView.h"
 #include "social/ClubContent.h"
 #include "social/ClubInfoView.h"
 #include "social/ClubItem.h"
@@ -38,6 +39,7 @@ void RegisterSocialComponentTypes() {
   ComponentRegistry::Register<RankConfirmView>("RankConfirmView");
   ComponentRegistry::Register<RankContactUsView>("RankContactUsView");
   ComponentRegistry::Register<RankView>("RankView");
+  ComponentRegistry::Register<CaptainInfoView>("CaptainInfoView");
   ComponentRegistry::Register<RankItem>("RankItem");
   ComponentRegistry::Register<FriendsRankItem>("FriendsRankItem");
   ComponentRegistry::Register<EventSceneButton>("EventSceneButton");

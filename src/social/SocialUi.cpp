@@ -9,6 +9,8 @@
 #include "engine/ui/Widget.h"
 #include "foundation/resource/ResourcePool.h"
 #include "ui/GameUIUtils.h"
+#include "ui/LanguageStrUtil.h"
+#include "ui/UILocalize.h"
 #include "ui/ToastModel.h"
 
 engine::GameObject* SocialUi::FindObject(const engine::Transform& root, std::string_view name) {
@@ -79,4 +81,11 @@ bool SocialUi::HasUsableScale(const engine::Transform& at) {
 engine::Routine SocialUi::CloseAtNextFrame(Varkel::WindowID id) {
   co_await engine::NextFrame{};
   GameUIUtils::OnCloseWindow(id);
+}
+
+void SocialUi::SetPatternText(engine::GameObject* object, const std::string& value) {
+  auto* label = object != nullptr ? object->GetComponent<engine::Label>() : nullptr;
+  if (label == nullptr) return;
+  if (auto* localize = object->GetComponent<UILocalize>()) localize->SetEnabled(false);
+  LanguageStrUtil::SetText(*label, value);
 }

@@ -32,6 +32,9 @@ class SocialUi {
   // Shows `text` on the label of `object`; other players' texts come with
   // markup off, so a name cannot colour or link the label.
   static void SetText(engine::GameObject* object, const std::string& text, bool plain = false);
+  // Puts `value` at the "#" of the label's localised text; the label's own
+  // localiser is switched off, or it would put the bare text back.
+  static void SetPatternText(engine::GameObject* object, const std::string& value);
   static void SetEffectColor(engine::GameObject* object, engine::Color color);
   static void SetColor(engine::GameObject* object, engine::Color color);
   static void SetActive(engine::GameObject* object, bool active);

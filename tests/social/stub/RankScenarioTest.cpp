@@ -88,6 +88,9 @@ TEST_F(RankScenarioTest, TheBoardButtonOpensTheIntroThenTheStubsBoardAndARowAsks
       << "the answer closes it";
   ASSERT_TRUE(item->PlayerInfo().has_value());
   EXPECT_EQ(item->PlayerInfo()->UserId, item->UserId()) << "the player of that row";
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_CaptainInfoView)) << "the player's captain card";
+  host.RunFor(0.5);
+  Shot("scenario_captain_card");
 }
 
 }  // namespace
