@@ -50,6 +50,7 @@ class FreeBonusGameTest : public MainScreenFixture {
                   WindowID::WindowID_UnlockedTipView, WindowID::WindowID_LevelUpView});
     StartGame([guideShown] { CommonDataManager::Instance().SetIsFreeBonusGuideShowed(guideShown); });
     videos.emplace();
+    MSTaskManager::Instance().RecordReportsForTesting();
     UserDataManager& planes = *InstanceManager::Instance().UserDataManager();
     if (maxPlaneLevel > planes.MaxPlaneLevel()) planes.SetPlaneLevel(maxPlaneLevel);
     // The new plane's announcement would lie over the flying bonus.
@@ -91,7 +92,8 @@ class FreeBonusGameTest : public MainScreenFixture {
   }
   static int RewardReports(const std::string& report) {
     int count = 0;
-    for (const std::string& seen : MSTaskManager::Instance().RewardReports()) count += seen == report ? 1 : 0;
+    const std::vector<std::string> seenReports = MSTaskManager::Instance().RecordedReports();
+    for (const std::string& seen : seenReports) count += seen == report ? 1 : 0;
     return count;
   }
   // SKYPORT_OFFER_SHOTS=<dir> keeps a picture of the screen.

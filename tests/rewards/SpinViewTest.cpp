@@ -50,6 +50,7 @@ class SpinViewTest : public MainScreenFixture {
     PlainWindows({WindowID::WindowID_DiamondShopView, WindowID::WindowID_AdLoadingView});
     StartGame(afterBoot);
     videos.emplace();
+    MSTaskManager::Instance().RecordReportsForTesting();
     if (videoReady) videos->Fill();
     GameUIUtils::OnShowWindow(kWheel);
     host.RunFor(0.5);
@@ -152,7 +153,7 @@ TEST_F(SpinViewTest, ADiamondSpinTurnsSixTurnsBackwardsOntoTheDrawnSectorAndShow
   const std::string kinds[] = {"", "obtain_clock", "obtain_spin", "obtain_diamond", "obtain_spin", "obtain_clock",
                                "obtain_spin"};
   EXPECT_EQ(RewardWindowKind(), kinds[won.id]);
-  const auto& reports = MSTaskManager::Instance().RewardReports();
+  const std::vector<std::string> reports = MSTaskManager::Instance().RecordedReports();
   EXPECT_EQ(std::count(reports.begin(), reports.end(), "MSDoGetSpinRewardTask()"), 1);
 }
 
