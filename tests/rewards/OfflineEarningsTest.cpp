@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "quests/GuideManager_S.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "rewards/OfflineViewModel.h"
 #include "rewards/PendingRewardLedger.h"
@@ -85,6 +86,26 @@ TEST_F(OfflineReturnTest, TheWindowOpensTwoSecondsAfterTheReturn) {
   EXPECT_EQ(View()->Times(), 2.0);
 }
 
+TEST_F(OfflineReturnTest, TheLastSessionsAbsenceOpensTheWindowAtTheStart) {
+  StartOnBoard(true, 3600);
+  host.RunFor(2.5);
+  ASSERT_TRUE(OfflineWindowShown());
+  EXPECT_NEAR(View()->TimeInterval(), 3600, 30);
+}
+
+TEST_F(OfflineReturnTest, APauseBeforeTheFirstCheckKeepsTheLastSessionsLeaveTime) {
+  // The window of the desktop build is hidden and shown while it opens: that
+  // pause comes before the return check has measured the last absence.
+  SeedBoard(true, 3600);
+  Boot();
+  host.Step(3);
+  host.Pause();
+  host.Resume();
+  for (int frame = 0; frame < 600 && !OfflineWindowShown(); ++frame) host.Step();
+  ASSERT_TRUE(OfflineWindowShown());
+  EXPECT_GT(View()->TimeInterval(), 3000);
+}
+
 TEST_F(OfflineReturnTest, AClockMovedBackDropsTheLeaveTime) {
   StartOnBoard();
   NativeDataManager::Instance().SetUserLeaveGameTime(
@@ -116,6 +137,19 @@ TEST_F(OfflineReturnTest, AVideoMarkIsConsumedAlsoWhenNoPlaneFlies) {
   AwayFor(600);
   EXPECT_FALSE(GameStateManager::Instance().IsInAd);
   EXPECT_FALSE(LeaveTime().empty());
+}
+
+TEST_F(OfflineReturnTest, BeforeTheOpeningTutorialEndsNothingIsPaidAndTheLeaveTimeStays) {
+  StartOnBoard();
+  GuideManager_S::Instance().SetHadShowInitGuideView(false);
+  GameStateManager::Instance().IsInAd = true;
+  const double before = CoinsNow();
+  AwayFor(600);
+  EXPECT_FALSE(OfflineWindowShown());
+  EXPECT_FALSE(LeaveTime().empty());
+  EXPECT_FALSE(GameStateManager::Instance().IsInAd) << "the return consumes a video's mark all the same";
+  EXPECT_LT(CoinsNow() - before, OfflineCoins(60)) << "laps only";
+  GuideManager_S::Instance().SetHadShowInitGuideView(true);
 }
 
 TEST_F(OfflineReturnTest, ATriggerDuringACheckIsDropped) {
