@@ -45,6 +45,7 @@ class SpeedUpViewTest : public MainScreenFixture {
   void Open() {
     PlainWindows({WindowID::WindowID_DiamondShopView, WindowID::WindowID_CutScenesView,
                   WindowID::WindowID_AdLoadingView});
+    MSTaskManager::Instance().RecordReportsForTesting();
     StartGame();
     GameUIUtils::OnShowWindow(kSpeedUp);
     host.RunFor(0.5);
@@ -80,7 +81,7 @@ class SpeedUpViewTest : public MainScreenFixture {
     return chest->ActiveInHierarchy() && chest->GetComponent<engine::Collider>()->Enabled();
   }
   static int SpeedUpTasks() {
-    const auto& reports = MSTaskManager::Instance().ShopReports();
+    const auto reports = MSTaskManager::Instance().RecordedReports();
     return static_cast<int>(std::count(reports.begin(), reports.end(), "MSDoGetSpeedUpTask()"));
   }
 

@@ -492,9 +492,11 @@ def ms_task_table(eco):
         add(task_id, 2, 3, max(1, level - 4), "Rolling in money", "TotalEarnings",
             "%d#%d" % goal, 4, "2")
         task_id += 1
+    # Each chain has a block of ids of its own: a chain's links are found by
+    # id + 1, so two chains must never share an id.
     for subtype, name, info in ((4, "Cash Cow", "TrackCard"), (5, "Bargain expert", "DiscountCard"),
                                 (6, "Intelligent Plane", "OfflineCard")):
-        task_id = subtype * 1000 + 1
+        task_id = (subtype + 1) * 1000 + 1
         for card_level in range(1, 11):
             add(task_id, 2, subtype, 1, name, info, card_level, 6, "22")
             task_id += 1
