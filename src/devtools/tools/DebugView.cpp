@@ -6,6 +6,7 @@
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
 #include "devtools/DebugManager.h"
+#include "engine/core/Transform.h"
 #include "engine/text/NumberParse.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -64,6 +65,11 @@ void DebugView::InitWindow(std::shared_ptr<BaseWindowContextData>) {
   if (engine::GameObject* label = GetObject("_VibrateTimeValue")) _VibrateTimeValue = label->GetComponent<engine::Label>();
   if (engine::GameObject* input = GetObject("_PlaneLevelSetInput")) {
     _PlaneLevelSetInput = input->GetComponent<engine::InputField>();
+    // The field shows what is typed (and its hint) through its label.
+    engine::Transform* shown = input->transform().Find("Label");
+    if (_PlaneLevelSetInput && shown != nullptr) {
+      _PlaneLevelSetInput->SetLabel(shown->gameObject().GetComponent<engine::Label>());
+    }
   }
   const std::int64_t vibrate = GameStateManager::Instance().HandheldVibrateMillSeconds;
   if (engine::Slider* slider = _Vibrate.Get()) slider->SetValue(static_cast<float>(vibrate) / 100.0f);

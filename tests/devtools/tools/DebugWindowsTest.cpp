@@ -144,7 +144,13 @@ TEST_F(DebugWindowsTest, OnlyAWholeNumberSetsTheTopPlaneLevel) {
     Tap(WindowID::WindowID_DebugView, "_PlaneLevelSetButton");
     EXPECT_EQ(InstanceManager::Instance().UserDataManager()->MaxPlaneLevel(), start) << text;
   }
-  input.SetValue("7");
+  EXPECT_EQ(input.TextLabel() != nullptr ? input.TextLabel()->Text() : "", "level") << "the hint shows";
+  // Typed as a player would: a tap on the field, then the keys.
+  Tap(WindowID::WindowID_DebugView, "_PlaneLevelSetInput");
+  host.TypeText("7");
+  host.Step(2);
+  EXPECT_EQ(input.Value(), "7");
+  EXPECT_EQ(input.TextLabel()->Text(), "7");
   Tap(WindowID::WindowID_DebugView, "_PlaneLevelSetButton");
   EXPECT_EQ(InstanceManager::Instance().UserDataManager()->MaxPlaneLevel(), 7);
 }
