@@ -1,24 +1,29 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <string>
-#include <utility>
 
 #include "ads/AdPlaceName.h"
 #include "ads/VideoAdsManager.h"
 #include "ui/BaseWindowContextData.h"
 
-// What the ad loading window is opened with when no video is ready yet: the
-// feature's result and start callbacks and its place; the window waits for a
-// video of that place and plays it with them.
+// What a rewarded offer hands the ad loading window (window 13) when no video
+// was ready: its own callback, place and start action, which the window
+// passes to VideoAdsManager::ShowVideo once a video is ready.
 class AdLoadingModel : public BaseWindowContextData {
  public:
-  using StartCallback = std::function<void(const std::string& network, const std::string& placementId)>;
-
-  AdLoadingModel(VideoAdsManager::AdCallback callback, AdPlaceName place, StartCallback startCallback)
-      : adCallback(std::move(callback)), adPlace(place), onVideoStart(std::move(startCallback)) {}
+  AdLoadingModel(VideoAdsManager::AdCallback adCallback, AdPlaceName adPlace,
+                 VideoAdsManager::VideoPlayEvent videoStartAction)
+      : adCallback(std::move(adCallback)), adPlace(adPlace), videoStartAction(std::move(videoStartAction)) {}
+  // A show for no place in particular, without a start action.
+  explicit AdLoadingModel(VideoAdsManager::AdCallback adCallback) : adCallback(std::move(adCallback)) {}
 
   VideoAdsManager::AdCallback adCallback;
-  AdPlaceName adPlace;
-  StartCallback onVideoStart;
+  AdPlaceName adPlace = AdPlaceName::unknown;
+  VideoAdsManager::VideoPlayEvent videoStartAction;
+  // Seconds of polling after the first half second.
+  std::int32_t waiting_time = 5;
+  std::string loading_msg = "waiting is worth";
+  // Kept with the record; the window says so with its own toast.
+  std::string sorry_msg = "sorry no ad";
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/routine/Routine.h"
 #include "foundation/MonoSingleton.h"
+#include "platform/ads/AppLovinEventReceiver.h"
 
 // The scene object that ad-SDK plumbing needs: it forwards the app's pause
 // and resume to the adapters that ask for them, makes the object on which
@@ -14,7 +15,8 @@
 // object of their own. It lives on a persistent object named after the class,
 // made on the first use of Instance(). Main thread only, except the AppLovin
 // entry onAppLovinEventReceived, which the SDK calls from its own thread.
-class AdSDKInitializtionCoordinator : public MonoSingleton<AdSDKInitializtionCoordinator> {
+class AdSDKInitializtionCoordinator : public MonoSingleton<AdSDKInitializtionCoordinator>,
+                                      public platform::AppLovinEventReceiver {
  public:
   using ApplicationPauseHandler = std::function<void(bool paused)>;
   using ApplovinEventObserver = std::function<void(const std::string& event)>;
@@ -39,7 +41,7 @@ class AdSDKInitializtionCoordinator : public MonoSingleton<AdSDKInitializtionCoo
   void RemoveApplovinEventsObserve(engine::DelegateToken token);
   // AppLovin's event text, from any thread: every observer gets it on the main
   // thread in the next frame.
-  void onAppLovinEventReceived(const std::string& ev);
+  void onAppLovinEventReceived(const std::string& ev) override;
   // Every observer gets the text now (main thread).
   void mHandlerApploveinEvents(const std::string& ev);
 

@@ -52,6 +52,10 @@ class OrvoAdTurk {
   virtual void LoadInterstitial(const std::string& placement);
   virtual bool CanShowInterstitial(const std::string& placement);
   virtual void ShowInterstitial(const std::string& placement);
+  // Beside the mediation's operations: the player's consent changed (a
+  // refusal, OrvoAdConsent). Networks that declare consent tell their SDK;
+  // the others do nothing.
+  virtual void DeclareConsent(bool /*given*/) {}
 
  private:
   IKvRewardVideoManager* videoDelegate = nullptr;

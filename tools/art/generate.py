@@ -30,6 +30,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import adcreatives  # noqa: E402
 import board  # noqa: E402
 import features  # noqa: E402
 import icons  # noqa: E402
@@ -125,6 +126,7 @@ def main():
     widgets.write_all(w.put, w.texture)
     widgets.write_social(w.put)
     loading.write_all(w.put)
+    adcreatives.write_all(w.texture)
     w.write_indexes()
     write_materials(args.out)
     count = sum(len(s) for s in w.atlases.values())

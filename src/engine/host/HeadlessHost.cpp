@@ -1,6 +1,8 @@
 #include "engine/host/HeadlessHost.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/MotionModule.h"
 #include "engine/input/InputSystem.h"
@@ -44,9 +46,40 @@ void HeadlessHost::RunSystemScreens() {
     if (!screen) return;
     runtime_->Pause();
     SystemScreens::SetShowing(&*screen);
+    // The screen's span passes in steps: its own moments and its scripted
+    // presses, in order of time, each with realtime advanced to it.
+    double at = 0.0;
+    const auto advanceTo = [&](double seconds) {
+      if (seconds <= at) return;
+      runtime_->AdvanceRealtime(seconds - at);
+      if (options_.clock) options_.clock->AdvanceSeconds(seconds - at);
+      at = seconds;
+    };
+    const auto step = [&] {
+      if (screen->onStep) screen->onStep(*screen, at);
+    };
+    struct Moment {
+      double seconds;
+      const std::string* press;
+    };
+    std::vector<Moment> moments;
+    for (double seconds : screen->scriptedSteps) {
+      if (seconds < screen->scriptedSeconds) moments.push_back({seconds, nullptr});
+    }
+    for (const ScriptedPress& press : screen->scriptedPresses) {
+      if (press.seconds <= screen->scriptedSeconds) moments.push_back({press.seconds, &press.button});
+    }
+    std::stable_sort(moments.begin(), moments.end(),
+                     [](const Moment& a, const Moment& b) { return a.seconds < b.seconds; });
+    step();
     if (options_.onSystemScreen) options_.onSystemScreen(*screen);
-    runtime_->AdvanceRealtime(screen->scriptedSeconds);
-    if (options_.clock) options_.clock->AdvanceSeconds(screen->scriptedSeconds);
+    for (const Moment& moment : moments) {
+      advanceTo(moment.seconds);
+      if (moment.press && screen->onPress) screen->onPress(*moment.press);
+      step();
+    }
+    advanceTo(screen->scriptedSeconds);
+    step();
     SystemScreens::SetShowing(nullptr);
     if (screen->onClosed) screen->onClosed(screen->scriptedChoice);
     runtime_->Resume();

@@ -302,27 +302,31 @@ int SdlHost::Run() {
             id == SDL_WINDOWEVENT_SHOWN || id == SDL_WINDOWEVENT_MAXIMIZED) {
           impl_->redraw = true;
         }
+        // A system screen has paused the game already: a minimise under it
+        // sends no second pause, and the restore does not resume the game.
+        const bool screenUp = impl_->screens->Showing();
         if ((id == SDL_WINDOWEVENT_MINIMIZED || id == SDL_WINDOWEVENT_HIDDEN) && !minimised) {
           minimised = true;
-          runtime_->Pause();
+          if (!screenUp) runtime_->Pause();
         } else if ((id == SDL_WINDOWEVENT_RESTORED || id == SDL_WINDOWEVENT_SHOWN) && minimised) {
           minimised = false;
           const Uint64 now = SDL_GetPerformanceCounter();
           runtime_->AdvanceRealtime(static_cast<double>(now - last) / static_cast<double>(frequency));
           last = now;
-          runtime_->Resume();
+          if (!screenUp) runtime_->Resume();
         }
       } else if (impl_->messages->HandleEvent(event)) {
         impl_->redraw = true;  // a closed message leaves the game to show
       } else if (std::optional<std::string> closed; impl_->screens->HandleEvent(event, closed)) {
         if (closed) {
-          // The game slept under the screen: realtime went on, game time
-          // did not.
+          // The game slept under the screen: realtime went on (counted while
+          // it was up), game time did not.
+          const Uint64 now = SDL_GetPerformanceCounter();
+          runtime_->AdvanceRealtime(static_cast<double>(now - last) / static_cast<double>(frequency));
+          last = now;
+          impl_->screens->Step(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
           SystemScreen screen = impl_->screens->TakeClosed();
           SystemScreens::SetShowing(nullptr);
-          const Uint64 now = SDL_GetPerformanceCounter();
-          runtime_->AdvanceRealtime(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
-          last = now;
           if (screen.onClosed) screen.onClosed(*closed);
           runtime_->Resume();
           impl_->redraw = true;
@@ -343,9 +347,17 @@ int SdlHost::Run() {
       impl_->screens->Open(*SystemScreens::TakeNext());
       SystemScreens::SetShowing(impl_->screens->Screen());
       impl_->screenOpenedAt = SDL_GetPerformanceCounter();
+      // The frame that asked for it counted its own time already.
+      last = impl_->screenOpenedAt;
       runtime_->Pause();
+      impl_->screens->Step(0.0);
     }
     if (impl_->screens->Showing()) {
+      // Realtime goes on under the screen, and the screen times itself.
+      const Uint64 now = SDL_GetPerformanceCounter();
+      runtime_->AdvanceRealtime(static_cast<double>(now - last) / static_cast<double>(frequency));
+      last = now;
+      impl_->screens->Step(static_cast<double>(now - impl_->screenOpenedAt) / static_cast<double>(frequency));
       impl_->Present(*runtime_, std::string());
       SDL_WaitEventTimeout(nullptr, 16);
       continue;

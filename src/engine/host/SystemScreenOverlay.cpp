@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/OverlayDrawing.h"
+#include "engine/resource/Texture.h"
 
 namespace engine {
 
@@ -21,6 +22,10 @@ void SystemScreenOverlay::Open(SystemScreen screen) {
   screen_ = std::move(screen);
 }
 
+void SystemScreenOverlay::Step(double seconds) {
+  if (screen_ && screen_->onStep && screen_->onStep(*screen_, seconds)) DropTextures();
+}
+
 SystemScreen SystemScreenOverlay::TakeClosed() {
   SystemScreen closed = std::move(*screen_);
   screen_.reset();
@@ -31,6 +36,8 @@ SystemScreen SystemScreenOverlay::TakeClosed() {
 void SystemScreenOverlay::DropTextures() {
   for (Piece& piece : texts_) SDL_DestroyTexture(piece.texture);
   for (Piece& piece : labels_) SDL_DestroyTexture(piece.texture);
+  if (picture_.texture) SDL_DestroyTexture(picture_.texture);
+  picture_ = Piece{};
   texts_.clear();
   labels_.clear();
   buttons_.clear();
@@ -52,7 +59,10 @@ bool SystemScreenOverlay::Prepare() {
   std::vector<std::string> lines{screen_->title};
   lines.insert(lines.end(), screen_->lines.begin(), screen_->lines.end());
   int y = margin;
-  for (const std::string& line : lines) {
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const std::string& line = lines[index];
+    // The picture stands under the title.
+    if (index == 1 && !screen_->picture.empty()) y = PlacePicture(y, margin, panelWidth, height);
     Piece piece;
     piece.texture = overlay::RenderText(renderer_, font_, line.empty() ? " " : line, panelWidth - 2 * margin,
                                         piece.rect.w, piece.rect.h);
@@ -62,6 +72,7 @@ bool SystemScreenOverlay::Prepare() {
     y += piece.rect.h + margin / 2;
     texts_.push_back(piece);
   }
+  if (lines.size() == 1 && !screen_->picture.empty()) y = PlacePicture(y, margin, panelWidth, height);
   // Buttons stand one under another, the full width of the panel.
   y += margin / 2;
   for (const SystemScreenButton& button : screen_->buttons) {
@@ -84,9 +95,33 @@ bool SystemScreenOverlay::Prepare() {
   for (Piece& piece : texts_) place(piece.rect);
   for (Piece& piece : labels_) place(piece.rect);
   for (Rect& box : buttons_) place(box);
+  if (picture_.texture) place(picture_.rect);
   preparedWidth_ = width;
   preparedHeight_ = height;
   return true;
+}
+
+int SystemScreenOverlay::PlacePicture(int y, int margin, int panelWidth, int outputHeight) {
+  const std::shared_ptr<const Texture> picture = Texture::Load(screen_->picture);
+  if (!picture || picture->Pixels().empty()) {
+    Log::Warning("The system screen's picture " + screen_->picture + " cannot be drawn");
+    return y;
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           picture->Width(), picture->Height());
+  if (!texture) return y;
+  SDL_UpdateTexture(texture, nullptr, picture->Pixels().data(), picture->Width() * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // As wide as the panel's inside, at most half the output's height.
+  int w = panelWidth - 2 * margin;
+  int h = w * picture->Height() / std::max(1, picture->Width());
+  if (h > outputHeight / 2) {
+    h = outputHeight / 2;
+    w = h * picture->Width() / std::max(1, picture->Height());
+  }
+  picture_.texture = texture;
+  picture_.rect = {margin + (panelWidth - 2 * margin - w) / 2, y, w, h};
+  return y + h + margin / 2;
 }
 
 void SystemScreenOverlay::Draw() {
@@ -102,9 +137,17 @@ void SystemScreenOverlay::Draw() {
     // White texts: the title on the green band, the lines on the dark panel.
     SDL_RenderCopy(renderer_, piece.texture, nullptr, &r);
   }
+  if (picture_.texture) {
+    const SDL_Rect r{picture_.rect.x, picture_.rect.y, picture_.rect.w, picture_.rect.h};
+    SDL_RenderCopy(renderer_, picture_.texture, nullptr, &r);
+  }
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const Rect& b = buttons_[i];
-    overlay::Fill(renderer_, b.x, b.y, b.w, b.h, 1, 135, 95, 255);
+    if (screen_->buttons[i].enabled) {
+      overlay::Fill(renderer_, b.x, b.y, b.w, b.h, 1, 135, 95, 255);
+    } else {
+      overlay::Fill(renderer_, b.x, b.y, b.w, b.h, 90, 96, 104, 255);
+    }
     const SDL_Rect r{labels_[i].rect.x, labels_[i].rect.y, labels_[i].rect.w, labels_[i].rect.h};
     SDL_RenderCopy(renderer_, labels_[i].texture, nullptr, &r);
   }
@@ -118,12 +161,29 @@ bool SystemScreenOverlay::HandleEvent(const SDL_Event& event, std::optional<std:
       int x = 0, y = 0;
       overlay::EventToOutput(event.button, preparedWidth_, preparedHeight_, x, y);
       for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        if (buttons_[i].Contains(x, y)) closed = screen_->buttons[i].id;
+        const SystemScreenButton& button = screen_->buttons[i];
+        if (!buttons_[i].Contains(x, y) || !button.enabled) continue;
+        if (button.closes) {
+          closed = button.id;
+        } else if (screen_->onPress) {
+          // The press may change the screen: it is laid out anew.
+          const std::string id = button.id;
+          screen_->onPress(id);
+          DropTextures();
+        }
+        break;
       }
       return true;
     }
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) closed = screen_->dismiss;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        // The back key presses the dismiss button, while it may be pressed.
+        const auto dismiss = std::find_if(screen_->buttons.begin(), screen_->buttons.end(),
+                                          [this](const SystemScreenButton& b) { return b.id == screen_->dismiss; });
+        if (!screen_->dismiss.empty() && (dismiss == screen_->buttons.end() || dismiss->enabled)) {
+          closed = screen_->dismiss;
+        }
+      }
       return true;
     default: return overlay::IsInputEvent(event);
   }

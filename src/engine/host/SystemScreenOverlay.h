@@ -30,6 +30,9 @@ class SystemScreenOverlay {
   // button's id when this event closed it.
   bool HandleEvent(const SDL_Event& event, std::optional<std::string>& closed);
   void Draw();
+  // Runs the screen's onStep `seconds` after it opened, and lays it out
+  // anew when it changed.
+  void Step(double seconds);
   // Takes the closed screen (to run its onClosed).
   SystemScreen TakeClosed();
 
@@ -43,6 +46,8 @@ class SystemScreenOverlay {
     Rect rect{};
   };
   bool Prepare();
+  // Lays the screen's picture out at `y`; the height below it.
+  int PlacePicture(int y, int margin, int panelWidth, int outputHeight);
   void DropTextures();
 
   SDL_Renderer* renderer_;
@@ -53,6 +58,7 @@ class SystemScreenOverlay {
   std::vector<Piece> texts_;
   std::vector<Piece> labels_;
   std::vector<Rect> buttons_;
+  Piece picture_;
   int preparedWidth_ = 0;
   int preparedHeight_ = 0;
 };

@@ -103,7 +103,8 @@
   X(UserWatchVideoTimes, "user_watch_video_times", Int, 0) \
   X(IsResetVIPPlanePrice, "is_reset_vip_plane_price", Bool, false) \
   X(GuideVersionCode, "gudie_version_code", Text, "") \
-  X(LaunchCount, "launch_cou", Int, 0)
+  X(LaunchCount, "launch_cou", Int, 0) \
+  X(AdConsentRefused, "ad_consent_refused", Bool, false)
 
 // Rows that nothing in the game writes: a getter only.
 #define COMMON_DATA_READ_ONLY_KEYS(X) \

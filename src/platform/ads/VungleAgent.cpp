@@ -1,5 +1,7 @@
 #include "platform/ads/VungleAgent.h"
 
+#include "platform/ads/Vungle.h"
+
 namespace platform {
 namespace {
 
@@ -13,6 +15,13 @@ std::vector<std::string>& CallList() {
 void VungleAgent::OnPause() { CallList().push_back("onPause"); }
 
 void VungleAgent::OnResume() { CallList().push_back("onResume"); }
+
+bool VungleAgent::IsVideoAvailable(const std::string& placementId) { return Vungle::isAdvertAvailable(placementId); }
+
+void VungleAgent::PlayAd(const std::string& optionsJson, const std::string& placementId) {
+  CallList().push_back("playAd " + optionsJson + " " + placementId);
+  Vungle::Play(placementId);
+}
 
 const std::vector<std::string>& VungleAgent::Calls() { return CallList(); }
 
