@@ -16,6 +16,7 @@
 #include "foundation/TimeUtils.h"
 #include <optional>
 #include "engine/ui/Label.h"
+#include "engine/ui/Screen.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "MainScreenFixture.h"
@@ -191,7 +192,21 @@ TEST_F(MembershipWindowsTest, TheLegalNoticeNamesTheTermsWholeNumbersAndOpensIts
       EXPECT_EQ(*segment.color, engine::Color::FromBytes(0x00, 0x9D, 0xCA));
     }
   }
-  for (const auto& link : label->Parsed().links) label->onLinkClicked.Invoke(link);
+  // A tap on each link, found under the label's rectangle, opens its address.
+  for (const auto& link : label->Parsed().links) {
+    SCOPED_TRACE(link);
+    const engine::Rect rect = label->LocalRect();
+    std::optional<engine::Vec2> at;
+    for (float y = rect.yMin; y < rect.yMax && !at; y += 3.0f) {
+      for (float x = rect.xMin; x < rect.xMax && !at; x += 6.0f) {
+        const engine::Vec2 world = notice->transform().TransformPoint({x, y});
+        if (label->LinkAt(world) == link) at = world;
+      }
+    }
+    ASSERT_TRUE(at.has_value());
+    host.Tap(engine::Screen::WorldToScreen(*at));
+    host.Step();
+  }
   EXPECT_EQ(opened, label->Parsed().links);
 }
 
