@@ -1,5 +1,6 @@
 #include "devtools/DevScenes.h"
 
+#include "devtools/AdsTestScene.h"
 #include "devtools/QoEventTest.h"
 #include "devtools/RewardShowcase.h"
 #include "devtools/ShareTest.h"
@@ -19,6 +20,10 @@ const std::vector<DevScenes::Entry>& DevScenes::All() {
       {SocialSdkTest::kSceneName,
        "the simulated social SDK: log in on the login sheet, share on the share sheet, refresh, log out",
        &SocialSdkTest::BuildScene},
+      {AdsTestScene::kSceneName,
+       "the ads mediation on the demo configurations: switches per ad type and network, play a video, show an "
+       "interstitial, the debug log",
+       &AdsTestScene::BuildScene},
       {ShareTest::kSceneName, "the social network's link share: one button shares a sample link, the label tells how it ended",
        &ShareTest::BuildScene},
   };

@@ -522,3 +522,7 @@ void EventManager::GetUserData(const std::string& userId) {
 void EventManager::HoldEventForTesting(RankType type, std::shared_ptr<EventOutputModel> event) {
   (type == RankType::Timed ? _timedEventModel : _permanentModel) = std::move(event);
 }
+
+void EventManager::HoldLeaderboardForTesting(RankType type, std::shared_ptr<LeaderboardOutputModel> board) {
+  (type == RankType::Timed ? _timedLeaderboard : _permanentLeaderboard) = std::move(board);
+}

@@ -108,6 +108,7 @@ class EventManager : public MonoSingleton<EventManager> {
 
   // Tests: hold an event of that kind as if the backend had sent it.
   void HoldEventForTesting(RankType type, std::shared_ptr<EventOutputModel> event);
+  void HoldLeaderboardForTesting(RankType type, std::shared_ptr<LeaderboardOutputModel> board);
   bool IsEndTimerRunning() const;
 
  protected:

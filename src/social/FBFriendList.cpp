@@ -1,5 +1,6 @@
 #include "social/FBFriendList.h"
 
+#include "engine/json/JsonText.h"
 #include "social/WireJson.h"
 
 FBFriendList FBFriendList::FromJson(const engine::Json& json) {
@@ -9,4 +10,10 @@ FBFriendList FBFriendList::FromJson(const engine::Json& json) {
     list.friends_list.push_back(FBFriendOutputModel{std::move(row)});
   }
   return list;
+}
+
+std::string FBFriendList::ToString() const {
+  engine::Json rows = engine::Json::array();
+  for (const FBFriendOutputModel& row : friends_list) rows.push_back(row.ToJson());
+  return engine::JsonText::Write(rows);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -13,4 +14,6 @@ struct FBFriendList {
   std::vector<FBFriendOutputModel> friends_list;
 
   static FBFriendList FromJson(const engine::Json& json);
+  // The JSON text of the friends_list array alone.
+  std::string ToString() const;
 };

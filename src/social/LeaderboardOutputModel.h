@@ -18,6 +18,9 @@ struct LeaderboardOutputModel {
     std::string ScoreUnit;
     std::int32_t VipLevel = 0;
     std::string SnsId;
+
+    // The shown form of a backend player row.
+    static LeaderboardUserInfo Of(const Network_UserInfo& player);
   };
 
   std::vector<LeaderboardUserInfo> TopList;

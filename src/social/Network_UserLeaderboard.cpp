@@ -18,6 +18,19 @@ Network_UserInfo Network_UserInfo::FromJson(const engine::Json& json) {
   return row;
 }
 
+engine::Json Network_UserInfo::ToJson() const {
+  engine::Json row = engine::Json::object();
+  row["user_id"] = user_id;
+  row["user_name"] = user_name;
+  row["picture_url"] = picture_url;
+  row["rank"] = rank;
+  row["score_number_part"] = score_number_part;
+  row["score_unit_part"] = score_unit_part;
+  row["vip_user"] = vip_user;
+  row["sns_id"] = sns_id;
+  return row;
+}
+
 Network_UserLeaderboard Network_UserLeaderboard::FromJson(const engine::Json& json) {
   social_wire::RequireObject(json, "leaderboard");
   Network_UserLeaderboard board;

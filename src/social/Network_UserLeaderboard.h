@@ -24,6 +24,8 @@ struct Network_UserInfo {
   std::string sns_id;
 
   static Network_UserInfo FromJson(const engine::Json& json);
+  // The backend's form, every member in the order above.
+  engine::Json ToJson() const;
 };
 
 struct Network_UserLeaderboard {

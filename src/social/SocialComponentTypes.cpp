@@ -2,6 +2,7 @@
 
 #include "engine/resource/ComponentRegistry.h"
 #include "social/BoxListView.h"
+#include "social/CaptainInfoView.h"
 #include "social/ClubContent.h"
 #include "social/ClubInfoView.h"
 #include "social/ClubItem.h"
@@ -10,6 +11,12 @@
 #include "social/HelpBoxItem.h"
 #include "social/LeaveClubView.h"
 #include "social/EnterRankView.h"
+#include "social/EventSceneButton.h"
+#include "social/FriendsRankItem.h"
+#include "social/PermanentRankButton.h"
+#include "social/RankItem.h"
+#include "social/RankView.h"
+#include "social/TimelyRankButton.h"
 #include "social/RankClaimView.h"
 #include "social/RankConfirmView.h"
 #include "social/RankContactUsView.h"
@@ -31,4 +38,11 @@ void RegisterSocialComponentTypes() {
   ComponentRegistry::Register<RankClaimView>("RankClaimView");
   ComponentRegistry::Register<RankConfirmView>("RankConfirmView");
   ComponentRegistry::Register<RankContactUsView>("RankContactUsView");
+  ComponentRegistry::Register<RankView>("RankView");
+  ComponentRegistry::Register<CaptainInfoView>("CaptainInfoView");
+  ComponentRegistry::Register<RankItem>("RankItem");
+  ComponentRegistry::Register<FriendsRankItem>("FriendsRankItem");
+  ComponentRegistry::Register<EventSceneButton>("EventSceneButton");
+  ComponentRegistry::Register<PermanentRankButton>("PermanentRankButton");
+  ComponentRegistry::Register<TimelyRankButton>("TimelyRankButton");
 }

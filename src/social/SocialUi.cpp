@@ -9,6 +9,8 @@
 #include "engine/ui/Widget.h"
 #include "foundation/resource/ResourcePool.h"
 #include "ui/GameUIUtils.h"
+#include "ui/LanguageStrUtil.h"
+#include "ui/UILocalize.h"
 #include "ui/ToastModel.h"
 
 engine::GameObject* SocialUi::FindObject(const engine::Transform& root, std::string_view name) {
@@ -61,9 +63,7 @@ void SocialUi::ShowToastOnce(const char* text) {
 
 bool SocialUi::Reposition(engine::LayoutGroup* table) {
   if (table == nullptr) return true;
-  const engine::Transform& at = table->transform();
-  const engine::Vec2 unit = at.TransformPoint({1.0f, 1.0f}) - at.TransformPoint({0.0f, 0.0f});
-  if (unit.x <= 1e-7f || unit.y <= 1e-7f) return false;
+  if (!HasUsableScale(table->transform())) return false;
   table->Reposition();
   return true;
 }
@@ -71,4 +71,21 @@ bool SocialUi::Reposition(engine::LayoutGroup* table) {
 void SocialUi::ShowPopUpBackground(engine::GameObject* mask) {
   if (mask == nullptr) return;
   if (auto* texture = mask->GetComponent<engine::TextureWidget>()) ResourcePool::Instance().SetBgTexture(*texture);
+}
+
+bool SocialUi::HasUsableScale(const engine::Transform& at) {
+  const engine::Vec2 unit = at.TransformPoint({1.0f, 1.0f}) - at.TransformPoint({0.0f, 0.0f});
+  return unit.x > 1e-7f && unit.y > 1e-7f;
+}
+
+engine::Routine SocialUi::CloseAtNextFrame(Varkel::WindowID id) {
+  co_await engine::NextFrame{};
+  GameUIUtils::OnCloseWindow(id);
+}
+
+void SocialUi::SetPatternText(engine::GameObject* object, const std::string& value) {
+  auto* label = object != nullptr ? object->GetComponent<engine::Label>() : nullptr;
+  if (label == nullptr) return;
+  if (auto* localize = object->GetComponent<UILocalize>()) localize->SetEnabled(false);
+  LanguageStrUtil::SetText(*label, value);
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/routine/Routine.h"
+#include "ui/WindowID.h"
 
 // Small helpers the club and help-box views share: finding a component by
 // object name under a root, replacing a button's tap, and the toasts that
@@ -30,6 +32,9 @@ class SocialUi {
   // Shows `text` on the label of `object`; other players' texts come with
   // markup off, so a name cannot colour or link the label.
   static void SetText(engine::GameObject* object, const std::string& text, bool plain = false);
+  // Puts `value` at the "#" of the label's localised text; the label's own
+  // localiser is switched off, or it would put the bare text back.
+  static void SetPatternText(engine::GameObject* object, const std::string& value);
   static void SetEffectColor(engine::GameObject* object, engine::Color color);
   static void SetColor(engine::GameObject* object, engine::Color color);
   static void SetActive(engine::GameObject* object, bool active);
@@ -41,4 +46,11 @@ class SocialUi {
   // nothing or mirrored (its bounce starts there), where the layout would
   // measure the rows wrongly: false then, and the caller tries again later.
   static bool Reposition(engine::LayoutGroup* table);
+  // False while an object is scaled to nothing or mirrored (a window's
+  // opening bounce), when positions measured through it mean nothing.
+  static bool HasUsableScale(const engine::Transform& at);
+  // Closes a window at the next frame: a window that decides while it opens
+  // that it has nothing to show is not on the window list yet, and a close
+  // then would be lost. Run it as a routine of the window.
+  static engine::Routine CloseAtNextFrame(Varkel::WindowID id);
 };

@@ -190,13 +190,16 @@ bool Toggle(bool value, std::string_view text, float width, float height) {
 
 bool ToggleLine(bool value, std::string_view text) {
   BeforeItem();
+  // A line scrolled out of view only keeps its place: long lists stay cheap.
+  const float height = ImGui::GetTextLineHeight();
+  if (!ImGui::IsRectVisible(ImVec2(ImGui::GetContentRegionAvail().x, height))) {
+    ImGui::Dummy(ImVec2(1.0f, height));
+    if (currentWindow != nullptr) ++currentWindow->nextItem;
+    return value;
+  }
   PushItemId();
-  const auto runs = ParseRichText(text);
-  const ImVec2 textSize = MeasureRuns(runs);
-  const bool clicked =
-      ImGui::Selectable("##line", value, ImGuiSelectableFlags_None, ImVec2(0.0f, textSize.y));
-  const ImVec2 min = ImGui::GetItemRectMin();
-  DrawRuns(ImGui::GetWindowDrawList(), min, runs);
+  const bool clicked = ImGui::Selectable("##line", value, ImGuiSelectableFlags_None, ImVec2(0.0f, height));
+  DrawRuns(ImGui::GetWindowDrawList(), ImGui::GetItemRectMin(), ParseRichText(text));
   ImGui::PopID();
   return clicked ? !value : value;
 }
