@@ -3,19 +3,15 @@
 #include <exception>
 
 #include "foundation/ConvertUtil.h"
+#include "foundation/SplitText.h"
 #include "foundation/save/CommonDataManager.h"
 
 namespace {
 
 std::vector<std::string> SplitAtCommas(const std::string& text) {
   std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) return parts;
-    start = comma + 1;
-  }
+  for (std::string_view part : foundation::SplitText(text, ',')) parts.emplace_back(part);
+  return parts;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ads/AdLoadingView.h"
 #include "ads/AdSDKInitializtionCoordinator.h"
 #include "ads/DebugEventLogView.h"
+#include "ads/GDPRDialog.h"
 #include "ads/NativeAdsView.h"
 #include "ads/MediationBuilders.h"
 #include "engine/resource/ComponentRegistry.h"
@@ -14,6 +15,7 @@ void RegisterAdsComponentTypes() {
   ComponentRegistry::Register<DebugEventLogView>("DebugEventLogView");
   ComponentRegistry::Register<AdLoadingView>("AdLoadingView");
   ComponentRegistry::Register<UI::View::Ads::NativeAdsView>("NativeAdsView");
+  ComponentRegistry::Register<Varkel::GDPR::GDPRDialog>("GDPRDialog");
   ComponentRegistry::Register<platform::IronSourceEvents>(AdSDKInitializtionCoordinator::kIronSourceEventsName);
   RegisterMediationBuilders();
 }

@@ -48,7 +48,7 @@ void BoardNeighbours::MSDoDailyCostDimaondTask(int diamonds) {
 }
 
 void BoardNeighbours::TotalEarningsChange() {
-  if (const auto& achievements = MSTaskManager::Instance().achieveTaskController) achievements->TotalEarningsChange();
+  MSTaskManager::Instance().MSDoAchieveTotalEarningsTask();
 }
 
 void BoardNeighbours::LogEventByScene(const std::string& event, const std::string& name, const std::string& value) {

@@ -186,7 +186,14 @@ void UserDataManager::AddPlane(int planeLevel, BoxType boxType, bool isFromShop,
 }
 
 void UserDataManager::PresentPlane(int planeLevel, BoxType boxType, int planePosition) {
-  if (positions.HasEmptyPos()) AddPlane(planeLevel, boxType, false, planePosition, true);
+  if (!positions.HasEmptyPos()) return;
+  AddPlane(planeLevel, boxType, false, FreeCellOr(planePosition), true);
+}
+
+int UserDataManager::FreeCellOr(int cell) {
+  const std::vector<int>& empty = positions.EmptyPositionList();
+  // A cell already taken would lose its plane: a random free one instead.
+  return std::find(empty.begin(), empty.end(), cell) != empty.end() ? cell : -1;
 }
 
 void UserDataManager::FreeUpgradePlane(int planeLevel, int planePos, BoxType boxType, bool isFromShop) {
@@ -200,9 +207,8 @@ void UserDataManager::AddFreePlane(int planeLevel, int planePos) {
 void UserDataManager::AddDiamondPlane(int planeLevel) { AddPlane(planeLevel, BoxType::BuyPlaneType, true, -1, false); }
 
 void UserDataManager::AddGuidePlane(int planeLevel) {
-  const int cell = CommonDataManager::Instance().GuideBoughtPlane() - 1;
-  positions.RemoveEmptyPosition(cell);
-  AddPlane(planeLevel, BoxType::NoBoxType, false, cell, false);
+  AddPlane(planeLevel, BoxType::NoBoxType, false, FreeCellOr(CommonDataManager::Instance().GuideBoughtPlane() - 1),
+           false);
 }
 
 void UserDataManager::MergePlane(int planeLevel1, int position1, int planeLevel2, int position2) {

@@ -61,12 +61,16 @@ class UserDataManager {
   // planePosition -1: a random free cell (the caller makes sure one exists).
   // The cell leaves the free list either way.
   void AddPlane(int planeLevel, BoxType boxType, bool isFromShop, int planePosition, bool isFromAirdrop);
-  // A box plane; lost when the board has no free cell.
+  // `cell` when it is free, else -1.
+  int FreeCellOr(int cell);
+  // A box plane on that cell (-1, or a taken cell: a random free one);
+  // lost when the board has no free cell.
   void PresentPlane(int planeLevel, BoxType boxType, int planePosition);
   void FreeUpgradePlane(int planeLevel, int planePos, BoxType boxType, bool isFromShop);
   void AddFreePlane(int planeLevel, int planePos);
   void AddDiamondPlane(int planeLevel);
-  // On the cell the tutorial chose (its 1-based number is saved).
+  // On the cell the tutorial chose (its 1-based number is saved), or a
+  // random free one when that cell is taken.
   void AddGuidePlane(int planeLevel);
 
   // Plane 1 was dragged onto plane 2. Equal levels below the top merge into

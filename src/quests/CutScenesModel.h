@@ -1,11 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
+#include "quests/CutScenesState.h"
 #include "ui/BaseWindowContextData.h"
-
-// What the cut-scene window announces: a speed boost, coins or a box.
-enum class CutScenesState : std::int32_t { SpeedUp = 0, Profit = 1, Box = 2 };
 
 // The opening record of the cut-scene window (WindowID_CutScenesView).
 class CutScenesModel : public BaseWindowContextData {

@@ -1,20 +1,291 @@
 #include "quests/GuideManager_S.h"
 
-bool GuideManager_S::CheckGuideLogic(engine::Ref<engine::Object> /*sender*/, SourceOperate source,
-                                     const std::vector<std::any>& /*args*/) {
-  logicRequests.push_back("CheckGuideLogic(" + std::to_string(static_cast<int>(source)) + ")");
-  return stepTakesInput;
+#include <exception>
+
+#include "board/GameManager.h"
+#include "devtools/DebugManager.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonText.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/save/CustomPlayerPrefs.h"
+#include "foundation/scene/InstanceManager.h"
+#include "foundation/scene/LevelManager.h"
+#include "foundation/tables/CSVModelManager.h"
+#include "quests/GuideConst.h"
+#include "quests/GuideView.h"
+#include "ui/GameUIUtils.h"
+
+namespace {
+
+constexpr const char* kStateKey = "guide_state_dic_s";
+
+std::string Flag(bool value) { return value ? "true" : "false"; }
+
+const GuideManager_S::Groups* SceneGroups() {
+  CSVModelManager* tables = InstanceManager::Instance().CSVModelManager();
+  if (tables == nullptr) return nullptr;
+  return &tables->GuideStepModels();
 }
 
-bool GuideManager_S::CheckGuideEnter(int sequenceId, bool mainSceneOnly) {
-  enterRequests.push_back("CheckGuideEnter(" + std::to_string(sequenceId) + "," + (mainSceneOnly ? "true" : "false") +
-                          ")");
+}  // namespace
+
+void GuideManager_S::GuideInit() {
+  CommonDataManager& saved = CommonDataManager::Instance();
+  const std::string guideVersion = saved.GuideVersionCode();
+  if (!guideVersion.empty() && guideVersion != GuideDefine::GUDIE_VERSION) SetGuideEndTag();
+  const std::string installVersion = saved.VersionCode();
+  if (!installVersion.empty() && installVersion != GameManager::AppVersion() && guideVersion.empty()) {
+    SetGuideEndTag();
+  }
+  if (guideVersion.empty()) saved.SetGuideVersionCode(GuideDefine::GUDIE_VERSION);
+  DebugManager& debug = DebugManager::Instance();
+  if (debug.IsDebug() && debug.IsOn(DebugName::IsSkipInitGuide_10)) SetGuideEndTag();
+  if (const Groups* groups = SceneGroups()) guideStepModels = *groups;
+  ReadGuideStateList();
+}
+
+void GuideManager_S::ReadGuideStateList() {
+  std::string text;
+  try {
+    // The raw text: a map that does not read switches the tutorial off and
+    // stays as it was, rather than starting the tutorial over.
+    text = CustomPlayerPrefs::Instance().GetValue(kStateKey, std::string(), true, true);
+  } catch (const std::exception& error) {
+    engine::Log::Warning(std::string("The tutorial's saved steps do not read; the tutorial is off: ") + error.what());
+    SetGuideEndTag();
+    return;
+  }
+  if (text.empty()) {
+    guideStateModels = {};
+    for (const auto& [group, steps] : guideStepModels) {
+      for (const auto& step : steps) guideStateModels.Set(std::to_string(step->guide_id), GuideStateModel{});
+    }
+    SaveGuideStateList();
+    return;
+  }
+  engine::OrderedMap<std::string, GuideStateModel> parsed;
+  try {
+    const engine::Json json = engine::JsonText::Parse(text);
+    if (!json.is_object()) throw std::invalid_argument("not a JSON object");
+    for (const auto& [id, state] : json.items()) parsed.Set(id, GuideStateModel::FromJson(state));
+  } catch (const std::exception& error) {
+    engine::Log::Warning(std::string("The tutorial's saved steps do not read; the tutorial is off: ") + error.what());
+    SetGuideEndTag();
+    return;
+  }
+  guideStateModels = std::move(parsed);
+  for (const auto& [group, steps] : guideStepModels) {
+    for (const auto& step : steps) {
+      if (!guideStateModels.Contains(std::to_string(step->guide_id))) {
+        SetGuideEndTag();
+        return;
+      }
+    }
+  }
+  SaveGuideStateList();
+}
+
+void GuideManager_S::SaveGuideStateList() {
+  engine::Json json = engine::Json::object();
+  for (const auto& [id, state] : guideStateModels) json[id] = state.ToJson();
+  CommonDataManager::Instance().SetGuideStateDic_S(engine::JsonText::Write(json));
+}
+
+void GuideManager_S::SetGuideEndTag() {
+  SetHadShowInitGuideView(true);
+  SetHadShowGuideView(true);
+  CommonDataManager& saved = CommonDataManager::Instance();
+  saved.SetIsFreeBonusGuideShowed(true);
+  saved.SetIsNewPlaneTipShow(false);
+}
+
+void GuideManager_S::SetState(int guideId, GuideStateModel state) {
+  guideStateModels.Set(std::to_string(guideId), state);
+  SaveGuideStateList();
+}
+
+const GuideStateModel* GuideManager_S::StateOf(int guideId) const {
+  return guideStateModels.Find(std::to_string(guideId));
+}
+
+void GuideManager_S::SetGuideHadShowForTesting(int guideId) { SetState(guideId, GuideStateModel::Done()); }
+
+bool GuideManager_S::CheckGuideEnter(int guideId, bool isMainScene) {
+  enterRequests.push_back("CheckGuideEnter(" + std::to_string(guideId) + "," + Flag(isMainScene) + ")");
+  if (isMainScene && !LevelManager::Instance().IsMainScene()) return false;
+  return CheckGuideEnter(guideId);
+}
+
+bool GuideManager_S::CheckGuideEnter(int id) {
+  if (HadShowGuideView()) return false;
+  if (CheckGuideNew(id)) return true;
+  return CheckGuideNotEnd(id);
+}
+
+bool GuideManager_S::CheckGuideNew(int id) {
+  const auto* steps = guideStepModels.Find(id);
+  if (steps == nullptr || steps->empty()) return false;
+  const GuideStateModel* first = StateOf(steps->front()->guide_id);
+  if (first == nullptr || !first->NoShow) return false;
+  ShowGuideList(id);
+  return true;
+}
+
+bool GuideManager_S::CheckGuideNotEnd(int id) {
+  const auto* steps = guideStepModels.Find(id);
+  if (steps == nullptr) return false;
+  for (const auto& step : *steps) {
+    const GuideStateModel* state = StateOf(step->guide_id);
+    if (state != nullptr && (state->InShow || state->NoShow)) {
+      ShowGuideList(id);
+      return true;
+    }
+  }
   return false;
 }
 
-void GuideManager_S::GuideNext(int guideId) { enterRequests.push_back("GuideNext(" + std::to_string(guideId) + ")"); }
-
-void GuideManager_S::CheckGuideStepsEnd(int guideId, bool pauseOnEnd, bool immediately) {
-  stepEndRequests.push_back("CheckGuideStepsEnd(" + std::to_string(guideId) + "," + (pauseOnEnd ? "true" : "false") +
-                            "," + (immediately ? "true" : "false") + ")");
+void GuideManager_S::ShowGuideList(int id) {
+  AbandonCurrentStep();
+  GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_GuideView);
+  isCloseEnded = false;
+  isPause = false;
+  currentGuideSteps = *guideStepModels.Find(id);
+  currentIndex = 0;
+  for (std::size_t index = 0; index < currentGuideSteps.size(); ++index) {
+    const GuideStateModel* state = StateOf(currentGuideSteps[index]->guide_id);
+    if (state != nullptr && (state->NoShow || state->InShow)) {
+      currentIndex = static_cast<int>(index);
+      showRoutine = StartRoutine(ShowGuideStep());
+      return;
+    }
+  }
 }
+
+void GuideManager_S::AbandonCurrentStep() {
+  if (showRoutine) StopRoutine(showRoutine);
+  showRoutine = {};
+  ++stepSerial;
+  const int current = CurrentGuide();
+  if (current == -1 || isCloseEnded) return;
+  if (GuideView* view = guideView.Get()) view->AbandonGuide(current);
+}
+
+engine::Routine GuideManager_S::ShowGuideStep() {
+  isEnterStarted = false;
+  const int serial = ++stepSerial;
+  co_await engine::NextFrame{};
+  if (currentIndex < 0 || currentIndex >= static_cast<int>(currentGuideSteps.size())) co_return;
+  const int id = currentGuideSteps[static_cast<std::size_t>(currentIndex)]->guide_id;
+  SetState(id, GuideStateModel::Shown());
+  if (GuideView* view = guideView.Get()) {
+    engine::Ref<GuideManager_S> self(this);
+    view->ShowGuide(id, [self, serial] {
+      GuideManager_S* sequencer = self.Get();
+      if (sequencer != nullptr && sequencer->stepSerial == serial) sequencer->isEnterStarted = true;
+    });
+  }
+}
+
+void GuideManager_S::CheckGuideStepsEnd(int guideId, bool isPauseOnEnd, bool isImmediately) {
+  stepEndRequests.push_back("CheckGuideStepsEnd(" + std::to_string(guideId) + "," + Flag(isPauseOnEnd) + "," +
+                            Flag(isImmediately) + ")");
+  if (isCloseEnded || HadShowGuideView()) return;
+  const int group = GetGuideIDConstById(guideId);
+  if (guideId != group && guideId != CurrentGuide()) return;
+  if (currentGuideSteps.empty() || currentGuideSteps.front()->guide_id != group) return;
+  // A step already ended (held, or closing) cannot end twice.
+  const GuideStateModel* state = StateOf(CurrentGuide());
+  if (CurrentGuide() == -1 || (state != nullptr && state->HadShow)) return;
+  isPause = isPauseOnEnd;
+  GuideStepEnd(isImmediately);
+}
+
+void GuideManager_S::GuideStepEnd(bool isImmediately) {
+  const int id = CurrentGuide();
+  SetState(id, GuideStateModel::Done());
+  GuideView* view = guideView.Get();
+  if (view == nullptr) return;
+  engine::Ref<GuideManager_S> self(this);
+  const int serial = stepSerial;
+  view->CloseGuide(
+      id,
+      [self, serial] {
+        GuideManager_S* sequencer = self.Get();
+        if (sequencer != nullptr && sequencer->stepSerial == serial) sequencer->ChangeToNext();
+      },
+      isImmediately);
+}
+
+void GuideManager_S::ChangeToNext() {
+  if (isPause) {
+    if (GuideView* view = guideView.Get()) view->EmptyScreenMask();
+    return;
+  }
+  ++currentIndex;
+  isEnterStarted = false;
+  if (currentIndex < static_cast<int>(currentGuideSteps.size())) {
+    showRoutine = StartRoutine(ShowGuideStep());
+    return;
+  }
+  ++stepSerial;
+  isEnterStarted = true;
+  isCloseEnded = true;
+  GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_GuideView);
+}
+
+void GuideManager_S::GuideNext(int id) {
+  enterRequests.push_back("GuideNext(" + std::to_string(id) + ")");
+  if (HadShowGuideView() || !isPause || id != CurrentGuide()) return;
+  isPause = false;
+  ChangeToNext();
+}
+
+bool GuideManager_S::CheckGuideLogic(engine::Ref<engine::Object> sender, SourceOperate source,
+                                     const std::vector<std::any>& objs) {
+  logicRequests.push_back("CheckGuideLogic(" + std::to_string(static_cast<int>(source)) + ")");
+  if (forcedLogicAnswer != -1) return forcedLogicAnswer == 1;
+  GuideView* view = guideView.Get();
+  if (!isEnterStarted || HadShowGuideView() || view == nullptr ||
+      currentIndex >= static_cast<int>(currentGuideSteps.size()) || currentIndex < 0) {
+    return false;
+  }
+  return view->CheckGuideEventManager(sender, source, CurrentGuide(), objs);
+}
+
+bool GuideManager_S::CheckGuideHadShow(int guideID) const {
+  const GuideStateModel* state = StateOf(guideID);
+  return state != nullptr && state->HadShow;
+}
+
+int GuideManager_S::GetGuideIDConstById(int id) {
+  const Groups* groups = SceneGroups();
+  if (groups == nullptr) return GuideConst::INVAILD;
+  for (const auto& [group, steps] : *groups) {
+    for (const auto& step : steps) {
+      if (step->guide_id == id) return group;
+    }
+  }
+  return GuideConst::INVAILD;
+}
+
+int GuideManager_S::CurrentGuide() const {
+  if (currentIndex < 0 || currentIndex >= static_cast<int>(currentGuideSteps.size())) return -1;
+  return currentGuideSteps[static_cast<std::size_t>(currentIndex)]->guide_id;
+}
+
+bool GuideManager_S::HadShowGuideView() const { return CommonDataManager::Instance().GuideHadShow(); }
+
+void GuideManager_S::SetHadShowGuideView(bool value) { CommonDataManager::Instance().SetGuideHadShow(value); }
+
+bool GuideManager_S::HadShowInitGuideView() const { return CommonDataManager::Instance().InitGuideHadShow(); }
+
+void GuideManager_S::SetHadShowInitGuideView(bool value) { CommonDataManager::Instance().SetInitGuideHadShow(value); }
+
+void GuideManager_S::SetIsGDPRShow(bool value) {
+  isGdprShow = value;
+  if (GuideView* view = guideView.Get()) view->SetGDPRMask(value);
+}
+
+void GuideManager_S::SetGuideView(GuideView* view) { guideView = engine::Ref<GuideView>(view); }
+
+GuideView* GuideManager_S::CurrentGuideView() const { return guideView.Get(); }

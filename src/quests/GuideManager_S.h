@@ -1,58 +1,132 @@
 #pragma once
 
 #include <any>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/routine/Routine.h"
 #include "foundation/MonoSingleton.h"
+#include "foundation/tables/GuideStepModel.h"
+#include "quests/GuideStateModel.h"
 #include "quests/SourceOperate.h"
 
-// The scripted tutorial. Until its steps are built the game plays as if the
-// tutorial had been completed: no step ever takes the player's input, no
-// sequence starts, and both the opening tutorial and the whole tutorial
-// count as shown. Sequence starts and resumes asked for are kept in
-// EnterRequests, step ends in StepEndRequests, in order, as the sequencer
-// will receive them.
+#include "quests/GuideView.h"
+
+// The tutorial sequencer: the single owner of the tutorial's progress.
+//
+// The tutorial is a set of groups read from the Guide table; a group is an
+// ordered chain of steps, named by its first step's id. The sequencer keeps
+// every step's state (never shown, being shown, done) in one saved JSON map,
+// written after every change; starts a group when the game reaches its
+// trigger (CheckGuideEnter), resuming at its first unfinished step; plays
+// the steps one at a time through the overlay window (GuideView), which it
+// opens when a group starts and closes when the group ends; offers selected
+// inputs to the current step's controller (CheckGuideLogic); ends the
+// current step when a caller reports the awaited action
+// (CheckGuideStepsEnd), optionally holding until GuideNext names the step.
+//
+// What a step shows and what it waits for is decided by the overlay's step
+// objects and their controllers, not here. The finished flag
+// (HadShowGuideView) switches the whole tutorial off; nothing sets it when
+// the last group ends. Every call into the overlay is skipped while none is
+// open; the state changes before it still happen and are saved.
+//
+// Every entry call is also kept, in order, in a journal that tests and the
+// developer console read ("CheckGuideEnter(23,true)", "GuideNext(18)",
+// "CheckGuideStepsEnd(28,false,false)", "CheckGuideLogic(0)").
 class GuideManager_S : public MonoSingleton<GuideManager_S> {
  public:
-  void GuideInit() {}
-  // True when a running step took the input and the caller must not apply
-  // its own rule.
-  bool CheckGuideLogic(engine::Ref<engine::Object> sender, SourceOperate source, const std::vector<std::any>& args);
-  // Whether the tutorial sequence starts (or has an unfinished step).
-  bool CheckGuideEnter(int sequenceId, bool mainSceneOnly);
-  // Resumes a paused sequence when `guideId` is its current step.
-  void GuideNext(int guideId);
-  // Ends the running step when it is `guideId` (or its group), then moves
-  // on unless `pauseOnEnd`; ignored otherwise.
-  void CheckGuideStepsEnd(int guideId, bool pauseOnEnd, bool immediately);
-  bool HadShowGuideView() const { return hadShowGuideView; }
-  // Whether the step was ever shown: every step counts as shown once the
-  // whole tutorial is.
-  bool CheckGuideHadShow(int guideId) const { return hadShowGuideView || shownSteps.count(guideId) != 0; }
-  bool HadShowInitGuideView() const { return true; }
+  using Groups = engine::OrderedMap<int, std::vector<std::shared_ptr<const GuideStepModel>>>;
 
-  // "CheckGuideEnter(23,true)" and "GuideNext(18)" for each request.
+  // At start, once: the version gates, the groups of the current scene's
+  // table and the saved states.
+  void GuideInit();
+
+  // The trigger entry: false outside the main scene when `isMainScene`.
+  bool CheckGuideEnter(int guideId, bool isMainScene);
+  // True when group `id` was started or resumed: the tutorial takes over.
+  bool CheckGuideEnter(int id);
+  // The awaited action of a step happened. `guideId` is the current step's
+  // id or its group's id (which ends whichever step of it is current).
+  // `isPauseOnEnd` holds before the next step until GuideNext names this
+  // one; `isImmediately` skips the closing animation and the controller's
+  // end routine.
+  void CheckGuideStepsEnd(int guideId, bool isPauseOnEnd, bool isImmediately);
+  // Offers a gameplay input to the current step; true when a controller
+  // consumed it and the caller must skip its own handling.
+  bool CheckGuideLogic(engine::Ref<engine::Object> sender, SourceOperate source, const std::vector<std::any>& objs);
+  // The saved HadShow of a step of the Guide table.
+  bool CheckGuideHadShow(int guideID) const;
+  // Resumes a held tutorial when `id` is the step that ended with the hold.
+  void GuideNext(int id);
+  // The first group of the current scene's table holding step `id`; -1.
+  static int GetGuideIDConstById(int id);
+
+  // The current step's id; -1 when none.
+  int CurrentGuide() const;
+  // The finished flag: the tutorial is off.
+  bool HadShowGuideView() const;
+  void SetHadShowGuideView(bool value);
+  // The opening tutorial is over.
+  bool HadShowInitGuideView() const;
+  void SetHadShowInitGuideView(bool value);
+  // The consent dialog is on screen; mirrored by the overlay's consent mask.
+  bool IsGDPRShow() const { return isGdprShow; }
+  void SetIsGDPRShow(bool value);
+
+  // Set by the overlay when it opens and cleared when it is destroyed.
+  void SetGuideView(GuideView* view);
+  GuideView* CurrentGuideView() const;
+  bool IsCloseEnded() const { return isCloseEnded; }
+  bool IsPause() const { return isPause; }
+  bool IsEnterStarted() const { return isEnterStarted; }
+  const GuideStateModel* StateOf(int guideId) const;
+
   const std::vector<std::string>& EnterRequests() const { return enterRequests; }
-  // "CheckGuideStepsEnd(28,false,false)" for each request.
   const std::vector<std::string>& StepEndRequests() const { return stepEndRequests; }
-
-
-  // Tests: plays as if the scripted tutorial were still running.
-  void SetHadShowGuideViewForTesting(bool done) { hadShowGuideView = done; }
-  // Tests: marks one step as shown; a step running takes the next input.
-  void SetGuideHadShowForTesting(int guideId) { shownSteps.insert(guideId); }
-  void SetStepTakesInputForTesting(bool takes) { stepTakesInput = takes; }
-  // "CheckGuideLogic(0)" for each input offered, with the SourceOperate.
   const std::vector<std::string>& LogicRequests() const { return logicRequests; }
 
+  // Tests: the finished flag as saved.
+  void SetHadShowGuideViewForTesting(bool done) { SetHadShowGuideView(done); }
+  // Tests: marks one step as done and saves.
+  void SetGuideHadShowForTesting(int guideId);
+  // Tests: every input offered is answered `takes`, whatever step runs.
+  void SetStepTakesInputForTesting(bool takes) { forcedLogicAnswer = takes ? 1 : 0; }
+
  private:
+  bool CheckGuideNew(int id);
+  bool CheckGuideNotEnd(int id);
+  void ShowGuideList(int id);
+  engine::Routine ShowGuideStep();
+  void GuideStepEnd(bool isImmediately);
+  void ChangeToNext();
+  void SaveGuideStateList();
+  void ReadGuideStateList();
+  void SetGuideEndTag();
+  void SetState(int guideId, GuideStateModel state);
+  // Stops what the overlay still plays for the current step (a trigger
+  // switched groups while it was shown).
+  void AbandonCurrentStep();
+
+  bool isGdprShow = false;
+  Groups guideStepModels;
+  engine::OrderedMap<std::string, GuideStateModel> guideStateModels;
+  std::vector<std::shared_ptr<const GuideStepModel>> currentGuideSteps;
+  int currentIndex = 0;
+  engine::Ref<GuideView> guideView;
+  bool isEnterStarted = true;
+  bool isCloseEnded = true;
+  bool isPause = false;
+  // Counts the moves between steps, so that a start callback of a step
+  // the sequencer has left behind changes nothing.
+  int stepSerial = 0;
+  engine::RoutineHandle showRoutine;
+
   std::vector<std::string> enterRequests;
   std::vector<std::string> stepEndRequests;
   std::vector<std::string> logicRequests;
-  std::set<int> shownSteps;
-  bool hadShowGuideView = true;
-  bool stepTakesInput = false;
+  int forcedLogicAnswer = -1;
 };

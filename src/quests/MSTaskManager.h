@@ -1,90 +1,101 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/BigNumber.h"
 #include "foundation/Singleton.h"
+#include "foundation/tables/MSTaskInfoModel.h"
 #include "progression/PropType.h"
 #include "quests/MSAchieveTaskController.h"
+#include "quests/MSDailyTaskController.h"
+#include "quests/MSTaskSaveModel.h"
 #include "social/RankType.h"
 
-// The medal-system daily and achievement tasks. Until the tasks are built
-// the controllers hold none, so progress reports change nothing; the card
-// reports are kept in CardReports, in the order they came, as the tasks will
-// receive them.
+// The medal-system tasks of the board on screen, as the rest of the game
+// reaches them: every progress report of the board, the shop, the cards
+// and the reward windows comes in here and goes to the daily tasks or the
+// achievement chains. Both controllers are built anew from the board's
+// saved lists at start-up and at every board switch (InitTaskManger);
+// before that, reports are dropped. Daily reports also wait for the daily
+// tasks to open (main board plane level 10 in the medal-system generation);
+// achievement reports do not.
+//
+// Every report runs to its end (progress, status, counts, save) before it
+// returns. Main thread only.
 class MSTaskManager : public Singleton<MSTaskManager> {
  public:
-  // Sets up the task controllers of the board on screen.
+  static constexpr const char* UNIQUE_TYPE_SEPARATOR = "|";
+  static constexpr const char* DAILY_GET_PLANE_UNIQUE_TYPE = "1|5";
+  static constexpr const char* DAILY_GET_CARDS_UNIQUE_TYPE = "1|2";
+  static constexpr char GET_PLANE_COMPLETE_CON = '#';
+  static constexpr std::int32_t DAILY_TYPE = 1;
+
+  // New controllers from the board on screen's saved lists.
   void InitTaskManger();
 
-  void MSDoDailyMergeTask() {}
-  void MSDoDailyGetNewPlaneTask(int /*planeLevel*/) {}
-  void MSDoAchieveGetPlaneTask(int /*planeLevel*/) {}
-  void OnMaxPlaneLevelChange(int /*level*/) {}
-  void MSDoDailyCostDimaondTask(int /*diamondsSpent*/) {}
-  // The profit per second changed: the achievement re-checks itself, when
-  // the achievements have started.
-  void MSDoAchieveTotalProfitPerSecTask() {
-    if (achieveTaskController) achieveTaskController->TotalProfitPerSecChange();
-  }
-  // Cards collected (a positive number).
-  void MSDoDailyGetCardTask(std::int32_t number);
-  // One card level-up.
+  void MSDoDailyMergeTask();
+  void MSDoDailyGetCardTask(std::int32_t cardNumber);
   void MSDoDailyUpgradeCardTask();
-  // A card kind's new level.
-  void MSDoAchieveCardLevelUpTask(PropType type, std::int32_t level);
+  void MSDoDailyCostDimaondTask(std::int32_t diamondNumber);
+  void MSDoDailyGetNewPlaneTask(std::int32_t planeLevel);
+  void MSDoDailyBuyPlaneInShopTask();
+  void MSDoGetSpeedUpTask();
+  void MSDoGetFreeBonusRewardTask();
+  void MSDoGetSpinRewardTask();
+  void MSDoGetVideoPlaneTask();
+  void MSDoFreeUpgradePlaneTask();
 
-  // A plane bought in the plane shop (coins or diamonds) and a plane got
-  // from a video; kept in ShopReports until the daily tasks are built.
-  void MSDoDailyBuyPlaneInShopTask() { shopReports.emplace_back("MSDoDailyBuyPlaneInShopTask()"); }
-  void MSDoGetVideoPlaneTask() { shopReports.emplace_back("MSDoGetVideoPlaneTask()"); }
-  // A bought plane upgraded for a video.
-  void MSDoFreeUpgradePlaneTask() { shopReports.emplace_back("MSDoFreeUpgradePlaneTask()"); }
-  const std::vector<std::string>& ShopReports() const { return shopReports; }
+  void MSDoAchieveGetPlaneTask(std::int32_t planelevel);
+  void MSDoAchieveCardLevelUpTask(PropType propType, std::int32_t cardLevel);
+  void MSDoAchieveTotalProfitPerSecTask();
+  void MSDoAchieveTotalEarningsTask();
+  void MSDoAchieveRankTask(RankType rankType, std::int64_t rank, std::int64_t totalPlayCount);
+  void OnMaxPlaneLevelChange(std::int32_t nowPlanelevel);
 
-  // A free bonus taken from its window and a spin-wheel win; kept in
-  // RewardReports until the daily tasks are built.
-  void MSDoGetFreeBonusRewardTask() { rewardReports.emplace_back("MSDoGetFreeBonusRewardTask()"); }
-  void MSDoGetSpinRewardTask() { rewardReports.emplace_back("MSDoGetSpinRewardTask()"); }
-  const std::vector<std::string>& RewardReports() const { return rewardReports; }
+  void GetDailyReward(const MSTaskSaveModel& claimedTaskItem, const MSDailyTaskController::ClaimCallback& callback);
+  void GetAchieveReward(const MSTaskSaveModel& claimedTaskItem,
+                        const MSAchieveTaskController::NewTaskCallback& onNewTaskCallback);
 
-  // A permanent-board answer: the player's rank among that many players.
-  // Kept in RankReports ("MSDoAchieveRankTask(1,20,49)") until the
-  // achievements are built.
-  void MSDoAchieveRankTask(RankType type, std::int64_t rank, std::int64_t total) {
-    rankReports.push_back("MSDoAchieveRankTask(" + std::to_string(static_cast<int>(type)) + "," +
-                          std::to_string(rank) + "," + std::to_string(total) + ")");
-  }
-  const std::vector<std::string>& RankReports() const { return rankReports; }
+  // The live lists (empty while the controllers are absent).
+  std::vector<MSTaskSaveModel>& OnGoingDailyTaskItems();
+  std::vector<MSTaskSaveModel>& OnGoingAcieveTaskItems();
+  std::int32_t DailyTasksOnRewardingCount() const;
+  std::int32_t AchieveTasksOnRewardingCount() const;
+  bool DailyTasksOnRewarding() const { return DailyTasksOnRewardingCount() > 0; }
+  bool AchieveTasksOnRewarding() const { return AchieveTasksOnRewardingCount() > 0; }
+  bool ShowQuestReddot() const { return DailyTasksOnRewarding() || AchieveTasksOnRewarding(); }
+  std::string MSDailyGetPlaneTaskComCondition() const;
+  std::shared_ptr<const MSTaskInfoModel> GetTaskConfigByID(std::int32_t taskID) const;
+  std::int32_t AchievePlaneTaskNeedCondition(const MSTaskInfoModel& infoModel) const;
+  BigNumber AchieveEarningsTaskNeedCondition(const MSTaskInfoModel& infoModel) const;
+  // Runs the day check, then the seconds from the corrected now to the next
+  // UTC midnight of the device clock.
+  std::int64_t DailyTaskRefreshCountDown();
 
-  // "MSDoDailyGetCardTask(3)", "MSDoDailyUpgradeCardTask()",
-  // "MSDoAchieveCardLevelUpTask(2,4)".
-  const std::vector<std::string>& CardReports() const { return cardReports; }
+  // Tests: from now on every report is also kept, as its call
+  // ("MSDoDailyGetCardTask(5)", "MSDoAchieveRankTask(1,20,49)"), in order.
+  void RecordReportsForTesting() { recordedReports.emplace(); }
+  std::vector<std::string> RecordedReports() const { return recordedReports.value_or(std::vector<std::string>{}); }
 
-  // Daily and achievement tasks waiting for their reward to be collected.
-  // None waits until the tasks are built; tests may set the counts.
-  std::int32_t DailyTasksOnRewardingCount() const { return dailyTasksOnRewardingCount; }
-  std::int32_t AchieveTasksOnRewardingCount() const { return achieveTasksOnRewardingCount; }
-  bool DailyTasksOnRewarding() const { return dailyTasksOnRewardingCount > 0; }
-  bool AchieveTasksOnRewarding() const { return achieveTasksOnRewardingCount > 0; }
-  void SetOnRewardingCountsForTesting(std::int32_t daily, std::int32_t achievements) {
-    dailyTasksOnRewardingCount = daily;
-    achieveTasksOnRewardingCount = achievements;
-  }
-
-  // Absent until the task system has started.
+  // Absent until InitTaskManger.
+  std::shared_ptr<MSDailyTaskController> dailyTaskController;
   std::shared_ptr<MSAchieveTaskController> achieveTaskController;
 
  private:
   friend class foundation::BasicSingleton<MSTaskManager, foundation::GameSingletonFamily>;
   MSTaskManager() = default;
 
-  std::vector<std::string> cardReports;
-  std::vector<std::string> shopReports;
-  std::vector<std::string> rewardReports;
-  std::vector<std::string> rankReports;
-  std::int32_t dailyTasksOnRewardingCount = 0;
-  std::int32_t achieveTasksOnRewardingCount = 0;
+  // The daily controller when daily reports count now; null otherwise.
+  MSDailyTaskController* DailyReports() const;
+  void Daily(std::int32_t subtype, std::int32_t amount);
+
+  void Note(const char* call, std::initializer_list<std::int64_t> arguments = {});
+
+  std::vector<MSTaskSaveModel> noTasks;
+  std::optional<std::vector<std::string>> recordedReports;
 };

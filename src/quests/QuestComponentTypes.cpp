@@ -1,10 +1,53 @@
 #include "quests/QuestComponentTypes.h"
 
 #include "engine/resource/ComponentRegistry.h"
+#include "quests/BuyPlaneItemCtr.h"
+#include "quests/ClickCloseSpeedUpCtr.h"
+#include "quests/ClickDialyAirdropBoxBtn.h"
+#include "quests/ClickRankCtr.h"
+#include "quests/ClickStep.h"
+#include "quests/ClickUpgradeAirlineLevelCtr.h"
+#include "quests/CliclSuppliesBtnCtr.h"
+#include "quests/CliclUpgradePageBtnCtr.h"
+#include "quests/CostDiamondToSpeedUpCtr.h"
+#include "quests/CustomNav.h"
+#include "quests/CutScenesView.h"
+#include "quests/GuideItemCtr.h"
+#include "quests/GuideView.h"
+#include "quests/IntroCtr.h"
+#include "quests/IntroStep.h"
 #include "quests/MedalBtn.h"
+#include "quests/MergePlaneItemCtr.h"
+#include "quests/MoveStep.h"
+#include "quests/OpenBoxItemCtr.h"
+#include "quests/PutPlaneItemCtr.h"
+#include "quests/RetrunPlaneItemCtr.h"
+#include "quests/UIFocusHelper.h"
 #include "quests/WeakGuideView.h"
 
 void RegisterQuestComponentTypes() {
-  engine::ComponentRegistry::Register<WeakGuideView>("WeakGuideView");
-  engine::ComponentRegistry::Register<MedalBtn>("MedalBtn");
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<WeakGuideView>("WeakGuideView");
+  ComponentRegistry::Register<MedalBtn>("MedalBtn");
+  ComponentRegistry::Register<GuideView>("GuideView");
+  ComponentRegistry::Register<CutScenesView>("CutScenesView");
+  ComponentRegistry::Register<CustomNav>("CustomNav");
+  ComponentRegistry::Register<UIFocusHelper>("UIFocusHelper");
+  ComponentRegistry::Register<ClickStep>("ClickStep");
+  ComponentRegistry::Register<MoveStep>("MoveStep");
+  ComponentRegistry::Register<IntroStep>("IntroStep");
+  ComponentRegistry::Register<GuideItemCtr>("GuideItemCtr");
+  ComponentRegistry::Register<IntroCtr>("IntroCtr");
+  ComponentRegistry::Register<PutPlaneItemCtr>("PutPlaneItemCtr");
+  ComponentRegistry::Register<RetrunPlaneItemCtr>("RetrunPlaneItemCtr");
+  ComponentRegistry::Register<BuyPlaneItemCtr>("BuyPlaneItemCtr");
+  ComponentRegistry::Register<MergePlaneItemCtr>("MergePlaneItemCtr");
+  ComponentRegistry::Register<OpenBoxItemCtr>("OpenBoxItemCtr");
+  ComponentRegistry::Register<CostDiamondToSpeedUpCtr>("CostDiamondToSpeedUpCtr");
+  ComponentRegistry::Register<ClickCloseSpeedUpCtr>("ClickCloseSpeedUpCtr");
+  ComponentRegistry::Register<ClickRankCtr>("ClickRankCtr");
+  ComponentRegistry::Register<CliclSuppliesBtnCtr>("CliclSuppliesBtnCtr");
+  ComponentRegistry::Register<ClickDialyAirdropBoxBtn>("ClickDialyAirdropBoxBtn");
+  ComponentRegistry::Register<CliclUpgradePageBtnCtr>("CliclUpgradePageBtnCtr");
+  ComponentRegistry::Register<ClickUpgradeAirlineLevelCtr>("ClickUpgradeAirlineLevelCtr");
 }

@@ -107,7 +107,11 @@ bool OfflineMoneyManager::IsEndedEventScene() {
 
 void OfflineMoneyManager::SaveUserLeaveTime() {
   if (IsEndedEventScene()) return;
-  NativeDataManager::Instance().SetUserLeaveGameTime(std::to_string(Now()));
+  NativeDataManager& saves = NativeDataManager::Instance();
+  // Until this board's first return check has read it, a saved leave time is
+  // the last session's: a pause before then (a window hidden while it opens,
+  // before the clock is synced) must not overwrite the absence with now.
+  if (leaveTimeRead || saves.UserLeaveGameTime().empty()) saves.SetUserLeaveGameTime(std::to_string(Now()));
   // Coins held back by the ledger's throttle are not lost with the process.
   if (MoneyManager* money = InstanceManager::Instance().MoneyDataManager()) money->SavePendingMoney();
   CustomPlayerPrefs::Instance().SaveToDisk(true);
@@ -170,6 +174,7 @@ engine::Routine OfflineMoneyManager::FormalCheckOffline() {
   NativeDataManager& saves = NativeDataManager::Instance();
   ::UserDataManager* planes = InstanceManager::Instance().UserDataManager();
   const std::optional<std::int64_t> leaveTime = LeaveTime();
+  leaveTimeRead = true;
   const bool planeFlying = planes != nullptr && planes->CurrentPlaneInPlay() != 0;
   if (!leaveTime || !planeFlying || !GuideManager_S::Instance().HadShowInitGuideView()) {
     EndCheck();
@@ -196,6 +201,7 @@ engine::Routine OfflineMoneyManager::FormalCheckOffline() {
 
 engine::Routine OfflineMoneyManager::TestCheckOffline() {
   co_await engine::WaitForSeconds{TEST_CHECK_DELAY_SECONDS};
+  leaveTimeRead = true;
   if (GuideManager_S::Instance().HadShowInitGuideView()) ShowOfflineView(Now() - LeaveTime().value_or(0));
   EndCheck();
 }

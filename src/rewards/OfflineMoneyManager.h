@@ -32,8 +32,9 @@ class OfflineMoneyManager : public engine::Component {
   // app's ad mark (GameStateManager::IsInAd) for the check and clears it on
   // the next frame.
   void CheckOffline();
-  // Stores the corrected now as the board's leave time, flushes the save
-  // store at once and renews the offline reminders' forecast.
+  // Stores the corrected now as the board's leave time (keeping the last
+  // session's until a return check has read it), flushes the save store at
+  // once and renews the offline reminders' forecast.
   void SaveUserLeaveTime();
   // A new UTC day since the leave time resets the daily launch and video
   // counters.
@@ -75,5 +76,7 @@ class OfflineMoneyManager : public engine::Component {
   // The return being checked comes back from a video (the ad mark, which
   // every return consumes at once).
   bool returnFromAd = false;
+  // A return check of this board has read the saved leave time.
+  bool leaveTimeRead = false;
   bool listening = false;
 };

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/resource/ComponentRegistry.h"
+#include "rewards/BoostShopItem.h"
+#include "rewards/BoostsView.h"
 #include "rewards/DiamondAirdropItem.h"
 #include "rewards/FreeAirdropItem.h"
 #include "rewards/InfoAnimCtr.h"
@@ -17,6 +19,8 @@
 #include "rewards/OpenBoxView.h"
 #include "rewards/PendingRewardChecker.h"
 #include "rewards/PendingRewardLedger.h"
+#include "rewards/SpeedUpRewardItem.h"
+#include "rewards/SpeedUpView.h"
 #include "rewards/SuppliesSwitcherTabItem.h"
 #include "ui/GameUIUtils.h"
 
@@ -58,6 +62,10 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<DiamondAirdropItem>("DiamondAirdropItem");
   ComponentRegistry::Register<SuppliesSwitcherTabItem>("SuppliesSwitcherTabItem");
   ComponentRegistry::Register<OfflineView>("OfflineView");
+  ComponentRegistry::Register<SpeedUpView>("SpeedUpView");
+  ComponentRegistry::Register<SpeedUpRewardItem>("SpeedUpRewardItem");
+  ComponentRegistry::Register<BoostsView>("BoostsView");
+  ComponentRegistry::Register<BoostShopItem>("BoostShopItem");
 
   GameUIUtils::SetShowRequestHandler(WindowID::WindowID_ObtainTipViw, WriteObtainRecord);
   GameUIUtils::SetDroppedRequestHandler(WindowID::WindowID_ObtainTipViw, PayDroppedObtain);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "ads/AdLoadingModel.h"
 #include "ui/GameUIUtils.h"
-#include "ui/ToastModel.h"
 
 namespace video_or_ad_loading {
 
@@ -16,9 +16,8 @@ void Show(AdPlaceName place, VideoAdsManager::AdCallback onResult, StartHandler 
   }
   using Varkel::WindowID;
   if (GameUIUtils::IsShowWindow(WindowID::WindowID_AdLoadingView)) return;
-  if (!GameUIUtils::IsShowWindow(WindowID::WindowID_ToastView)) {
-    GameUIUtils::OnShowWindow(WindowID::WindowID_ToastView, std::make_shared<ToastModel>("No Video, Please Try Later"));
-  }
+  GameUIUtils::OnShowWindow(WindowID::WindowID_AdLoadingView,
+                            std::make_shared<AdLoadingModel>(std::move(onResult), place, std::move(onStart)));
 }
 
 }  // namespace video_or_ad_loading

@@ -194,15 +194,7 @@ void BoardFixture::ForgetBoard() {
 void BoardFixture::SavePlanesText(const std::string& json) { NativeDataManager::Instance().SetUserOwnedPlaneDic(json); }
 
 void BoardFixture::SavePlanes(const std::vector<SavedPlane>& planes) {
-  engine::Json json = engine::Json::object();
-  for (const SavedPlane& saved : planes) {
-    UserOwnedPlane plane;
-    plane.OwnedPlaneLevel = saved.level;
-    plane.OwnedPlanePos = saved.cell;
-    plane.IsInPlay = saved.flying;
-    json[std::to_string(saved.cell)] = plane.ToJson();
-  }
-  SavePlanesText(engine::JsonText::Write(json));
+  SavePlanesText(testing_support::SavedPlanesJson(planes));
 }
 
 std::vector<std::string> BoardFixture::PlaneList() {

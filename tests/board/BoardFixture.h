@@ -12,6 +12,7 @@
 #include "board/UserDataManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "support/SaveStoreFixture.h"
+#include "support/SavedPlanes.h"
 
 namespace board_testing {
 
@@ -175,11 +176,7 @@ class BoardFixture : public testing_support::SaveStoreFixture {
   // Saves planes as the given JSON text of "user_owned_plane_dic".
   void SavePlanesText(const std::string& json);
   // {level, cell, flying} triples saved in that order.
-  struct SavedPlane {
-    int level;
-    int cell;
-    bool flying = false;
-  };
+  using SavedPlane = testing_support::SavedPlane;
   void SavePlanes(const std::vector<SavedPlane>& planes);
 
   // The planes of the inventory as "level@cell" (with "*" when flying), in

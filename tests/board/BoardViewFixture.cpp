@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "support/SavedPlanes.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -43,15 +44,7 @@ BoardViewFixture::~BoardViewFixture() {
 }
 
 void BoardViewFixture::SavePlanes(const std::vector<SavedPlane>& planes) {
-  engine::Json json = engine::Json::object();
-  for (const SavedPlane& saved : planes) {
-    UserOwnedPlane plane;
-    plane.OwnedPlaneLevel = saved.level;
-    plane.OwnedPlanePos = saved.cell;
-    plane.IsInPlay = saved.flying;
-    json[std::to_string(saved.cell)] = plane.ToJson();
-  }
-  NativeDataManager::Instance().SetUserOwnedPlaneDic(engine::JsonText::Write(json));
+  NativeDataManager::Instance().SetUserOwnedPlaneDic(testing_support::SavedPlanesJson(planes));
 }
 
 void BoardViewFixture::SaveUserLevel(int level) { NativeDataManager::Instance().SetUserLevel(level); }

@@ -9,6 +9,7 @@
 #include "board/PlaneItem.h"
 #include "board/UserDataManager.h"
 #include "engine/core/Vec2.h"
+#include "support/SavedPlanes.h"
 #include "support/StartupFixture.h"
 
 namespace board_view_testing {
@@ -22,11 +23,7 @@ class BoardViewFixture : public testing_support::StartupFixture {
   BoardViewFixture();
   ~BoardViewFixture() override;
 
-  struct SavedPlane {
-    int level;
-    int cell;
-    bool flying = false;
-  };
+  using SavedPlane = testing_support::SavedPlane;
   // Before StartGame: the board's saved planes, user level and VIP state.
   void SavePlanes(const std::vector<SavedPlane>& planes);
   void SaveUserLevel(int level);

@@ -9,6 +9,7 @@
 #include "engine/resource/Resources.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
+#include "support/TutorialDone.h"
 
 namespace board_testing {
 namespace {
@@ -22,6 +23,8 @@ std::shared_ptr<T> Borrow(T& manager) {
 }  // namespace
 
 PresentBoxFixture::PresentBoxFixture() {
+  // Boxes drop only once the opening tutorial is over.
+  testing_support::MarkTutorialDone();
   WriteRandomPlanes({"1,1,1", "2,1,1", "3,2,1", "4,2#3,1#1", "5,3,1", "6,4,1", "7,5,1", "8,6,1"});
 }
 

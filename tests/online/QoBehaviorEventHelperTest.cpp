@@ -23,13 +23,46 @@
 #include "progression/EntranceHelper.h"
 #include "progression/PropManager.h"
 #include "quests/MSTaskManager.h"
+#include "quests/MSTaskSaveModel.h"
+#include "board/GameStateManager.h"
+#include "foundation/tables/CSVModelManager.h"
 #include "rewards/SpinDataManager.h"
 #include "store/PurchaseDataManager.h"
 #include "store/PurchaseReleaseManager.h"
 #include "support/BehaviorRecords.h"
 #include "support/ScriptedVideoAds.h"
+#include "support/TutorialDone.h"
 
 namespace {
+
+// That many claimable daily tasks and achievements, as a restart finds them
+// saved, over task rows of their own (one group each).
+void SeedClaimableTasks(std::int32_t daily, std::int32_t achievements) {
+  CSVModelManager::RowList<MSTaskInfoModel> rows;
+  std::vector<MSTaskSaveModel> dailies;
+  std::vector<MSTaskSaveModel> chains;
+  for (std::int32_t i = 0; i < daily + achievements; ++i) {
+    MSTaskInfoModel row;
+    row.ID = i + 1;
+    row.task_ID = 100 * (i + 1);
+    row.task_type = i < daily ? 1 : 2;
+    row.task_subtype = i + 1;
+    row.task_complete_condition = "1";
+    rows.push_back(std::make_shared<const MSTaskInfoModel>(row));
+    MSTaskSaveModel task;
+    task.unique_type = MSTaskTables::UniqueTypeOf(row);
+    task.task_current_id = row.task_ID;
+    task.SetStatus(MSTaskStatus::onRewarding);
+    (i < daily ? dailies : chains).push_back(task);
+  }
+  NativeDataManager& saved = NativeDataManager::Instance();
+  saved.SetMSOnGoingDailyTaskItemStr(MSTaskSaveModel::ListToText(dailies));
+  saved.SetMSLastDailyTasksSaveTime(GameStateManager::Instance().CurrentUTCTimeSeconds());
+  saved.SetMSOnGoingAchieveTaskItemStr(MSTaskSaveModel::ListToText(chains));
+  MSTaskManager& tasks = MSTaskManager::Instance();
+  tasks.dailyTaskController = std::make_shared<MSDailyTaskController>(MSTaskTables::FromRows(rows));
+  tasks.achieveTaskController = std::make_shared<MSAchieveTaskController>(MSTaskTables::FromRows(rows));
+}
 
 using QoEventSystem::QoBehaviorEventModel;
 using E = QoBehaviorEvent;
@@ -70,6 +103,8 @@ constexpr const char* kCards = R"({"offline_earnings":{"card_level":0,"card_enou
 class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
  protected:
   void SetUp() override {
+    // First operations are reported once the opening tutorial is over.
+    testing_support::MarkTutorialDone();
     // The device clock stands still unless a video moves it on.
     engine::DeviceClock::Install(std::make_shared<engine::FakeDeviceClock>(engine::DeviceClock::Current().UtcMillis()));
     // A video of 12 s has just played.
@@ -95,7 +130,7 @@ class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
     saved.SetDiamondCurrentCount(42);
     saved.SetFirstEnterTime(engine::DeviceClock::Current().UtcMillis() / 1000 - 3600);
     saved.SetVersionCode(GameManager::AppVersion());
-    MSTaskManager::Instance().SetOnRewardingCountsForTesting(1, 4);
+    SeedClaimableTasks(1, 4);
     auto catalogue = std::make_unique<PurchaseReleaseManager>();
     catalogue->ParseIapConfig(R"({"subscription_product": [{"enable": true, "title": "vip", "product_id": "vip_week",
         "price": "$9.99", "product_type": "Subscription"}],

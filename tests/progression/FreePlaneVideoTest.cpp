@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlaneShopFixture.h"
 #include "board/GameStateManager.h"
 #include "board/PositionManager.h"
@@ -25,6 +27,7 @@ class FreePlaneVideoTest : public PlaneShopFixture {
   // rewarded: how the video ends (none: never).
   void OpenOnFreePlane(std::optional<bool> rewarded, bool videoReady = true) {
     PlainWindows({WindowID::WindowID_ToastView});
+    MSTaskManager::Instance().RecordReportsForTesting();
     StartGame();
     Varkel::NotificationController::Instance().RegisterNotify(
         NotifyConst::CMD_CONGRA_PLANE_LEVEL, Varkel::NotificationDelegate([this](const Varkel::Notification& sent) {
@@ -71,7 +74,9 @@ TEST_F(FreePlaneVideoTest, AFinishedVideoPutsTheFreePlaneOnItsReservedCell) {
   EXPECT_EQ(FreeCells(), freeCells - 1);
   EXPECT_EQ(congratulated, std::vector<int>{1});
   EXPECT_EQ(GameStateManager::Instance().FreePlaneLevel(), -1) << "the offer is withdrawn";
-  EXPECT_EQ(MSTaskManager::Instance().ShopReports(), std::vector<std::string>{"MSDoGetVideoPlaneTask()"});
+  const auto reports = MSTaskManager::Instance().RecordedReports();
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), "MSDoGetVideoPlaneTask()"), 1);
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), "MSDoDailyBuyPlaneInShopTask()"), 0);
   EXPECT_TRUE(Logged("watch_video", "freeplane_ free_plane_scripted_video")) << [] {
     std::string all;
     for (const auto& logged : testing_support::StatisticsEvents()) all += logged.event + "=" + logged.parameterValue + "; ";

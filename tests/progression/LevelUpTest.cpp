@@ -59,7 +59,7 @@ struct RewardRow {
 TEST_F(LevelUpTest, TheRewardsOfALevelComeFromItsRowAndTheRowBefore) {
   StartBoard();
   const RewardRow rows[] = {
-      {2, false, false, 2000, 0, 0}, {3, false, true, 4400, 0, 0},    {4, true, false, 9680, 0, 0},
+      {2, false, false, 2000, 0, 0}, {3, false, true, 4400, 0, 5},    {4, true, false, 9680, 0, 0},
       {5, false, false, 21300, 0, 25}, {9, false, true, 2410, 1, 0}, {10, true, false, 5310, 1, 30},
   };
   for (const RewardRow& row : rows) {
@@ -162,7 +162,8 @@ TEST_F(LevelUpTest, ALevelWithoutANewPlaneStillOpensTheWindowAfterTheStarLands) 
 }
 
 TEST_F(LevelUpTest, ALevelReachedWhileTheWindowShowsGetsItsOwnWindowNextAndANewPlaneWaitsForBoth) {
-  SaveUserLevel(2, 0);
+  // Levels 6 and 7 grant no diamonds, so no diamond shower comes between.
+  SaveUserLevel(5, 0);
   StartBoard();
   ReachNextLevel();
   ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 2.0));
@@ -174,8 +175,8 @@ TEST_F(LevelUpTest, ALevelReachedWhileTheWindowShowsGetsItsOwnWindowNextAndANewP
   EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView)) << "the unlock waits for the level-up";
   TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");
   Run(0.1);
-  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 3.0)) << "level 4's own window";
-  EXPECT_EQ(LevelUpLabel("LevelLabel"), "4");
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 3.0)) << "level 7's own window";
+  EXPECT_EQ(LevelUpLabel("LevelLabel"), "7");
   EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView));
   Run(1.5);
   TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "PopupFixture.h"
+#include "ads/GDPRManager.h"
 #include "board/GameStateManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/tween/TweenScale.h"
@@ -193,7 +194,8 @@ TEST_F(MainViewConductorTest, ASignInBuildsTheConsentGateAndRunsTheEventCheckEve
     EXPECT_THAT(Queries(), ElementsAre("specific_event", "event_feeds")) << text;
   }
   Run(0.5);
-  EXPECT_EQ(Main().PermissionGate()->ShowUICalls(), 0) << "a closed gate shows no dialog";
+  EXPECT_EQ(Varkel::GDPR::GDPRManager::Instance().Dialog(), nullptr) << "a closed gate shows no dialog";
+  EXPECT_FALSE(CommonDataManager::Instance().HasShowGDRP());
 }
 
 TEST_F(MainViewConductorTest, ComingBackAfterMoreThanAMinuteQueriesTheEvents) {

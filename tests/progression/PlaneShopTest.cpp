@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <tuple>
 
 #include "PlaneShopFixture.h"
@@ -39,7 +41,14 @@ class PlaneShopTest : public PlaneShopFixture {
   }
   int Sent(const std::string& event) const { return behaviour.Count(event); }
   testing_support::BehaviorRecords behaviour;
-  static int ShopTasks() { return static_cast<int>(MSTaskManager::Instance().ShopReports().size()); }
+  PlaneShopTest() { MSTaskManager::Instance().RecordReportsForTesting(); }
+  // Shop purchases and video planes reported to the daily tasks.
+  static int ShopTasks() {
+    const auto reports = MSTaskManager::Instance().RecordedReports();
+    return static_cast<int>(std::count_if(reports.begin(), reports.end(), [](const std::string& report) {
+      return report == "MSDoDailyBuyPlaneInShopTask()" || report == "MSDoGetVideoPlaneTask()";
+    }));
+  }
   // Every close of the shop has an interstitial slot, from the first plane
   // level on, and the network has one ready.
   void InterstitialAtEveryClose() {

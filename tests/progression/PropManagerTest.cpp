@@ -49,12 +49,13 @@ TEST_F(PropManagerTest, AFreshBoardHasEveryKindAtLevelZeroAndSavesAllThreeAtTheF
 TEST_F(PropManagerTest, OnlyCollectedCardsCountForTheDailyTask) {
   EnterBoard();
   ClearJournal();
+  MSTaskManager::Instance().RecordReportsForTesting();
 
   Cards().AddCard(kTrack, 5);
   Cards().AddCard(kTrack, -2);
 
   EXPECT_EQ(Cards().GetCardNum(kTrack), 3);
-  EXPECT_THAT(MSTaskManager::Instance().CardReports(), ElementsAre("MSDoDailyGetCardTask(5)"));
+  EXPECT_THAT(MSTaskManager::Instance().RecordedReports(), ElementsAre("MSDoDailyGetCardTask(5)"));
   EXPECT_THAT(Notes(), ElementsAre("CMD_ADD_PROP_CARD(1)", "CMD_ADD_PROP_CARD(1)"));
 }
 
@@ -66,6 +67,7 @@ TEST_F(PropManagerTest, ALevelUpAtExactlyThePricesSpendsEverything) {
   std::vector<PropType> raised;
   (void)Cards().propCardLevelUpEvent.Add([&raised](PropType kind) { raised.push_back(kind); });
   ClearJournal();
+  MSTaskManager::Instance().RecordReportsForTesting();
 
   Cards().LevelUpPropCard(kDiscount);
 
@@ -74,7 +76,7 @@ TEST_F(PropManagerTest, ALevelUpAtExactlyThePricesSpendsEverything) {
   EXPECT_EQ(Cards().GetCurrentMedalCount(), 0);
   EXPECT_THAT(raised, ElementsAre(kDiscount));
   EXPECT_THAT(Notes(), ElementsAre("CMD_ADD_PROP_CARD(2)", "CMD_ADD_MEDAL", "CMD_LEVEL_UP_PROP_CARD(2)"));
-  EXPECT_THAT(MSTaskManager::Instance().CardReports(),
+  EXPECT_THAT(MSTaskManager::Instance().RecordedReports(),
               ElementsAre("MSDoDailyUpgradeCardTask()", "MSDoAchieveCardLevelUpTask(2,2)"));
   EXPECT_EQ(behaviour.Last().event_name, "upgrade_cards_plane_discount");
   EXPECT_EQ(behaviour.Last().card_level, 2);

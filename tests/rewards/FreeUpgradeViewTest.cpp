@@ -39,6 +39,7 @@ class FreeUpgradeViewTest : public MainScreenFixture {
   // videoReady: a video is ready and ends with its reward.
   void OpenOffer(bool videoReady) {
     PlainWindows({WindowID::WindowID_DiamondShopView});
+    MSTaskManager::Instance().RecordReportsForTesting();
     StartGame();
     videos.emplace();
     if (videoReady) videos->Fill();
@@ -60,7 +61,7 @@ class FreeUpgradeViewTest : public MainScreenFixture {
     host.Step(2);
   }
   static bool TaskCounted() {
-    const auto& reports = MSTaskManager::Instance().ShopReports();
+    const auto reports = MSTaskManager::Instance().RecordedReports();
     return std::find(reports.begin(), reports.end(), "MSDoFreeUpgradePlaneTask()") != reports.end();
   }
 

@@ -11,7 +11,13 @@
 
 namespace offline_testing {
 
-void OfflineEarningsFixture::StartOnBoard(bool flying) {
+void OfflineEarningsFixture::StartOnBoard(bool flying, std::int64_t awaySeconds) {
+  SeedBoard(flying, awaySeconds);
+  StartGame();
+  if (awaySeconds == 0) host.RunFor(2.0);
+}
+
+void OfflineEarningsFixture::SeedBoard(bool flying, std::int64_t awaySeconds) {
   LevelManager::Instance().GetCurrentLevel();
   engine::Json planes = engine::Json::object();
   for (int cell : {0, 1}) {
@@ -22,8 +28,9 @@ void OfflineEarningsFixture::StartOnBoard(bool flying) {
     planes[std::to_string(cell)] = plane.ToJson();
   }
   NativeDataManager::Instance().SetUserOwnedPlaneDic(engine::JsonText::Write(planes));
-  StartGame();
-  host.RunFor(2.0);
+  if (awaySeconds > 0) {
+    NativeDataManager::Instance().SetUserLeaveGameTime(std::to_string(clock->UtcMillis() / 1000 - awaySeconds));
+  }
 }
 
 void OfflineEarningsFixture::AwayFor(double seconds) {

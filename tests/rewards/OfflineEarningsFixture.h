@@ -13,8 +13,11 @@ namespace offline_testing {
 // otherwise), returning from absences made of pauses of the fake clock.
 class OfflineEarningsFixture : public main_screen_testing::MainScreenFixture {
  protected:
-  // Seeds the board and starts the game (a launch without a leave time).
-  void StartOnBoard(bool flying = true);
+  // Seeds the board and starts the game (a launch without a leave time, or
+  // with the last session's leave time that many seconds before the start).
+  void StartOnBoard(bool flying = true, std::int64_t awaySeconds = 0);
+  // Only the save of StartOnBoard, before a boot.
+  void SeedBoard(bool flying, std::int64_t awaySeconds);
   // A pause of that many seconds, then the return check's 1.5 s and the
   // window's 0.5 s (and a few frames for the queue).
   void AwayFor(double seconds);

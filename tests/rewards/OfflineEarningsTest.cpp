@@ -85,6 +85,26 @@ TEST_F(OfflineReturnTest, TheWindowOpensTwoSecondsAfterTheReturn) {
   EXPECT_EQ(View()->Times(), 2.0);
 }
 
+TEST_F(OfflineReturnTest, TheLastSessionsAbsenceOpensTheWindowAtTheStart) {
+  StartOnBoard(true, 3600);
+  host.RunFor(2.5);
+  ASSERT_TRUE(OfflineWindowShown());
+  EXPECT_NEAR(View()->TimeInterval(), 3600, 30);
+}
+
+TEST_F(OfflineReturnTest, APauseBeforeTheFirstCheckKeepsTheLastSessionsLeaveTime) {
+  // The window of the desktop build is hidden and shown while it opens: that
+  // pause comes before the return check has measured the last absence.
+  SeedBoard(true, 3600);
+  Boot();
+  host.Step(3);
+  host.Pause();
+  host.Resume();
+  for (int frame = 0; frame < 600 && !OfflineWindowShown(); ++frame) host.Step();
+  ASSERT_TRUE(OfflineWindowShown());
+  EXPECT_GT(View()->TimeInterval(), 3000);
+}
+
 TEST_F(OfflineReturnTest, AClockMovedBackDropsTheLeaveTime) {
   StartOnBoard();
   NativeDataManager::Instance().SetUserLeaveGameTime(

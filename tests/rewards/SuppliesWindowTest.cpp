@@ -218,6 +218,19 @@ TEST_F(SuppliesWindowTest, AWatchedVideoOpensTheVideoBoxAndLeavesTheCountdown) {
   EXPECT_FALSE(Part("_LockObj").GetComponent<engine::Collider>()->Enabled()) << "no toast while it counts down";
 }
 
+TEST_F(SuppliesWindowTest, WithoutAReadyVideoTheAdLoadingWindowWaitsForOne) {
+  Start();
+  Open(std::make_shared<SuppliesViewModel>(false, "add"));
+  Tap(Part("BuyBtn_Dialy"));
+  GameUIUtils::OnCloseWindow(kBox);
+  host.Step(2);
+
+  Tap(Part("_VideoButton"));
+
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_AdLoadingView));
+  EXPECT_TRUE(Shown("_VideoButton")) << "nothing is claimed before a video ends";
+}
+
 TEST_F(SuppliesWindowTest, WithoutASyncedClockTheLockShowsNoTimeAndSaysTheNetworkIsNotWell) {
   Start(false);
   Open(std::make_shared<SuppliesViewModel>(false, "add"));

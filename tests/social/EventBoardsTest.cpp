@@ -81,6 +81,7 @@ class EventBoardsTest : public social_testing::EventBackendFixture {
 
 TEST_F(EventBoardsTest, TheBoardAnswerStoresTheRankAnnouncesItAndTellsTheListeners) {
   Listen({NotifyConst::CMD_LEADERBOARD_UPDATE});
+  MSTaskManager::Instance().RecordReportsForTesting();
   std::vector<std::string> told;
   const int listener = Events().AddRankUpdateListener([&told](RankType type, std::int32_t rank, std::int32_t total) {
     told.push_back(std::to_string(static_cast<int>(type)) + ":" + std::to_string(rank) + "/" + std::to_string(total));
@@ -95,7 +96,7 @@ TEST_F(EventBoardsTest, TheBoardAnswerStoresTheRankAnnouncesItAndTellsTheListene
   EXPECT_THAT(told, testing::ElementsAre("1:0/0", "1:20/201"));
   EXPECT_EQ(NativeDataManager::Instance().GetValue("event_rank_season", -1, true), 20);
   EXPECT_EQ(notes.size(), 2u) << "74 after each answer";
-  EXPECT_EQ(MSTaskManager::Instance().RankReports().back(), "MSDoAchieveRankTask(1,20,201)");
+  EXPECT_EQ(MSTaskManager::Instance().RecordedReports().back(), "MSDoAchieveRankTask(1,20,201)");
   ASSERT_NE(Events().GetLeaderboardModel(RankType::Permanent), nullptr);
   EXPECT_EQ(Events().GetLeaderboardModel(RankType::Permanent)->UserRank, 20);
 

@@ -9,6 +9,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "support/AnalyticsRecords.h"
+#include "support/TutorialDone.h"
 
 namespace testing_support {
 namespace {
@@ -65,6 +66,7 @@ void StartupFixture::Boot(const std::optional<std::string>& appVersion) {
   } else {
     GameManager::SetAppVersionSource(nullptr);
   }
+  if (!playTutorial) MarkTutorialDone();
   ASSERT_TRUE(host.Boot("MainScene"));
 }
 

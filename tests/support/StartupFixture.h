@@ -44,7 +44,8 @@ class StartupFixture : public testing::Test {
 
   // Builds "MainScene" as the app does (its Awakes, so the whole start-up);
   // no frame runs. The game runs as the build's own version unless the test
-  // names another.
+  // names another. The tutorial counts as finished unless the test set
+  // playTutorial.
   void Boot(const std::optional<std::string>& appVersion = std::nullopt);
 
   // Names of the service root's children, in order.
@@ -53,6 +54,8 @@ class StartupFixture : public testing::Test {
   int SentCount(const std::string& event) const { return behaviour.Count(event); }
   static int LoggedCount(const std::string& event);
 
+  // The game starts as for a new player, in the tutorial.
+  bool playTutorial = false;
   std::shared_ptr<engine::FakeDeviceClock> clock;
   engine::HeadlessHost host;
   FakeSignIn signIn;

@@ -33,6 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import adcreatives  # noqa: E402
 import board  # noqa: E402
 import features  # noqa: E402
+import guide  # noqa: E402
 import icons  # noqa: E402
 import loading  # noqa: E402
 import planes  # noqa: E402
@@ -123,6 +124,7 @@ def main():
     board.write_all(w.put, w.texture)
     icons.write_all(w.put)
     features.write_all(w.put)
+    guide.write_all(w.put, w.texture)
     widgets.write_all(w.put, w.texture)
     widgets.write_social(w.put)
     loading.write_all(w.put)

@@ -517,6 +517,10 @@ def _band_texture(top, bottom):
 
 
 MATERIALS = {
+    # The tutorial's darkening mask: everything but a round hole around the
+    # step's target (its centre and radius are set while it draws).
+    "guide_mask": {"effect": "DarkenOverlay", "texture": "Atlas/Texture/Common/guide_mask",
+                   "params": {"_Silder": 3000.0}},
     # Coin bursts: particles drawn with a coin picture.
     "coins": {"effect": "Tint", "texture": "Atlas/Texture/Common/coin_particle", "params": {}},
     # The diamond button's light sweep.

@@ -232,6 +232,19 @@ def units_table():
     return table
 
 
+# The speed-up lesson comes at this user level and asks for a purchase of
+# this many diamonds, which a new player does not have: the level-up to it
+# grants them.
+SPEED_UP_LESSON_USER_LEVEL = 3
+SPEED_UP_LESSON_DIAMONDS = 5
+
+
+def level_up_diamonds(user_level):
+    if user_level % 5 == 0:
+        return 20 + user_level
+    return SPEED_UP_LESSON_DIAMONDS if user_level == SPEED_UP_LESSON_USER_LEVEL else 0
+
+
 def user_level_table(eco):
     table = Table("UserLevelData", [
         ("user_level", "int"), ("level_up_exp", "long"), ("max_plane", "int"),
@@ -240,7 +253,7 @@ def user_level_table(eco):
     for user_level in range(1, eco.user_levels + 1):
         plane_level = eco.plane_level_for_user_level(user_level)
         coins = big(2 * eco.price(max(1, plane_level - 2)))
-        diamonds = 20 + user_level if user_level % 5 == 0 else 0
+        diamonds = level_up_diamonds(user_level)
         table.add(user_level, eco.level_up_xp(user_level), eco.cells(user_level),
                   eco.track(user_level), coins[0], coins[1], diamonds)
     return table
@@ -479,9 +492,11 @@ def ms_task_table(eco):
         add(task_id, 2, 3, max(1, level - 4), "Rolling in money", "TotalEarnings",
             "%d#%d" % goal, 4, "2")
         task_id += 1
+    # Each chain has a block of ids of its own: a chain's links are found by
+    # id + 1, so two chains must never share an id.
     for subtype, name, info in ((4, "Cash Cow", "TrackCard"), (5, "Bargain expert", "DiscountCard"),
                                 (6, "Intelligent Plane", "OfflineCard")):
-        task_id = subtype * 1000 + 1
+        task_id = (subtype + 1) * 1000 + 1
         for card_level in range(1, 11):
             add(task_id, 2, subtype, 1, name, info, card_level, 6, "22")
             task_id += 1

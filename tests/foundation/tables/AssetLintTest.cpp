@@ -182,6 +182,11 @@ void CheckUserLevels(CSVModelManager& tables, const std::string& where) {
     }
   }
   EXPECT_TRUE(roomForTen) << where << ": some level must allow ten planes in flight";
+  // The speed-up lesson (user level 3) has a new player buy speed-up time for
+  // 3 diamonds; only the level-ups before it can have given them.
+  int diamondsByTheLesson = 0;
+  for (std::size_t i = 1; i < 3 && i < levels.size(); ++i) diamondsByTheLesson += levels[i]->RewardDiamondNum;
+  EXPECT_GE(diamondsByTheLesson, 3) << where << ": the level-ups up to user level 3 grant the speed-up lesson's diamonds";
 }
 
 void CheckUpgrades(CSVModelManager& tables, const std::string& where, std::int32_t top) {
@@ -246,6 +251,28 @@ void CheckRewardGroups(CSVModelManager& tables, const std::string& where, const 
   }
 }
 
+bool WholeNumber(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The goal text has the form its task's rule reads: "level#count" for new
+// planes (a level the board has), "number#units" for coin goals, a whole
+// number for the rest.
+void CheckTaskGoal(const MSTaskInfoModel& row, const std::string& where, std::int32_t top) {
+  const std::string what = where + " task " + std::to_string(row.task_ID) + " goal " + row.task_complete_condition;
+  const std::vector<std::string_view> parts = foundation::SplitText(row.task_complete_condition, '#');
+  const bool pair = parts.size() == 2 && WholeNumber(parts[0]) && WholeNumber(parts[1]);
+  if (row.task_name == "Road to success") {
+    ASSERT_TRUE(pair) << what;
+    EXPECT_LE(std::stoi(std::string(parts[0])), top) << what;
+    EXPECT_GE(std::stoi(std::string(parts[1])), 1) << what;
+  } else if (row.task_name == "Make a killing" || row.task_name == "Rolling in money") {
+    EXPECT_TRUE(pair) << what;
+  } else {
+    EXPECT_TRUE(parts.size() == 1 && WholeNumber(parts[0])) << what;
+  }
+}
+
 void CheckMedalSystem(CSVModelManager& tables, const std::string& where, std::int32_t top) {
   std::int32_t expectedId = 1;
   std::map<std::int32_t, int> gloryRows;
@@ -275,6 +302,9 @@ void CheckMedalSystem(CSVModelManager& tables, const std::string& where, std::in
   }
   for (const auto& [unique, rows] : tables.MSTaskClassifiedInfoDic()) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(tables.MSTaskInfoDic().At(rows[i]->task_ID), rows[i])
+          << where << " task id " << rows[i]->task_ID << " belongs to one row only";
+      CheckTaskGoal(*rows[i], where, top);
       CheckRewardGroups(tables, where + " task " + unique, rows[i]->reward_ID);
       if (i > 0) {
         EXPECT_EQ(rows[i]->task_ID, rows[i - 1]->task_ID + 1) << where << " chain " << unique;

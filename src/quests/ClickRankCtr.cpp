@@ -1,0 +1,9 @@
+#include "quests/ClickRankCtr.h"
+
+bool ClickRankCtr::GuideCtrItem(engine::Ref<engine::Object> /*sender*/, const std::vector<std::any>& /*objs*/) {
+  return false;
+}
+
+engine::Routine ClickRankCtr::GuideStart(engine::GameObject& /*sender*/, int /*guideID*/) {
+  co_await engine::NextFrame{};
+}
