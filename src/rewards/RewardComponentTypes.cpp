@@ -9,6 +9,8 @@
 #include "rewards/FreeAirdropItem.h"
 #include "rewards/InfoAnimCtr.h"
 #include "rewards/ObtainModel.h"
+#include "rewards/FreeBonusItem.h"
+#include "rewards/FreeBonusView.h"
 #include "rewards/FreeUpgradeView.h"
 #include "rewards/ObtainTipView.h"
 #include "rewards/OfflineView.h"
@@ -19,6 +21,8 @@
 #include "rewards/OpenBoxView.h"
 #include "rewards/PendingRewardChecker.h"
 #include "rewards/PendingRewardLedger.h"
+#include "rewards/SpinContent.h"
+#include "rewards/SpinView.h"
 #include "rewards/SpeedUpRewardItem.h"
 #include "rewards/SpeedUpView.h"
 #include "rewards/SuppliesSwitcherTabItem.h"
@@ -58,6 +62,10 @@ void RegisterRewardComponentTypes() {
   ComponentRegistry::Register<OpenBoxAnim>("OpenBoxAnim");
   ComponentRegistry::Register<OpenBoxBottomCard>("OpenBoxBottomCard");
   ComponentRegistry::Register<InfoAnimCtr>("InfoAnimCtr");
+  ComponentRegistry::Register<FreeBonusItem>("FreeBonusItem");
+  ComponentRegistry::Register<FreeBonusView>("FreeBonusView");
+  ComponentRegistry::Register<SpinView>("SpinView");
+  ComponentRegistry::Register<SpinContent>("SpinContent");
   ComponentRegistry::Register<FreeAirdropItem>("FreeAirdropItem");
   ComponentRegistry::Register<DiamondAirdropItem>("DiamondAirdropItem");
   ComponentRegistry::Register<SuppliesSwitcherTabItem>("SuppliesSwitcherTabItem");

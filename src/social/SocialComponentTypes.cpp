@@ -17,6 +17,7 @@
 #include "social/RankItem.h"
 #include "social/RankView.h"
 #include "social/TimelyRankButton.h"
+#include "social/UserProfileView.h"
 #include "social/RankClaimView.h"
 #include "social/RankConfirmView.h"
 #include "social/RankContactUsView.h"
@@ -40,6 +41,7 @@ void RegisterSocialComponentTypes() {
   ComponentRegistry::Register<RankContactUsView>("RankContactUsView");
   ComponentRegistry::Register<RankView>("RankView");
   ComponentRegistry::Register<CaptainInfoView>("CaptainInfoView");
+  ComponentRegistry::Register<UserProfileView>("UserProfileView");
   ComponentRegistry::Register<RankItem>("RankItem");
   ComponentRegistry::Register<FriendsRankItem>("FriendsRankItem");
   ComponentRegistry::Register<EventSceneButton>("EventSceneButton");

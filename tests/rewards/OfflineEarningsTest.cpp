@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "quests/GuideManager_S.h"
 #include "rewards/OfflineMoneyManager.h"
 #include "rewards/OfflineViewModel.h"
 #include "rewards/PendingRewardLedger.h"
@@ -136,6 +137,19 @@ TEST_F(OfflineReturnTest, AVideoMarkIsConsumedAlsoWhenNoPlaneFlies) {
   AwayFor(600);
   EXPECT_FALSE(GameStateManager::Instance().IsInAd);
   EXPECT_FALSE(LeaveTime().empty());
+}
+
+TEST_F(OfflineReturnTest, BeforeTheOpeningTutorialEndsNothingIsPaidAndTheLeaveTimeStays) {
+  StartOnBoard();
+  GuideManager_S::Instance().SetHadShowInitGuideView(false);
+  GameStateManager::Instance().IsInAd = true;
+  const double before = CoinsNow();
+  AwayFor(600);
+  EXPECT_FALSE(OfflineWindowShown());
+  EXPECT_FALSE(LeaveTime().empty());
+  EXPECT_FALSE(GameStateManager::Instance().IsInAd) << "the return consumes a video's mark all the same";
+  EXPECT_LT(CoinsNow() - before, OfflineCoins(60)) << "laps only";
+  GuideManager_S::Instance().SetHadShowInitGuideView(true);
 }
 
 TEST_F(OfflineReturnTest, ATriggerDuringACheckIsDropped) {

@@ -163,8 +163,9 @@ def rocket_shapes(svg, cx, cy, r):
 WHEEL_COLOURS = ["#ff6b5b", "#ffd23f", "#4fd160", "#37c3ff", "#8d6be8", "#ff9f43", "#ff7ad9", "#39e6c4"]
 
 
-def wheel_shapes(svg, cx, cy, r, sectors=8):
-    svg.circle(cx, cy + r * 0.05, r * 1.04, fill="#1d2b3a", opacity=0.25)
+def wheel_shapes(svg, cx, cy, r, sectors=8, drop_shadow=True):
+    if drop_shadow:
+        svg.circle(cx, cy + r * 0.05, r * 1.04, fill="#1d2b3a", opacity=0.25)
     svg.circle(cx, cy, r * 1.02, fill="#ffcf3a", stroke=INK, stroke_width=r * 0.04)
     rr = r * 0.9
     for i in range(sectors):
@@ -178,6 +179,23 @@ def wheel_shapes(svg, cx, cy, r, sectors=8):
     svg.circle(cx, cy, r * 0.9, fill="none", stroke=INK, stroke_width=r * 0.025)
     hub = svg.radial(cx - r * 0.05, cy - r * 0.05, r * 0.2, [(0, "#fff3c4"), (1, "#e0a21c")])
     svg.circle(cx, cy, r * 0.16, fill=hub, stroke=INK, stroke_width=r * 0.03)
+
+
+def spin_wheel_svg(size=720):
+    """The turning part of the spin window's wheel: six sectors, the first
+    centred at the top and the others clockwise, no shadow (it turns)."""
+    svg = Svg(size, size)
+    c = size / 2
+    wheel_shapes(svg, c, c, size * 0.47, 6, False)
+    return svg.text()
+
+
+def ufo_flame_svg():
+    svg = Svg(90, 110)
+    outer = svg.linear(0, 0, 0, 110, [(0, "#ffe27a"), (0.6, "#ff9a2e"), (1, "#ff5a2e")])
+    svg.path("M45,4 C70,30 84,58 74,84 C66,104 24,104 16,84 C6,58 20,30 45,4 Z", fill=outer, opacity=0.9)
+    svg.path("M45,30 C58,48 62,66 56,80 C52,90 38,90 34,80 C28,66 32,48 45,30 Z", fill="#fff6c8", opacity=0.9)
+    return svg.text()
 
 
 def wheel_pointer_svg():
@@ -483,9 +501,11 @@ def write_all(put):
     spin = "Common/SpinAtlas"
     put(spin, "wheel", icon_svg(wheel_shapes, 720))
     put(spin, "pointer", wheel_pointer_svg())
+    put(spin, "Wheel6", spin_wheel_svg())
 
     free = "Common/FreeBonusAtlas"
     put(free, "Coins", icon_svg(coin_pile_shapes, 312))
     put(free, "UFO", icon_svg(ufo_shapes, 220))
+    put(free, "Flame", ufo_flame_svg())
     put(free, "Box", box_svg("gold", 220, 220))
     put(free, "BoxTop", box_svg("gold", 220, 220))

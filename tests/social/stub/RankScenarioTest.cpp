@@ -17,6 +17,7 @@
 #include "social/PermanentRankButton.h"
 #include "social/RankItem.h"
 #include "social/RankView.h"
+#include "social/UserProfileView.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -91,6 +92,18 @@ TEST_F(RankScenarioTest, TheBoardButtonOpensTheIntroThenTheStubsBoardAndARowAsks
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_CaptainInfoView)) << "the player's captain card";
   host.RunFor(0.5);
   Shot("scenario_captain_card");
+  GameUIUtils::OnCloseWindow(WindowID::WindowID_CaptainInfoView);
+  host.RunFor(0.3);
+
+  // The row's view control: the player's profile with the mini airport.
+  Tap(&firstRow->FindDeep("_ViewButton")->gameObject());
+  ASSERT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_UserProfileView));
+  auto* profile = GameUIUtils::GetWindowObject(WindowID::WindowID_UserProfileView)->GetComponent<UserProfileView>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->ViewUserId(), item->UserId());
+  ASSERT_TRUE(StepUntil([profile] { return profile->PlayerData().has_value(); })) << "the stub's record of that player";
+  host.RunFor(0.5);
+  Shot("scenario_profile");
 }
 
 }  // namespace
