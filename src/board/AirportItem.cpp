@@ -10,6 +10,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Sprite.h"
 #include "progression/EntranceHelper.h"
+#include "store/VIPLogController.h"
 #include "store/VIPLogModel.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
@@ -67,7 +68,7 @@ void AirportItem::HandleNoti(const Varkel::Notification& notification) {
 
 void AirportItem::ShowVipView() {
   SoundManager::Instance().PlayButtonClip();
-  auto context = std::make_shared<VIPLogModel>(VIPLogModel::FROM_APRON);
+  auto context = std::make_shared<VIPLogModel>(VIPLogController::LOGIN_FROM_ADD_ARPON);
   EntranceHelper::SubEntrance = SubEntrance::add_arpon;
   GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_MemberShipView, context);
 }

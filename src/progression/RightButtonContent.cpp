@@ -9,6 +9,7 @@
 #include "progression/HudItemParts.h"
 #include "progression/UnlockedTipView.h"
 #include "social/GameEventHelper.h"
+#include "store/VIPLogController.h"
 #include "store/VIPLogModel.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
@@ -104,7 +105,7 @@ void RightButtonContent::OnClickBoosts() {
 void RightButtonContent::OnClickMember() {
   SoundManager::Instance().PlayButtonClip();
   EntranceHelper::SubEntrance = SubEntrance::icon;
-  GameUIUtils::OnShowWindow(WindowID::WindowID_MemberShipView, std::make_shared<VIPLogModel>(VIPLogModel::FROM_MAIN_BUTTON));
+  GameUIUtils::OnShowWindow(WindowID::WindowID_MemberShipView, std::make_shared<VIPLogModel>(VIPLogController::LOGIN_FROM_ICON));
 }
 
 void RightButtonContent::OnClickRankLock() {

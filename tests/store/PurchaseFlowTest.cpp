@@ -35,6 +35,7 @@
 #include "support/PurchaseTesting.h"
 #include "support/StartupFixture.h"
 #include "support/TempDir.h"
+#include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
@@ -311,7 +312,8 @@ TEST_F(PurchaseFlowTest, ASubscriptionMakesAVipUntilItLapsesAfterItsCancellation
   EXPECT_TRUE(PurchaseDataManager::Instance().IsVip()) << "the membership ends 3 s later";
   host.RunFor(PurchaseDataManager::kMembershipEndDelaySeconds + 0.5);
   EXPECT_FALSE(PurchaseDataManager::Instance().IsVip());
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, "VIPCancelView")) << "window 27 is asked for (it has no template yet)";
+  host.RunFor(1.0);
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_VIPCancelView)) << "the cancel window offers it again";
 }
 
 TEST_F(PurchaseFlowTest, TheSuperVipSubscriptionIsNoted) {

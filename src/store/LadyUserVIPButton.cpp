@@ -1,0 +1,31 @@
+#include "store/LadyUserVIPButton.h"
+
+#include <memory>
+
+#include "online/RemoteDataManager.h"
+#include "progression/EntranceHelper.h"
+#include "progression/HudItemParts.h"
+#include "store/VIPLogController.h"
+#include "store/VIPLogModel.h"
+#include "ui/GameUIUtils.h"
+
+engine::Routine LadyUserVIPButton::CheckLadyUserBtn() {
+  co_await engine::WaitForSeconds{CHECK_DELAY_SECONDS};
+  if (!RemoteDataManager::Instance().IsLadyUser()) co_return;
+  auto vip = hud::Object(transform(), "_LadyUserVIPBtn");
+  auto offers = hud::Object(transform(), "_LimmittedOfferBtn");
+  hud::Show(vip, true);
+  hud::Show(offers, true);
+  hud::OnTap(vip, *this, &LadyUserVIPButton::OnClickLadyUserVIPBtn);
+  hud::OnTap(offers, *this, &LadyUserVIPButton::OnClickLimmittedOfferBtn);
+}
+
+void LadyUserVIPButton::OnClickLadyUserVIPBtn() {
+  EntranceHelper::SubEntrance = SubEntrance::lady_user;
+  GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_MemberShipView,
+                            std::make_shared<VIPLogModel>(VIPLogController::LOGIN_FROM_LAUNCH));
+}
+
+void LadyUserVIPButton::OnClickLimmittedOfferBtn() {
+  GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_LadyUserIAPView);
+}
