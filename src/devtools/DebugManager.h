@@ -31,7 +31,6 @@ class DebugManager : public Singleton<DebugManager> {
   // The raw stored value of switch `index` (false outside the list), what
   // the debug window's toggles negate.
   bool StoredValue(int index) const;
-  const std::vector<DebugConfigModel>& ConfigList() const { return debugConfigList; }
 
   bool IsDebug() const;
   void SetIsDebug(bool value) { SetConfig(static_cast<int>(DebugName::IsDebug), value); }

@@ -33,16 +33,11 @@ void DebugView::UpdateButtonSate(engine::GameObject* toggle, bool on) {
   if (auto* sprite = toggle->GetComponent<engine::Sprite>()) sprite->SetSpriteName(on ? PRESS_ON : PRESS_OFF);
 }
 
+// A toggle is an object with an on/off sprite and a button: both bind the
+// same way.
 engine::GameObject* DebugView::BindToggle(const char* name, void (DebugView::*handler)()) {
-  engine::GameObject* toggle = GetObject(name);
-  if (toggle == nullptr) return nullptr;
-  if (auto* button = toggle->GetComponent<engine::Button>()) {
-    engine::Ref<DebugView> self(this);
-    button->OnClicked().Assign([self, handler](engine::GameObject&) {
-      if (DebugView* view = self.Get()) (view->*handler)();
-    });
-  }
-  return toggle;
+  BindButton(name, handler);
+  return GetObject(name);
 }
 
 engine::Button* DebugView::BindButton(const char* name, void (DebugView::*handler)()) {
