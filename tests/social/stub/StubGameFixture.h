@@ -16,8 +16,8 @@ class StubGameFixture : public testing_support::StartupFixture {
   StubGameFixture();
   ~StubGameFixture() override;
 
-  // Steps frames, a little wall time between, until `done` (false after
-  // ten seconds of wall time).
+  // Steps frames, a little wall time between, until `done` (false after a
+  // minute of wall time: only a hang should fail it, not a loaded machine).
   bool StepUntil(const std::function<bool()>& done);
 
   std::unique_ptr<stub_backend::StubBackend> stub;
