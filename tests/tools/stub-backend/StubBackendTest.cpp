@@ -485,3 +485,17 @@ TEST_F(StubBackendTest, TheEventControlChoosesAWaitingStartAndAnEndSecond) {
 }
 
 }  // namespace
+
+TEST_F(StubBackendTest, ANewAccountLivesInTheCountryItsDeviceReports) {
+  Start();
+  struct Case {
+    const char* user;
+    const char* country;
+  };
+  for (const Case& c : {Case{R"({"country_code":"DE"})", "DE"}, Case{R"({})", "US"},
+                        Case{R"({"country_code":"de-x"})", "US"}, Case{R"({"country_code":7})", "US"}}) {
+    auto answer = Post("/user/no_user_id", Envelope(std::string(R"("action":"sign_in","device_info":{},"login_info":{},"user":)") + c.user));
+    ASSERT_EQ(answer->status, 200) << c.user;
+    EXPECT_EQ(engine::JsonText::Parse(answer->body)["user"]["country_code"], c.country) << c.user;
+  }
+}
