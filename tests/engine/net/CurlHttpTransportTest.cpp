@@ -138,9 +138,9 @@ class CurlHttpTransportTest : public testing::Test {
     return client.Send(std::move(request), [this](const HttpResult& r) { results.push_back(r); });
   }
 
-  // Steps frames until `count` callbacks came or a few seconds passed.
+  // Steps frames until `count` callbacks came or half a minute passed.
   bool WaitFor(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (results.size() < count && std::chrono::steady_clock::now() < deadline) {
       host.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

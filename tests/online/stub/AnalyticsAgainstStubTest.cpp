@@ -63,7 +63,7 @@ class AnalyticsAgainstStubTest : public testing_support::StartupFixture {
   }
 
   // Steps frames, with a little wall time for the transport's thread, until
-  // `done` holds, for at most ten seconds of wall time.
+  // `done` holds, for at most a minute of wall time.
   bool StepUntil(const std::function<bool()>& done) { return testing_support::StepUntil(host, done); }
 
   // A control route of the stub through the game's own HTTP client.

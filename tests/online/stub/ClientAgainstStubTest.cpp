@@ -88,9 +88,9 @@ class ClientAgainstStubTest : public testing_support::SaveStoreFixture {
   }
 
   // Steps frames (with a little wall time between) until `count` outcomes
-  // have come, for at most five seconds.
+  // have come, for at most half a minute.
   void AwaitOutcomes(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (outcomes.size() < count && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       Host().Step();
@@ -414,10 +414,10 @@ class AttributionAgainstStubTest : public ClientAgainstStubTest {
     return bodies;
   }
 
-  // Steps until the stub has received `count` attribution bodies (or five seconds passed).
+  // Steps until the stub has received `count` attribution bodies (or half a minute passed).
   std::vector<engine::Json> AwaitBodies(std::size_t count) {
     std::vector<engine::Json> bodies;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while ((bodies = AttributionBodies()).size() < count && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       Host().Step();

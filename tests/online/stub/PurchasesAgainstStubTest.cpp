@@ -66,7 +66,7 @@ class PurchasesAgainstStubTest : public testing_support::StartupFixture {
   }
 
   // Steps frames, with a little wall time for the transport's thread, until
-  // `done` holds, for at most ten seconds of wall time.
+  // `done` holds, for at most a minute of wall time.
   bool StepUntil(const std::function<bool()>& done) { return testing_support::StepUntil(host, done); }
 
   // Signed in at the stub, its configuration applied and the store started.

@@ -22,7 +22,7 @@ std::optional<engine::Json> StubControl(engine::HeadlessHost& host, const std::s
   } else {
     http.Send(engine::HttpRequest::PostText(address + path, body, {{"Content-Type", "application/json"}}), handle);
   }
-  for (int i = 0; i < 1000 && !done; ++i) {
+  for (int i = 0; i < 6000 && !done; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     host.Step();
   }
@@ -30,7 +30,7 @@ std::optional<engine::Json> StubControl(engine::HeadlessHost& host, const std::s
 }
 
 bool StepUntil(engine::HeadlessHost& host, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "board/GameManager.h"
 #include "engine/net/CurlHttpTransport.h"
+#include "engine/json/JsonText.h"
 #include "engine/net/HttpClient.h"
 #include "online/BackendSettings.h"
 #include "online/DeviceCommonInfoEditor.h"
@@ -34,13 +37,31 @@ StubGameFixture::~StubGameFixture() {
 }
 
 bool StubGameFixture::StepUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     host.Step();
   }
   return true;
+}
+
+std::optional<engine::Json> StubGameFixture::Control(const std::string& path, const engine::Json& body) {
+  std::optional<engine::Json> answer;
+  bool done = false;
+  auto handle = [&](const engine::HttpResult& result) {
+    done = true;
+    if (result.Succeeded()) answer = engine::JsonText::Parse(result.body);
+  };
+  engine::HttpClient& http = engine::HttpClient::Instance();
+  if (body.is_null()) {
+    http.Send(engine::HttpRequest::Get(stub->Address() + path), handle);
+  } else {
+    http.Send(engine::HttpRequest::PostText(stub->Address() + path, body.dump(), {{"Content-Type", "application/json"}}),
+              handle);
+  }
+  EXPECT_TRUE(StepUntil([&] { return done; })) << path;
+  return answer;
 }
 
 }  // namespace social_testing

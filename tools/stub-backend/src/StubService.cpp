@@ -4,9 +4,11 @@
 #include <chrono>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "StubNameRules.h"
 #include "StubPictures.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonText.h"
@@ -77,6 +79,23 @@ void CheckEnvelope(const Json& body) {
 
 Json ProfileText(const Account& account) {
   return engine::JsonText::Write(Json{{"id", account.snsId}, {"name", account.snsName}});
+}
+
+// The country a sign-in's device reports ("user" or "login_info"
+// "country_code"), when it is a two-letter code.
+std::optional<std::string> ReportedCountry(const Json& body) {
+  for (const char* part : {"user", "login_info"}) {
+    const auto where = body.find(part);
+    if (where == body.end() || !where->is_object()) continue;
+    const auto code = where->find("country_code");
+    if (code == where->end() || !code->is_string()) continue;
+    const std::string text = code->get<std::string>();
+    if (text.size() == 2 && std::isupper(static_cast<unsigned char>(text[0])) &&
+        std::isupper(static_cast<unsigned char>(text[1]))) {
+      return text;
+    }
+  }
+  return std::nullopt;
 }
 
 Json UserRecord(const Account& account) {
@@ -285,6 +304,12 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
         // An id the stub does not know gets a fresh account under it, so a
         // reset stub never locks a player out.
         account = state_->CreateAccount(userId == "no_user_id" ? std::nullopt : std::optional<std::string>(userId));
+        // The account lives where the device says it is, so a player whose
+        // locale names a consent country meets the consent dialog.
+        if (const auto country = ReportedCountry(body)) {
+          account->country = *country;
+          state_->SaveAccount(*account);
+        }
         state_->QueueMail(account->userId, {0, "diamond", 50.0, "Welcome to Skyport! A gift of diamonds"});
         state_->QueueMail(account->userId, {0, "coin", 1250.5, "Fuel money for your first planes"});
         state_->QueueMail(account->userId, {0, "", 0.0, "Tip: merge two planes of one level"});
@@ -295,7 +320,13 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
     if (!account) return HttpServer::Error(404, "no user " + userId);
     if (action == "update_user") {
       const Json& user = Object(body, "user", "user");
-      if (user.contains("user_name")) account->userName = Text(user, "user_name", "user.user_name");
+      if (user.contains("user_name")) {
+        const std::string userName = Text(user, "user_name", "user.user_name");
+        if (StubNameRules::IsTooLong(userName)) throw Refusal{400, "\"user.user_name\" is over 18 bytes"};
+        // A refused name is answered with nothing, and the account keeps its name.
+        if (StubNameRules::IsBlocked(userName)) return {200, std::string(), false};
+        account->userName = userName;
+      }
       if (user.contains("user_level")) account->level = static_cast<std::int32_t>(Integer(user, "user_level", "user.user_level"));
       if (user.contains("category")) {
         const std::string category = Text(user, "category", "user.category");
