@@ -79,7 +79,10 @@ UserDataManager::UserDataManager(CSVModelManager& tableSource, PositionManager& 
 
   InitPlanes();
 
-  maxPlaneLevel = std::max(maxPlaneLevel, NativeDataManager::Instance().MaxPlaneLevelEverShow());
+  // The highest level ever shown counts only as far as the board's table goes.
+  if (const int everShown = NativeDataManager::Instance().MaxPlaneLevelEverShow(); everShown > maxPlaneLevel) {
+    maxPlaneLevel = std::min(everShown, GameStateManager::Instance().MaxPlaneLevel());
+  }
   if (LevelManager::Instance().IsMainScene()) CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(maxPlaneLevel);
 
   InitBadges();
@@ -106,6 +109,16 @@ void UserDataManager::InitPlanes() {
     if (!positions.RemoveEmptyPosition(plane->OwnedPlanePos)) {
       dropped.push_back(key);
       continue;
+    }
+    // A level the board's plane table does not have (a table that shrank
+    // since the save, a damaged save) would stop the whole board from
+    // building; the plane is kept at the nearest level the board has.
+    if (plane->OwnedPlaneLevel < 1 || plane->OwnedPlaneLevel > topLevel) {
+      const int kept = std::clamp(plane->OwnedPlaneLevel, 1, topLevel);
+      engine::Log::Error("The saved plane on cell " + std::to_string(plane->OwnedPlanePos) + " has level " +
+                         std::to_string(plane->OwnedPlaneLevel) + ", which the board's plane table (levels 1 to " +
+                         std::to_string(topLevel) + ") does not have; it is kept at level " + std::to_string(kept));
+      plane->OwnedPlaneLevel = kept;
     }
     maxPlaneLevel = std::max(maxPlaneLevel, plane->OwnedPlaneLevel);
     if (plane->OwnedPlaneLevel == topLevel) SetOwnedMaxLevelPlaneNum(_ownedMaxLevelPlaneNum + 1);

@@ -17,6 +17,11 @@
 #include "quests/GuideView.h"
 #include "quests/IntroCtr.h"
 #include "quests/IntroStep.h"
+#include "quests/MSTaskButton.h"
+#include "quests/MSTaskItem.h"
+#include "quests/MSTaskSwitcherTabItem.h"
+#include "quests/MSTaskTimeItem.h"
+#include "quests/MSTaskView.h"
 #include "quests/MedalBtn.h"
 #include "quests/MergePlaneItemCtr.h"
 #include "quests/MoveStep.h"
@@ -30,6 +35,11 @@ void RegisterQuestComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<WeakGuideView>("WeakGuideView");
   ComponentRegistry::Register<MedalBtn>("MedalBtn");
+  ComponentRegistry::Register<MSTaskView>("MSTaskView");
+  ComponentRegistry::Register<MSTaskItem>("MSTaskItem");
+  ComponentRegistry::Register<MSTaskSwitcherTabItem>("MSTaskSwitcherTabItem");
+  ComponentRegistry::Register<MSTaskTimeItem>("MSTaskTimeItem");
+  ComponentRegistry::Register<MSTaskButton>("MSTaskButton");
   ComponentRegistry::Register<GuideView>("GuideView");
   ComponentRegistry::Register<CutScenesView>("CutScenesView");
   ComponentRegistry::Register<CustomNav>("CustomNav");

@@ -10,6 +10,7 @@
 #include "social/ClubView.h"
 #include "social/HelpBoxItem.h"
 #include "social/LeaveClubView.h"
+#include "social/NameSettingView.h"
 #include "social/EnterRankView.h"
 #include "social/EventSceneButton.h"
 #include "social/FriendsRankItem.h"
@@ -42,6 +43,7 @@ void RegisterSocialComponentTypes() {
   ComponentRegistry::Register<RankView>("RankView");
   ComponentRegistry::Register<CaptainInfoView>("CaptainInfoView");
   ComponentRegistry::Register<UserProfileView>("UserProfileView");
+  ComponentRegistry::Register<NameSettingView>("NameSettingView");
   ComponentRegistry::Register<RankItem>("RankItem");
   ComponentRegistry::Register<FriendsRankItem>("FriendsRankItem");
   ComponentRegistry::Register<EventSceneButton>("EventSceneButton");

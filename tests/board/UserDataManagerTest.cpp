@@ -275,6 +275,24 @@ TEST_F(UserDataManagerTest, ConstructionDropsPlanesOffTheBoardOrOnATakenCell) {
   EXPECT_TRUE(IsFree(5));
 }
 
+TEST_F(UserDataManagerTest, ASavedLevelTheTableDoesNotHaveIsKeptAtTheNearestLevelWithAClearError) {
+  engine::LogCapture log;
+  const int top = GameStateManager::Instance().MaxPlaneLevel();
+  SavePlanesText(R"({"0":{"OwnedPlaneLevel":)" + std::to_string(top + 140) +
+                 R"(,"OwnedPlanePos":0,"IsInPlay":false,"TmpSpeed":1.0},)"
+                 R"("1":{"OwnedPlaneLevel":0,"OwnedPlanePos":1,"IsInPlay":false,"TmpSpeed":1.0},)"
+                 R"("2":{"OwnedPlaneLevel":3,"OwnedPlanePos":2,"IsInPlay":false,"TmpSpeed":1.0}})");
+  NativeDataManager::Instance().SetMaxPlaneLevelEverShow(top + 500);
+
+  BuildBoard();
+
+  EXPECT_THAT(PlaneList(), ElementsAre("L" + std::to_string(top) + "@0", "L1@1", "L3@2"));
+  EXPECT_EQ(Inventory().MaxPlaneLevel(), top);
+  EXPECT_EQ(Inventory().OwnedMaxLevelPlaneNum(), 1);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "The saved plane on cell 0 has level " + std::to_string(top + 140)));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "The saved plane on cell 1 has level 0"));
+}
+
 TEST_F(UserDataManagerTest, ConstructionRebuildsTheFlyingCountAndTheBonus) {
   std::vector<SavedPlane> planes;
   for (int cell = 0; cell < 10; ++cell) planes.push_back({1, cell, true});

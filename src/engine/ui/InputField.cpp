@@ -17,7 +17,15 @@ constexpr std::pair<InputValidation, const char*> kValidations[] = {{InputValida
                                                                     {InputValidation::Float, "Float"},
                                                                     {InputValidation::Alphanumeric, "Alphanumeric"},
                                                                     {InputValidation::Username, "Username"},
-                                                                    {InputValidation::Name, "Name"}};
+                                                                    {InputValidation::Name, "Name"},
+                                                                    {InputValidation::Chinese, "Chinese"}};
+
+// The code point of one UTF-8 character of three bytes (0 for any other).
+char32_t ThreeByteCodePoint(std::string_view cp) {
+  if (cp.size() != 3) return 0;
+  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(cp[i])); };
+  return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+}
 
 // The character as the validation takes it; empty when it is refused.
 std::string Validate(InputValidation v, const std::string& current, std::string_view cp) {
@@ -46,6 +54,11 @@ std::string Validate(InputValidation v, const std::string& current, std::string_
       if (!ascii) return std::string(cp);  // letters of other scripts
       if (std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '\'') return std::string(cp);
       return {};
+    case InputValidation::Chinese: {
+      if (ascii) return std::isalnum(static_cast<unsigned char>(c)) ? std::string(cp) : std::string();
+      const char32_t point = ThreeByteCodePoint(cp);
+      return point >= 0x4E00 && point <= 0x9FA5 ? std::string(cp) : std::string();
+    }
   }
   return {};
 }

@@ -5,11 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
-
-class Label;
 
 // Which characters an input field takes.
 enum class InputValidation {
@@ -18,7 +17,8 @@ enum class InputValidation {
   Float,         // digits, one '.', a leading '-'
   Alphanumeric,  // ASCII letters and digits
   Username,      // lower-case ASCII letters, digits and '_' (capitals are lowered)
-  Name           // letters, spaces and apostrophes
+  Name,          // letters, spaces and apostrophes
+  Chinese        // CJK ideographs (U+4E00 to U+9FA5), ASCII letters and digits
 };
 
 // A text entry box. A click selects it (any press elsewhere deselects it);

@@ -226,6 +226,15 @@ TEST_F(Controls, InputFieldsCountCharactersNotBytes) {
   EXPECT_EQ(field->Value(), "12");
 }
 
+TEST_F(Controls, TheChineseModeTakesIdeographsAsciiLettersAndDigitsOnly) {
+  auto* field = Make<engine::InputField>("Nick");
+  field->SetValidation(engine::InputValidation::Chinese);
+  // U+4E00 and U+9FA5 are the range's ends; U+4DFF, U+9FA6, kana, a
+  // full-width letter, a 4-byte ideograph, spaces and signs stay out.
+  field->SetValue("\u4E00a\u4DFF1 \u9FA5\u9FA6\u3042\uFF21\U00020000_Z!");
+  EXPECT_EQ(field->Value(), "\u4E00a1\u9FA5Z");
+}
+
 TEST_F(Controls, ADropDownOpensItsListAndReportsTheChoice) {
   auto* drop = Make<engine::DropDown>("Server");
   drop->SetOptions({"Release", "Test", "Local"});

@@ -41,24 +41,6 @@ using Varkel::WindowID;
 
 class EventScenarioTest : public social_testing::StubGameFixture {
  protected:
-  std::optional<Json> Control(const std::string& path, const Json& body = nullptr) {
-    std::optional<Json> answer;
-    bool done = false;
-    auto handle = [&](const engine::HttpResult& result) {
-      done = true;
-      if (result.Succeeded()) answer = engine::JsonText::Parse(result.body);
-    };
-    engine::HttpClient& http = engine::HttpClient::Instance();
-    if (body.is_null()) {
-      http.Send(engine::HttpRequest::Get(stub->Address() + path), handle);
-    } else {
-      http.Send(engine::HttpRequest::PostText(stub->Address() + path, body.dump(),
-                                              {{"Content-Type", "application/json"}}),
-                handle);
-    }
-    EXPECT_TRUE(StepUntil([&] { return done; })) << path;
-    return answer;
-  }
   // The stub's clock and the device's move together.
   void PassTime(double seconds) {
     Control("/stub/clock", {{"shift_seconds", static_cast<std::int64_t>(seconds)}});

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "board/GameManager.h"
 #include "engine/net/CurlHttpTransport.h"
+#include "engine/json/JsonText.h"
 #include "engine/net/HttpClient.h"
 #include "online/BackendSettings.h"
 #include "online/DeviceCommonInfoEditor.h"
@@ -41,6 +44,24 @@ bool StubGameFixture::StepUntil(const std::function<bool()>& done) {
     host.Step();
   }
   return true;
+}
+
+std::optional<engine::Json> StubGameFixture::Control(const std::string& path, const engine::Json& body) {
+  std::optional<engine::Json> answer;
+  bool done = false;
+  auto handle = [&](const engine::HttpResult& result) {
+    done = true;
+    if (result.Succeeded()) answer = engine::JsonText::Parse(result.body);
+  };
+  engine::HttpClient& http = engine::HttpClient::Instance();
+  if (body.is_null()) {
+    http.Send(engine::HttpRequest::Get(stub->Address() + path), handle);
+  } else {
+    http.Send(engine::HttpRequest::PostText(stub->Address() + path, body.dump(), {{"Content-Type", "application/json"}}),
+              handle);
+  }
+  EXPECT_TRUE(StepUntil([&] { return done; })) << path;
+  return answer;
 }
 
 }  // namespace social_testing

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/json/Json.h"
 #include "stub-backend/StubBackend.h"
 #include "support/StartupFixture.h"
 
@@ -19,6 +22,9 @@ class StubGameFixture : public testing_support::StartupFixture {
   // Steps frames, a little wall time between, until `done` (false after a
   // minute of wall time: only a hang should fail it, not a loaded machine).
   bool StepUntil(const std::function<bool()>& done);
+  // A control route of the stub (GET without a body, else POST); its JSON
+  // answer, or nothing when it failed.
+  std::optional<engine::Json> Control(const std::string& path, const engine::Json& body = nullptr);
 
   std::unique_ptr<stub_backend::StubBackend> stub;
 };

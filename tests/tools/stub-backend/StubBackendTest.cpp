@@ -256,6 +256,47 @@ TEST_F(StubBackendTest, TheFeedHoldsTheWelcomeMailsAndTakingOneRemovesIt) {
   EXPECT_EQ(engine::JsonText::Parse(Get("/kpx/bonus_feeds/fetch/" + user)->body)["bonus_feeds"].size(), 3u);
 }
 
+TEST_F(StubBackendTest, TheNameServiceRefusesBlockedAndOverlongNamesAndKeepsTheOldOne) {
+  Start();
+  const std::string user = SignUp();
+  const auto rename = [&](const std::string& name) {
+    engine::Json body = {{"client_name", "skyport_test"}, {"client_version", "1.12.0"}, {"timestamp", 1},
+                         {"action", "update_user"}, {"user", {{"user_name", name}}}};
+    return Post("/user/" + user, engine::JsonText::Write(body));
+  };
+  const auto storedName = [&] {
+    const engine::Json accounts = Control("/stub/accounts")["accounts"];
+    for (const auto& account : accounts) {
+      if (account["user_id"] == user) return account["user_name"].get<std::string>();
+    }
+    return std::string("<no account>");
+  };
+  ASSERT_EQ(rename("Ace Pilot")->status, 200);
+  struct Case {
+    std::string name;
+    int status;
+    bool emptyBody;
+  };
+  const Case cases[] = {
+      {"TeamSkyPort", 200, true},                       // the service's own word, in any case
+      {"x\xE7\xAE\xA1\xE7\x90\x86\xE5\x91\x98", 200, true},  // a CJK word of the list
+      {"'); DROP TABLE accounts; --", 400, false},      // 27 bytes: too long, and only data
+      {"abcdefghijklmnopqrs", 400, false},              // 19 bytes
+      {"\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5", 400, false},  // 21 bytes
+  };
+  for (const Case& c : cases) {
+    const auto answer = rename(c.name);
+    ASSERT_TRUE(answer) << c.name;
+    EXPECT_EQ(answer->status, c.status) << c.name;
+    EXPECT_EQ(answer->body.empty(), c.emptyBody) << c.name;
+    EXPECT_EQ(storedName(), "Ace Pilot") << c.name;
+  }
+  const auto taken = rename("\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5");  // 18 bytes
+  ASSERT_EQ(taken->status, 200);
+  EXPECT_EQ(engine::JsonText::Parse(taken->body)["user"]["user_name"], "\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5");
+  EXPECT_EQ(storedName(), "\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5");
+}
+
 TEST_F(StubBackendTest, TheVipCheckInPaysOncePerUtcDayOfItsClock) {
   Start();
   const std::string user = SignUp();

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "StubNameRules.h"
 #include "StubPictures.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonText.h"
@@ -319,7 +320,13 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
     if (!account) return HttpServer::Error(404, "no user " + userId);
     if (action == "update_user") {
       const Json& user = Object(body, "user", "user");
-      if (user.contains("user_name")) account->userName = Text(user, "user_name", "user.user_name");
+      if (user.contains("user_name")) {
+        const std::string userName = Text(user, "user_name", "user.user_name");
+        if (StubNameRules::IsTooLong(userName)) throw Refusal{400, "\"user.user_name\" is over 18 bytes"};
+        // A refused name is answered with nothing, and the account keeps its name.
+        if (StubNameRules::IsBlocked(userName)) return {200, std::string(), false};
+        account->userName = userName;
+      }
       if (user.contains("user_level")) account->level = static_cast<std::int32_t>(Integer(user, "user_level", "user.user_level"));
       if (user.contains("category")) {
         const std::string category = Text(user, "category", "user.category");
