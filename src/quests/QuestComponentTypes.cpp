@@ -12,6 +12,7 @@
 #include "quests/CostDiamondToSpeedUpCtr.h"
 #include "quests/CustomNav.h"
 #include "quests/CutScenesView.h"
+#include "quests/FreeBonusItemCtr.h"
 #include "quests/GuideItemCtr.h"
 #include "quests/GuideView.h"
 #include "quests/IntroCtr.h"
@@ -74,6 +75,7 @@ void RegisterQuestComponentTypes() {
   ComponentRegistry::Register<CostDiamondToSpeedUpCtr>("CostDiamondToSpeedUpCtr");
   ComponentRegistry::Register<ClickCloseSpeedUpCtr>("ClickCloseSpeedUpCtr");
   ComponentRegistry::Register<ClickRankCtr>("ClickRankCtr");
+  ComponentRegistry::Register<FreeBonusItemCtr>("FreeBonusItemCtr");
   ComponentRegistry::Register<CliclSuppliesBtnCtr>("CliclSuppliesBtnCtr");
   ComponentRegistry::Register<ClickDialyAirdropBoxBtn>("ClickDialyAirdropBoxBtn");
   ComponentRegistry::Register<CliclUpgradePageBtnCtr>("CliclUpgradePageBtnCtr");

@@ -22,6 +22,7 @@
 #include "quests/CliclUpgradePageBtnCtr.h"
 #include "quests/CostDiamondToSpeedUpCtr.h"
 #include "quests/CutScenesView.h"
+#include "quests/FreeBonusItemCtr.h"
 #include "quests/IntroCtr.h"
 #include "quests/IntroStep.h"
 #include "quests/MergePlaneItemCtr.h"
@@ -53,6 +54,7 @@ std::map<int, Expected> Needs() {
   needs[12] = {Kind::Tap, &typeid(RetrunPlaneItemCtr), SourceOperate::RetrunPlane};
   needs[17] = {Kind::Tap, &typeid(CostDiamondToSpeedUpCtr)};
   needs[18] = {Kind::Tap, &typeid(ClickCloseSpeedUpCtr)};
+  needs[21] = {Kind::Tap, &typeid(FreeBonusItemCtr)};
   needs[23] = {Kind::Tap, &typeid(ClickRankCtr)};
   needs[48] = {Kind::Tap, &typeid(CliclSuppliesBtnCtr)};
   needs[49] = {Kind::Tap, &typeid(ClickDialyAirdropBoxBtn)};

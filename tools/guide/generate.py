@@ -46,7 +46,7 @@ BUTTONS = {
     "FirstEquipBuy": ("WindowID_PlaneShopView", "BuyBtn", (300, 300)),
     "ShopBack": ("WindowID_PlaneShopView", "_Backwards", (-420, 820)),
     "SpeedUpClose": ("WindowID_SpeedUpView", "CloseBtn", (400, 520)),
-    "FreeBonusFree": ("WindowID_FreeBonusView", "FreeBtn", (0, -360)),
+    "FreeBonusFree": ("WindowID_FreeBonusView", "_Button_Video_Get", (-200, -360)),
     "MedalBtn": ("WindowID_MainView", "MedalAndSpuuliesBg", (430, 820)),
     "MedalHighBox": ("WindowID_QuestView", "HighBox", (300, 620)),
 }
@@ -69,7 +69,7 @@ TAP_STEPS = {
     16: ("GuideItemCtr", "SpeedUp", "SpeedUpBtn"),
     17: ("CostDiamondToSpeedUpCtr", "CostDiamondToSpeedUp", None),
     18: ("ClickCloseSpeedUpCtr", "SpeedUp", "SpeedUpClose"),
-    21: ("GuideItemCtr", "StarClick", None),
+    21: ("FreeBonusItemCtr", "StarClick", None),
     22: ("GuideItemCtr", "StarClick", "FreeBonusFree"),
     23: ("ClickRankCtr", "EvnetIntro", "RankBtn"),
     28: ("GuideItemCtr", "StarShow", "StarBtn"),
