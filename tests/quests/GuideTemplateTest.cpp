@@ -160,7 +160,7 @@ TEST_F(GuideTemplateTest, EveryStoryLineAndCutSceneLabelIsWrittenInEachLanguage)
 TEST_F(GuideTemplateTest, EachPlaceholderLiesOnItsButtonOfTheMainWindow) {
   const std::map<int, std::string> buttons = {
       {3, "BuyPlaneBtn"}, {4, "BuyPlaneBtn"}, {39, "BuyPlaneBtn"}, {42, "BuyPlaneBtn"}, {16, "_AdButton"},
-      {31, "_ShopButton"}, {45, "_ShopButton"}, {28, "_StarBG"}, {55, "MedalAndSpuuliesBg"}};
+      {31, "_ShopButton"}, {45, "_ShopButton"}, {28, "_StarBG"}, {55, "_TaskBtn"}};
   for (const auto& [id, name] : buttons) {
     engine::Transform* placeholder = Overlay()->StepOf(id)->transform().Find("Target");
     ASSERT_NE(placeholder, nullptr) << id;

@@ -47,8 +47,9 @@ BUTTONS = {
     "ShopBack": ("WindowID_PlaneShopView", "_Backwards", (-420, 820)),
     "SpeedUpClose": ("WindowID_SpeedUpView", "CloseBtn", (400, 520)),
     "FreeBonusFree": ("WindowID_FreeBonusView", "_Button_Video_Get", (-200, -360)),
-    "MedalBtn": ("WindowID_MainView", "MedalAndSpuuliesBg", (430, 820)),
-    "MedalHighBox": ("WindowID_QuestView", "HighBox", (300, 620)),
+    "MedalBtn": ("WindowID_MainView", "_TaskBtn", (-455, 120)),
+    # The first line's claim button (claimable tasks come first).
+    "MedalHighBox": ("WindowID_MSTaskView", "_ClaimBtn", (270, 304)),
 }
 
 # The runway's top straight, where the launch hints end.
