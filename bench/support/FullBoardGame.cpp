@@ -9,6 +9,7 @@
 #include "engine/json/JsonText.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resource/DataFolder.h"
+#include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 
 namespace bench_support {
@@ -40,6 +41,11 @@ void PrepareGame(engine::SceneManager& scenes, Board board, const std::string& d
     planes[std::to_string(cell)] = plane.ToJson();
   }
   saves.SetUserOwnedPlaneDic(engine::JsonText::Write(planes));
+  // A player past the tutorial: its overlay would cover the board and, with
+  // its animated mask, draw every frame.
+  CommonDataManager& common = CommonDataManager::Instance();
+  common.SetGuideHadShow(true);
+  common.SetInitGuideHadShow(true);
 }
 
 double ResidentMb() { return StatusMb("VmRSS"); }

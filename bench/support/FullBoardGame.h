@@ -9,9 +9,10 @@ class SceneManager;
 namespace bench_support {
 
 // The game as the benchmarks measure it: saves in memory, no backend (the
-// sign-in never answers), and a board saved before the start: the top user
-// level's 16 cells every one with a plane, ten of them on the track (Full),
-// or three parked planes and nothing moving (Parked).
+// sign-in never answers), the tutorial finished, and a board saved before
+// the start: the top user level's 16 cells every one with a plane, ten of
+// them on the track (Full), or three parked planes and nothing moving
+// (Parked).
 enum class Board { Full, Parked };
 
 // Call before the host boots "MainScene"; `dataDir` keeps the run's other

@@ -283,6 +283,8 @@ void ObtainTipView::ClaimBtn() {
   }
   claimed = true;
   ClaimReward();
+  // A quest claim in the medal lesson waits for its reward window to close.
+  GuideManager_S::Instance().GuideNext(static_cast<int>(_GuideID::ClickMedalHighBox_1));
   GameUIUtils::OnCloseWindow(WindowID::WindowID_ObtainTipViw);
 }
 
@@ -367,7 +369,11 @@ void ObtainTipView::FlyAwayAndClose() {
 
 void ObtainTipView::OnFlyAwayFinished() {
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_SHOW_OBTAIN_END_EFFECT);
-  GuideManager_S::Instance().GuideNext(static_cast<int>(_GuideID::ClickCloseShop_1));
+  GuideManager_S& guide = GuideManager_S::Instance();
+  guide.GuideNext(static_cast<int>(_GuideID::ClickCloseShop_1));
+  // A quest claim in the medal lesson holds the tutorial until its reward
+  // window closes, whichever of the two reward windows pays it.
+  guide.GuideNext(static_cast<int>(_GuideID::ClickMedalHighBox_1));
   GameUIUtils::OnCloseWindow(WindowID::WindowID_ObtainTipViw);
 }
 

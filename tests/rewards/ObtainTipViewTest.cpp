@@ -368,7 +368,9 @@ TEST_F(ObtainTipViewTest, EquipmentShowsOneItemPerClaimThenFliesAwayPostsTheEndA
   for (int frame = 0; frame < 120 && GameUIUtils::IsShowWindow(kObtain); ++frame) host.Step();
   EXPECT_FALSE(GameUIUtils::IsShowWindow(kObtain));
   EXPECT_THAT(atEnd, testing::ElementsAre("shown", "0 guide steps")) << "the end first, then the tutorial, then the close";
-  EXPECT_EQ(GuideManager_S::Instance().EnterRequests(), std::vector<std::string>{"GuideNext(34)"});
+  // The shop lesson's close step, and the medal lesson's claim step (a quest
+  // claim paid here resumes it as the box window's close does).
+  EXPECT_EQ(GuideManager_S::Instance().EnterRequests(), (std::vector<std::string>{"GuideNext(34)", "GuideNext(57)"}));
   EXPECT_DOUBLE_EQ(Coins(), coins) << "the shop granted the equipment";
 }
 

@@ -469,6 +469,8 @@ def write_all(put, texture):
         put(supplies, f"Airdrop/Box_{box_id}", parachute_crate_svg(box_id))
     for level in range(0, 11):
         put(supplies, f"NewCard/{level}", prop_card_svg(("earn", "discount", "offline")[level % 3], level))
+    # The card reward of a quest line (any card kind).
+    put(supplies, "card", prop_card_svg("earn", 1))
 
     shop = "Common/DiamondShopAtlas"
     for i in range(1, 7):

@@ -42,6 +42,19 @@ constexpr int kTargetHeight = 1920;
 std::atomic<bool> g_terminate{false};
 void OnTerminate(int) { g_terminate = true; }
 
+bool SoftwareRendererAsked() {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// The software renderer draws into the window's own surface. Left to itself
+// SDL backs that surface with a texture of a GL renderer: the GL driver (on
+// a machine without a GPU a software rasteriser) is loaded and started only
+// to copy the finished picture, some 70 MB resident and a tenth of a second
+// at the launch. The display's own path (shared memory on X11) copies it
+// for less. A choice made in the environment still wins.
+void UseWindowSurfaceAsIs() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 }  // namespace
 
 // The mouse acts as the one touch, Escape as the back key and F2 as a shake
@@ -226,8 +239,12 @@ bool SdlHost::Open() {
     Log::Error(std::string("No window can be opened: ") + SDL_GetError());
     return false;
   }
+  if (SoftwareRendererAsked()) UseWindowSurfaceAsIs();
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->renderer) {
+    UseWindowSurfaceAsIs();
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!impl_->renderer) {
     Log::Error(std::string("No renderer is available: ") + SDL_GetError());
     return false;

@@ -1,9 +1,15 @@
 #include "engine/host/SdlHost.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <set>
 #include <string>
+
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -35,5 +41,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlHostDriver,
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// The libraries of a GL driver mapped into this process.
+std::set<std::string> GlDriverLibraries() {
+  std::ifstream maps("/proc/self/maps");
+  std::set<std::string> found;
+  for (std::string line; std::getline(maps, line);) {
+    for (const char* name : {"libGL", "libEGL_mesa", "_dri.so"}) {
+      if (line.find(name) != std::string::npos) found.insert(line.substr(line.rfind(' ') + 1));
+    }
+  }
+  return found;
+}
+
+// With the software renderer the picture goes to the window's own surface:
+// no GL driver is loaded only to copy it there (tens of MB and a tenth of a
+// second at the launch on a machine without a GPU).
+TEST(SdlHostSoftwareRenderer, ShowsItsFramesWithoutLoadingAGlDriver) {
+  if (!GlDriverLibraries().empty()) GTEST_SKIP() << "a GL driver was loaded earlier in this process";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  engine::SdlHost host({.seconds = 0.1});
+  const bool opened = host.Open();
+  unsetenv("SDL_RENDER_DRIVER");
+  if (!opened) GTEST_SKIP() << "no offscreen video driver";
+  host.runtime().Scenes().Register("Empty", [] {});
+  ASSERT_TRUE(host.Boot("Empty"));
+  EXPECT_EQ(host.Run(), 0);
+  EXPECT_THAT(GlDriverLibraries(), testing::IsEmpty());
+}
 
 }  // namespace
