@@ -17,6 +17,7 @@
 using Type = CompensationMailModel::CompensationType;
 
 void CompensationMailView::InitWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+  SocialUi::ShowPopUpBackground(GetObject(MASK));
   compensationMailModel = std::dynamic_pointer_cast<CompensationMailModel>(contextData);
   engine::Ref<CompensationMailView> self(this);
   for (const char* button : {"_closeBtn", "_confirmBtn"}) {

@@ -39,6 +39,7 @@ std::int32_t DiamondsOf(double count) {
 }  // namespace
 
 void MailView::InitWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+  SocialUi::ShowPopUpBackground(GetObject(MASK));
   if (auto model = std::dynamic_pointer_cast<RewardModel>(contextData)) _bonusFeedItem = model->BonusFeedItem;
   engine::Ref<MailView> self(this);
   SocialUi::OnTap(GetObject("_closeBtn"), [self] {
