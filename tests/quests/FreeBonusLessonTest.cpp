@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -66,7 +67,15 @@ TEST_F(FreeBonusLessonTest, TheFirstLevelFivePlaneBringsTheBonusTheLessonPointsA
   host.Step(2);
   EXPECT_EQ(CurrentTarget(), &Flying()->gameObject()) << "the step points at the flying bonus";
   ASSERT_TRUE(RunUntil([] { return Flying()->Tappable(); }, 6.0));
-  host.Tap(ScreenOf(Flying()->gameObject()));
+  host.RunFor(0.5);
+  // The story line was read at once: the bonus was still on its first
+  // crossing when the step began, and the hand waits for it to stop.
+  engine::Transform* hand = Overlay()->transform().Find("GuideAnim/ClickAnim/hand");
+  ASSERT_NE(hand, nullptr);
+  const engine::Vec2 handAt = ScreenOf(hand->gameObject());
+  const engine::Vec2 bonusAt = ScreenOf(Flying()->gameObject());
+  EXPECT_LT(std::hypot(handAt.x - bonusAt.x, handAt.y - bonusAt.y), 150.0f) << "the hand is on the bonus";
+  host.Tap(bonusAt);
   host.Step(2);
 
   ASSERT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_FreeBonusView));
