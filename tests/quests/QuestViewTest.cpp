@@ -23,6 +23,9 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/scene/InstanceManager.h"
+#include "board/UserDataManager.h"
+#include "support/SavedPlanes.h"
 #include "quests/JumpIntent.h"
 #include "quests/QuestView.h"
 #include "quests/TaskItemView.h"
@@ -283,6 +286,19 @@ TEST_F(QuestViewTest, ClaimingTheLastDailyQuestOfItsChainRemovesItsLineAndTheTit
   Tap(Part("quest_1|1").transform().FindDeep("Button")->gameObject());
   host.Step(2);
   EXPECT_EQ(Lines().front(), UI::View::Task::TaskView::ACHIEVEMENT_TITLE);
+}
+
+// The game's own callbacks drive the quests once they are set up.
+TEST_F(QuestViewTest, AMergeOnTheBoardCountsForTheMergeQuestAndThePlaneAchievementOfItsLevel) {
+  NativeDataManager::Instance().SetUserOwnedPlaneDic(testing_support::SavedPlanesJson({{2, 0}, {2, 1}}));
+  Start();
+  InstanceManager::Instance().UserDataManager()->MergePlane(2, 0, 2, 1);
+  host.Step(2);
+  EXPECT_EQ(Quest(TaskManager::DQ_MERGE_COUNT_TASK_ID).task_current_progress, 1);
+  // The first main chain asks for one plane of level 3.
+  EXPECT_EQ(Quest("2|1").task_current_progress, 1);
+  EXPECT_EQ(Quest("2|1").task_status, TaskItem::TASK_STATUS_FINISHED);
+  EXPECT_EQ(Quests().UnreadDailyQuestsMessageCount(), 1);
 }
 
 // The legacy quest button over both generations and the main board's progress.
