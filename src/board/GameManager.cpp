@@ -44,6 +44,9 @@
 
 namespace {
 
+// Set once a sign-in of this process has finished.
+bool signUpFinished = false;
+
 constexpr int kTargetFrameRate = 60;
 constexpr int kCustomerIdRandomLength = 8;
 
@@ -221,8 +224,11 @@ void GameManager::SignUpCallBack(const OrvoNetwork::LoginAPOutput& output) {
   VideoAdsManager::Instance().StartVideo(remote.AdsConfig);
   InterstitialAdManager::Instance().StartInterstitial(remote.InterstitialAdsConfig);
   PurchaseDataManager::Instance().InitPurchase();
+  signUpFinished = true;
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_SIGNUP_FINISH);
 }
+
+bool GameManager::HasSignUpFinished() { return signUpFinished; }
 
 void GameManager::SignUpCallBackError(OrvoNetwork::ErrorState /*state*/, std::int32_t /*code*/,
                                       const std::string& /*message*/) {

@@ -12,10 +12,13 @@
 #include "quests/CostDiamondToSpeedUpCtr.h"
 #include "quests/CustomNav.h"
 #include "quests/CutScenesView.h"
+#include "quests/FreeBonusItemCtr.h"
 #include "quests/GuideItemCtr.h"
 #include "quests/GuideView.h"
 #include "quests/IntroCtr.h"
 #include "quests/IntroStep.h"
+#include "quests/BottomItem.h"
+#include "quests/HonorStarAnima.h"
 #include "quests/MSTaskButton.h"
 #include "quests/MSTaskItem.h"
 #include "quests/MSTaskSwitcherTabItem.h"
@@ -26,7 +29,14 @@
 #include "quests/MoveStep.h"
 #include "quests/OpenBoxItemCtr.h"
 #include "quests/PutPlaneItemCtr.h"
+#include "quests/QuestContent.h"
+#include "quests/QuestView.h"
 #include "quests/RetrunPlaneItemCtr.h"
+#include "quests/TaskItemView.h"
+#include "quests/TaskRewardBar.h"
+#include "quests/TaskStatusBar.h"
+#include "quests/TaskView.h"
+#include "quests/TitleContainer.h"
 #include "quests/UIFocusHelper.h"
 #include "quests/WeakGuideView.h"
 
@@ -39,6 +49,15 @@ void RegisterQuestComponentTypes() {
   ComponentRegistry::Register<MSTaskSwitcherTabItem>("MSTaskSwitcherTabItem");
   ComponentRegistry::Register<MSTaskTimeItem>("MSTaskTimeItem");
   ComponentRegistry::Register<MSTaskButton>("MSTaskButton");
+  ComponentRegistry::Register<QuestView>("QuestView");
+  ComponentRegistry::Register<QuestContent>("QuestContent");
+  ComponentRegistry::Register<UI::View::Task::TaskView>("TaskView");
+  ComponentRegistry::Register<UI::View::Task::TitleContainer>("TitleContainer");
+  ComponentRegistry::Register<UI::View::Task::TaskItemView>("TaskItemView");
+  ComponentRegistry::Register<UI::View::Task::TaskStatusBar>("TaskStatusBar");
+  ComponentRegistry::Register<UI::View::Task::TaskRewardBar>("TaskRewardBar");
+  ComponentRegistry::Register<UI::View::Activity::BottomItem>("BottomItem");
+  ComponentRegistry::Register<HonorStarAnima>("HonorStarAnima");
   ComponentRegistry::Register<GuideView>("GuideView");
   ComponentRegistry::Register<CutScenesView>("CutScenesView");
   ComponentRegistry::Register<CustomNav>("CustomNav");
@@ -56,6 +75,7 @@ void RegisterQuestComponentTypes() {
   ComponentRegistry::Register<CostDiamondToSpeedUpCtr>("CostDiamondToSpeedUpCtr");
   ComponentRegistry::Register<ClickCloseSpeedUpCtr>("ClickCloseSpeedUpCtr");
   ComponentRegistry::Register<ClickRankCtr>("ClickRankCtr");
+  ComponentRegistry::Register<FreeBonusItemCtr>("FreeBonusItemCtr");
   ComponentRegistry::Register<CliclSuppliesBtnCtr>("CliclSuppliesBtnCtr");
   ComponentRegistry::Register<ClickDialyAirdropBoxBtn>("ClickDialyAirdropBoxBtn");
   ComponentRegistry::Register<CliclUpgradePageBtnCtr>("CliclUpgradePageBtnCtr");

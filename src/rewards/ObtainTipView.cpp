@@ -283,6 +283,8 @@ void ObtainTipView::ClaimBtn() {
   }
   claimed = true;
   ClaimReward();
+  // A quest claim in the medal lesson waits for its reward window to close.
+  GuideManager_S::Instance().GuideNext(static_cast<int>(_GuideID::ClickMedalHighBox_1));
   GameUIUtils::OnCloseWindow(WindowID::WindowID_ObtainTipViw);
 }
 

@@ -49,6 +49,7 @@ std::string CaptainInfoView::PercentText(float value) {
 }
 
 void CaptainInfoView::InitWindow(std::shared_ptr<BaseWindowContextData> contextData) {
+  SocialUi::ShowPopUpBackground(GetObject(MASK));
   InitData(contextData);
   if (!leadPlayerInfoModel) return;
   InitView();

@@ -100,6 +100,7 @@ std::vector<std::string> NameSettingView::LoadSentiWords() {
 }
 
 void NameSettingView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
+  SocialUi::ShowPopUpBackground(GetObject(MASK));
   InitData();
   InitView();
 }

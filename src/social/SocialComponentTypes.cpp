@@ -10,6 +10,10 @@
 #include "social/ClubView.h"
 #include "social/HelpBoxItem.h"
 #include "social/LeaveClubView.h"
+#include "social/CompensationMailView.h"
+#include "social/MailContent.h"
+#include "social/MailRewardItem.h"
+#include "social/MailView.h"
 #include "social/NameSettingView.h"
 #include "social/EnterRankView.h"
 #include "social/EventSceneButton.h"
@@ -44,6 +48,10 @@ void RegisterSocialComponentTypes() {
   ComponentRegistry::Register<CaptainInfoView>("CaptainInfoView");
   ComponentRegistry::Register<UserProfileView>("UserProfileView");
   ComponentRegistry::Register<NameSettingView>("NameSettingView");
+  ComponentRegistry::Register<UI::View::Main::Item::MailContent>("MailContent");
+  ComponentRegistry::Register<UI::View::Mail::MailView>("MailView");
+  ComponentRegistry::Register<UI::View::Mail::RewardItem>("MailRewardItem");
+  ComponentRegistry::Register<CompensationMailView>("CompensationMailView");
   ComponentRegistry::Register<RankItem>("RankItem");
   ComponentRegistry::Register<FriendsRankItem>("FriendsRankItem");
   ComponentRegistry::Register<EventSceneButton>("EventSceneButton");

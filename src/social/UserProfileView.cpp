@@ -53,6 +53,7 @@ std::optional<std::string> UserProfileView::OtherPlayersName(const OrvoNetwork::
 }
 
 void UserProfileView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
+  SocialUi::ShowPopUpBackground(GetObject(MASK));
   SocialUi::SetActive(GetObject("_Avator"), false);
   SocialUi::SetActive(GetObject("_DefalutAvator"), true);
   engine::Ref<UserProfileView> self(this);

@@ -22,6 +22,7 @@
 #include "quests/CliclUpgradePageBtnCtr.h"
 #include "quests/CostDiamondToSpeedUpCtr.h"
 #include "quests/CutScenesView.h"
+#include "quests/FreeBonusItemCtr.h"
 #include "quests/IntroCtr.h"
 #include "quests/IntroStep.h"
 #include "quests/MergePlaneItemCtr.h"
@@ -53,6 +54,7 @@ std::map<int, Expected> Needs() {
   needs[12] = {Kind::Tap, &typeid(RetrunPlaneItemCtr), SourceOperate::RetrunPlane};
   needs[17] = {Kind::Tap, &typeid(CostDiamondToSpeedUpCtr)};
   needs[18] = {Kind::Tap, &typeid(ClickCloseSpeedUpCtr)};
+  needs[21] = {Kind::Tap, &typeid(FreeBonusItemCtr)};
   needs[23] = {Kind::Tap, &typeid(ClickRankCtr)};
   needs[48] = {Kind::Tap, &typeid(CliclSuppliesBtnCtr)};
   needs[49] = {Kind::Tap, &typeid(ClickDialyAirdropBoxBtn)};
@@ -158,7 +160,7 @@ TEST_F(GuideTemplateTest, EveryStoryLineAndCutSceneLabelIsWrittenInEachLanguage)
 TEST_F(GuideTemplateTest, EachPlaceholderLiesOnItsButtonOfTheMainWindow) {
   const std::map<int, std::string> buttons = {
       {3, "BuyPlaneBtn"}, {4, "BuyPlaneBtn"}, {39, "BuyPlaneBtn"}, {42, "BuyPlaneBtn"}, {16, "_AdButton"},
-      {31, "_ShopButton"}, {45, "_ShopButton"}, {28, "_StarBG"}, {55, "MedalAndSpuuliesBg"}};
+      {31, "_ShopButton"}, {45, "_ShopButton"}, {28, "_StarBG"}, {55, "_TaskBtn"}};
   for (const auto& [id, name] : buttons) {
     engine::Transform* placeholder = Overlay()->StepOf(id)->transform().Find("Target");
     ASSERT_NE(placeholder, nullptr) << id;

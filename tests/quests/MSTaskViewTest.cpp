@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "progression/PropType.h"
 #include "progression/UnlockedTipView.h"
 #include "quests/MSTaskItem.h"
 #include "quests/MSTaskManager.h"
@@ -224,6 +225,21 @@ TEST_F(MSTaskViewTest, AnAchievementClaimShowsTheChainsNextLinkOrRemovesTheLineA
   auto after = before;
   after.erase(std::find(after.begin(), after.end(), rank));
   EXPECT_THAT(Lines("_AchieveTaskTable"), ElementsAreArray(after));
+}
+
+TEST_F(MSTaskViewTest, TheCardsLineRedrawsItsProgressWhenCardsArrive) {
+  MSTaskSaveModel& first = Tasks().OnGoingDailyTaskItems().front();
+  first.unique_type = MSTaskManager::DAILY_GET_CARDS_UNIQUE_TYPE;
+  first.task_current_id = 1002;
+  first.task_current_progress = 0;
+  first.SetStatus(MSTaskStatus::onGoing);
+  Open();
+  const std::string line = std::string(MSTaskView::DAILY_LINE) + MSTaskManager::DAILY_GET_CARDS_UNIQUE_TYPE;
+  ASSERT_EQ(Text(Part(line), "_TaskProgress"), "0/6");
+  Tasks().dailyTaskController->OnDoingDailyTask(MSTaskManager::DAILY_GET_CARDS_UNIQUE_TYPE, 2);
+  EXPECT_EQ(Text(Part(line), "_TaskProgress"), "0/6") << "nothing said yet";
+  Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_ADD_PROP_CARD, {PropType::TrackProfitUp});
+  EXPECT_EQ(Text(Part(line), "_TaskProgress"), "2/6");
 }
 
 // One line bound to a task as the window binds it.

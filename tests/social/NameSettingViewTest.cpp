@@ -211,4 +211,17 @@ TEST_F(NameSettingViewTest, ANameThatBecameTheStoredOneMeanwhileClosesWithSucces
   EXPECT_FALSE(IsOnScreen(WindowID::WindowID_NameSettingView));
 }
 
+TEST_F(NameSettingViewTest, KeysTypedOneByOneAreMaskedAndCutAsTheyComeIn) {
+  OpenWindow();
+  TapObject(InWindow(WindowID::WindowID_NameSettingView, "_InputField"));
+  ASSERT_TRUE(Field().IsSelected());
+  for (char key : std::string("MyShitPlane, flying far")) {
+    Host().TypeText(std::string(1, key));
+    Host().Step();
+  }
+  EXPECT_EQ(Field().Value(), "My****Plane, flyin") << "masked at its last letter, cut at 18 bytes";
+  EXPECT_EQ(Shown(), "My****Plane, flyin");
+  EXPECT_TRUE(SubmitEnabled());
+}
+
 }  // namespace

@@ -32,15 +32,6 @@ namespace {
 using engine::Json;
 using Varkel::WindowID;
 
-const Json* FindNode(const Json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (!node.contains("children")) return nullptr;
-  for (const Json& child : node["children"]) {
-    if (const Json* found = FindNode(child, name)) return found;
-  }
-  return nullptr;
-}
-
 class RankButtonsTest : public social_testing::EventBackendFixture {
  protected:
   RankButtonsTest() {
@@ -51,18 +42,8 @@ class RankButtonsTest : public social_testing::EventBackendFixture {
     LevelManager::Instance().GetCurrentLevel();
   }
 
-  // The named part of the main window's template, on its own.
   engine::GameObject* Build(const std::string& name) {
-    const auto main = ResourcePool::Instance().LoadPrefab("PlaneMainView");
-    EXPECT_NE(main, nullptr);
-    const Json* node = main != nullptr ? FindNode(main->root, name) : nullptr;
-    EXPECT_NE(node, nullptr) << name;
-    if (node == nullptr) return nullptr;
-    engine::ObjectTemplate part;
-    part.path = "Prefabs/Main/" + name;
-    part.root = *node;
-    part.root["active"] = true;
-    item = engine::Ref<engine::GameObject>(engine::Instantiate(part));
+    item = engine::Ref<engine::GameObject>(BuildMainWindowPart(name));
     return item.Get();
   }
   engine::GameObject* In(const std::string& name) const {

@@ -8,8 +8,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Transform.h"
+#include "engine/resource/Instantiate.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Screen.h"
+#include "foundation/resource/ResourcePool.h"
 #include "social/SocialComponentTypes.h"
 #include "ui/AppShellComponentTypes.h"
 #include "ui/GameUIUtils.h"
@@ -50,6 +52,32 @@ void SocialWindowFixture::UseConfig(const std::map<std::string, std::string>& fi
 }
 
 bool SocialWindowFixture::IsOnScreen(Varkel::WindowID id) { return GameUIUtils::GetWindowObject(id) != nullptr; }
+
+namespace {
+
+const engine::Json* FindNode(const engine::Json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  if (!node.contains("children")) return nullptr;
+  for (const engine::Json& child : node["children"]) {
+    if (const engine::Json* found = FindNode(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* SocialWindowFixture::BuildMainWindowPart(const std::string& name) {
+  const auto main = ResourcePool::Instance().LoadPrefab("PlaneMainView");
+  EXPECT_NE(main, nullptr);
+  const engine::Json* node = main != nullptr ? FindNode(main->root, name) : nullptr;
+  EXPECT_NE(node, nullptr) << name;
+  if (node == nullptr) return nullptr;
+  engine::ObjectTemplate part;
+  part.path = "Prefabs/Main/" + name;
+  part.root = *node;
+  part.root["active"] = true;
+  return engine::Instantiate(part);
+}
 
 engine::GameObject* SocialWindowFixture::InWindow(Varkel::WindowID id, const std::string& name) {
   engine::GameObject* window = GameUIUtils::GetWindowObject(id);

@@ -35,6 +35,9 @@ class SocialWindowFixture : public ShippedRoot, public testing_support::SaveStor
   // Taps the centre of an object (its collider) and lets a frame run.
   void TapObject(engine::GameObject* object);
   void Open(Varkel::WindowID id);
+  // The named part of the main window's template, made on its own and
+  // active (null, with a failure, when the template has no such part).
+  static engine::GameObject* BuildMainWindowPart(const std::string& name);
 
   std::shared_ptr<engine::RecordingAudioBackend> recorder = std::make_shared<engine::RecordingAudioBackend>();
   Varkel::UICenterMasterManager* manager = nullptr;

@@ -254,6 +254,19 @@ def scroll_shapes(svg, cx, cy, r):
         svg.rect(cx - r * 0.04, y - r * 0.05, r * 0.46, r * 0.1, rx=r * 0.05, fill="#9fb0c4")
 
 
+def mail_shapes(svg, cx, cy, r):
+    """Mail: a closed envelope with a red seal."""
+    svg.rect(cx - r * 0.9, cy - r * 0.6, r * 1.8, r * 1.2, rx=r * 0.12, fill="#fff6e0", stroke=INK,
+             stroke_width=r * 0.08)
+    svg.polyline([(cx - r * 0.82, cy - r * 0.52), (cx, cy + r * 0.12), (cx + r * 0.82, cy - r * 0.52)], fill="none",
+                 stroke=INK, stroke_width=r * 0.08, stroke_linecap="round", stroke_linejoin="round")
+    svg.polyline([(cx - r * 0.82, cy + r * 0.52), (cx - r * 0.25, cy - r * 0.05)], fill="none", stroke="#c9b48a",
+                 stroke_width=r * 0.06, stroke_linecap="round")
+    svg.polyline([(cx + r * 0.82, cy + r * 0.52), (cx + r * 0.25, cy - r * 0.05)], fill="none", stroke="#c9b48a",
+                 stroke_width=r * 0.06, stroke_linecap="round")
+    svg.circle(cx, cy + r * 0.12, r * 0.2, fill="#e8503a", stroke=INK, stroke_width=r * 0.06)
+
+
 def trophy_shapes(svg, cx, cy, r):
     svg.path(f"M{fmt(cx - r * 0.55)},{fmt(cy - r * 0.55)} Q{fmt(cx - r * 1.0)},{fmt(cy - r * 0.5)} "
              f"{fmt(cx - r * 0.45)},{fmt(cy + r * 0.05)}", fill="none", stroke=INK, stroke_width=r * 0.16)
@@ -449,6 +462,7 @@ def write_all(put):
     put(COMMON, "shop", icon_svg(bag_shapes, 96))
     put(COMMON, "quest", icon_svg(scroll_shapes, 96))
     put(COMMON, "trophy", icon_svg(trophy_shapes, 96))
+    put(COMMON, "mail", icon_svg(mail_shapes, 96))
     put(COMMON, "ufo", icon_svg(ufo_shapes, 140))
     put(COMMON, "hand", hand_svg())
     put(COMMON, "circle", tap_circle_svg())

@@ -518,11 +518,18 @@ def legacy_task_table():
         row[0] += 1
         table.add(row[0], task_id, task_type, subtype, name, desc, accept, goal, award)
 
-    for index, (goal, diamonds) in enumerate(((20, 5), (50, 10), (100, 15))):
-        add(101 + index, 1, 1, "Merge Master", "merge planes", 1, goal, "2|%d" % diamonds)
+    # Daily quests pay coins, but for the last merge quest (103), which pays diamonds.
+    for index, (goal, award) in enumerate(((20, "1|20000"), (50, "1|60000"), (100, "2|15"))):
+        add(101 + index, 1, 1, "Merge Master", "merge planes", 1, goal, award)
     # No "1|2" (planes bought): nothing in the game advances that kind.
-    for index, (goal, diamonds) in enumerate(((1, 5), (3, 10), (5, 20))):
-        add(301 + index, 1, 3, "Movie Night", "watch videos", 1, goal, "2|%d" % diamonds)
+    for index, (goal, coins) in enumerate(((1, 10000), (3, 30000), (5, 60000))):
+        add(301 + index, 1, 3, "Movie Night", "watch videos", 1, goal, "1|%d" % coins)
+
+    # Achievement chains take ids of their own block (10000 + subtype * 100 + link): a chain's
+    # next link is found by id + 1, and an id shared with a daily chain would make one of the
+    # two rows replace the other.
+    def achievement_id(subtype, link):
+        return 10000 + subtype * 100 + link
 
     def plane_chains(subtypes, top, name):
         for chain, subtype in enumerate(subtypes):
@@ -530,15 +537,16 @@ def legacy_task_table():
                 level = min(top, 3 + chain * max(1, (top - 3) // len(subtypes)) + step)
                 count = 1 + step
                 award = "3|%d" % min(10, chain + 1) if step == 2 and chain < 10 else "2|%d" % (5 + 5 * step)
-                add(subtype * 100 + step + 1, 2, subtype, name, "own planes", max(1, level - 2),
+                add(achievement_id(subtype, step + 1), 2, subtype, name, "own planes", max(1, level - 2),
                     "%d|%d" % (level, count), award)
 
-    plane_chains(list(range(1, 10)) + list(range(17, 25)), 50, "Central Airport")
-    plane_chains(list(range(10, 16)), 30, "Star Trek")
-    plane_chains(list(range(30, 36)), 30, "War Thunder")
-    plane_chains(list(range(40, 46)), 30, "Revolution")
+    # The chain names are the maps' quest names the quest window reports.
+    plane_chains(list(range(1, 10)) + list(range(17, 25)), 50, "Raravov Uzezor")
+    plane_chains(list(range(10, 16)), 30, "Space Tycoon")
+    plane_chains(list(range(30, 36)), 30, "War Tycoon")
+    plane_chains(list(range(40, 46)), 30, "Technology Tycoon")
     for index, rank in enumerate((1000, 500, 100, 50, 10, 1)):
-        add(1601 + index, 2, 16, "King of Glory", "reach a rank", 8, rank, "2|%d" % (20 + 20 * index))
+        add(achievement_id(16, index + 1), 2, 16, "King of Glory", "reach a rank", 8, rank, "2|%d" % (20 + 20 * index))
     return table
 
 

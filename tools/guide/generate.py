@@ -46,9 +46,10 @@ BUTTONS = {
     "FirstEquipBuy": ("WindowID_PlaneShopView", "BuyBtn", (300, 300)),
     "ShopBack": ("WindowID_PlaneShopView", "_Backwards", (-420, 820)),
     "SpeedUpClose": ("WindowID_SpeedUpView", "CloseBtn", (400, 520)),
-    "FreeBonusFree": ("WindowID_FreeBonusView", "FreeBtn", (0, -360)),
-    "MedalBtn": ("WindowID_MainView", "MedalAndSpuuliesBg", (430, 820)),
-    "MedalHighBox": ("WindowID_QuestView", "HighBox", (300, 620)),
+    "FreeBonusFree": ("WindowID_FreeBonusView", "_Button_Video_Get", (-200, -360)),
+    "MedalBtn": ("WindowID_MainView", "_TaskBtn", (-455, 120)),
+    # The first line's claim button (claimable tasks come first).
+    "MedalHighBox": ("WindowID_MSTaskView", "_ClaimBtn", (270, 304)),
 }
 
 # The runway's top straight, where the launch hints end.
@@ -69,7 +70,7 @@ TAP_STEPS = {
     16: ("GuideItemCtr", "SpeedUp", "SpeedUpBtn"),
     17: ("CostDiamondToSpeedUpCtr", "CostDiamondToSpeedUp", None),
     18: ("ClickCloseSpeedUpCtr", "SpeedUp", "SpeedUpClose"),
-    21: ("GuideItemCtr", "StarClick", None),
+    21: ("FreeBonusItemCtr", "StarClick", None),
     22: ("GuideItemCtr", "StarClick", "FreeBonusFree"),
     23: ("ClickRankCtr", "EvnetIntro", "RankBtn"),
     28: ("GuideItemCtr", "StarShow", "StarBtn"),

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Props.h"
 #include "engine/ui/UIEventSystem.h"
@@ -105,6 +106,11 @@ void InputField::SetLabel(Label* label) {
   Show();
 }
 
+void InputField::OnClick() {
+  clickedFrame_ = Time::FrameCount();
+  SetSelected(true);
+}
+
 void InputField::SetSelected(bool selected) {
   selected_ = selected;
   Show();
@@ -120,7 +126,7 @@ void InputField::Update() {
   if (!selected_) return;
   const InputSystem* input = InputSystem::Current();
   if (!input) return;
-  if (input->PointerWentDown()) {
+  if (input->PointerWentDown() && clickedFrame_ != Time::FrameCount()) {
     const UIEventSystem* events = UIEventSystem::Current();
     if (!events || events->Pressed() != &gameObject()) {
       SetSelected(false);

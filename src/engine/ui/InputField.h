@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -61,7 +62,7 @@ class InputField : public Component, public PointerHandler {
   void Update() override;
 
  private:
-  void OnClick() override { SetSelected(true); }
+  void OnClick() override;
   std::string Filter(const std::string& current, std::string_view typed) const;
   void Show();
 
@@ -72,6 +73,9 @@ class InputField : public Component, public PointerHandler {
   std::string allowed_;
   Ref<Label> label_;
   bool selected_ = false;
+  // The frame of the click that selected the field: a press and release
+  // within one frame reach Update as a fresh press that must not deselect.
+  std::uint64_t clickedFrame_ = 0;
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@
   X(IsVIPUserLogged, "key_is_vip_user_logged", Bool, false) \
   X(IsUserVipStateUpdated, "key_update_vip_state_server", Bool, false) \
   X(IsVipCompensationPaid, "is_vip_compensation_paid", Bool, false) \
+  X(CollectedBonusFeeds, "collected_bonus_feeds", Json, "") \
   X(DailyEnterModel, "zq_daily_enter_model", Json, "") \
   X(VipCancelShowedInMain, "main_scene_showed_vip_cancle_view", Bool, false) \
   X(VipCancelShowedInEvent, "event_scene_showed_vip_cancle_view", Bool, false) \

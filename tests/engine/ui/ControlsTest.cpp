@@ -197,6 +197,25 @@ TEST_F(Controls, AnInputFieldTakesTypedTextWithinItsRules) {
   EXPECT_FALSE(field->IsSelected());
 }
 
+// A quick click, its press and release within one frame, as a mouse or a
+// fast finger gives, selects the field as a slower tap does.
+TEST_F(Controls, AClickWithinOneFrameSelectsAnInputField) {
+  auto* field = Make<engine::InputField>("Level");
+  host.Step();
+  host.PointerDown(At(0, 0));
+  host.PointerUp(At(0, 0));
+  host.Step();
+  ASSERT_TRUE(field->IsSelected());
+  host.TypeText("5");
+  host.Step();
+  EXPECT_EQ(field->Value(), "5");
+
+  host.PointerDown(At(400, 400));  // elsewhere, just as quick
+  host.PointerUp(At(400, 400));
+  host.Step();
+  EXPECT_FALSE(field->IsSelected());
+}
+
 TEST_F(Controls, InputFieldsCountCharactersNotBytes) {
   auto* field = Make<engine::InputField>("Nick");
   field->SetMaxLength(3);

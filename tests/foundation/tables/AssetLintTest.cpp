@@ -371,6 +371,35 @@ TEST(AssetLint, EveryReachableTableLoadsAndHoldsTogether) {
   }
 }
 
+// The legacy quests: a chain's next quest is the row of id + 1 with the same
+// unique type, and a later row of an id replaces an earlier one, so every id
+// names one row and a chain's ids follow each other.
+TEST(AssetLint, LegacyQuestIdsAreUniqueAndConsecutiveInAChain) {
+  CSVModelManager tables(std::make_shared<TestCSVModelContext>());
+  const auto& byId = tables.TaskDictionary();
+  std::size_t rows = 0;
+  for (const auto& [unique, chain] : tables.TaskTypeConfigDictionary()) {
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      const auto& row = chain[i];
+      ++rows;
+      EXPECT_EQ(byId.At(row->task_id), row) << "quest id " << row->task_id << " (" << unique << ") has one row";
+      if (i > 0) {
+        EXPECT_EQ(row->task_id, chain[i - 1]->task_id + 1) << "chain " << unique;
+      }
+      const auto award = foundation::SplitText(row->comm_award, '|');
+      ASSERT_EQ(award.size(), 2u) << row->task_id;
+      EXPECT_THAT(std::string(award[0]), testing::AnyOf("1", "2", "3")) << row->task_id;
+      const auto goal = foundation::SplitText(row->complete_condition, '|');
+      const bool planeGoal = row->task_type == 2 && unique != "2|16";
+      EXPECT_EQ(goal.size(), planeGoal ? 2u : 1u) << "quest " << row->task_id << " goal " << row->complete_condition;
+    }
+  }
+  EXPECT_EQ(rows, byId.Size()) << "every id names one row";
+  for (const char* daily : {"1|1", "1|3"}) EXPECT_TRUE(tables.TaskTypeConfigDictionary().Contains(daily)) << daily;
+  ASSERT_TRUE(byId.Contains(103));
+  EXPECT_EQ(byId.At(103)->task_type, 1) << "the daily quest whose claim is reported as gems";
+}
+
 TEST(AssetLint, SceneIndependentTablesHoldTogether) {
   CSVModelManager tables(std::make_shared<TestCSVModelContext>());
   const auto& units = tables.UnitsList();
