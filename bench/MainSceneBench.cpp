@@ -11,6 +11,7 @@
 #include "board/BigNumber.h"
 #include "board/MoneyManager.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "foundation/scene/InstanceManager.h"
 #include "support/FullBoardScene.h"
 
@@ -38,18 +39,39 @@ void BM_MainSceneGameFrameWithCountingCoins(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneGameFrameWithCountingCoins)->Unit(benchmark::kMicrosecond);
 
+// As the window draws it: its surface keeps the last picture, and a frame
+// draws again only what changed (the planes on the track, their trails).
 void BM_MainSceneDrawnFrameAt540x960(benchmark::State& state) {
+  FullBoardScene& scene = FullBoardScene::Get();
+  engine::OffscreenRenderer window(540, 960);
+  window.Render(scene.host.runtime());
+  double redrawn = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.host.Step();
+    state.ResumeTiming();
+    window.Render(scene.host.runtime());
+    redrawn += window.Scene().LastRedrawnShare();
+  }
+  state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MainSceneDrawnFrameAt540x960)->Unit(benchmark::kMillisecond);
+
+// The whole picture every frame: a window that changes all over, or one
+// whose output does not keep its picture.
+void BM_MainSceneDrawnWholeAt540x960(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();
   engine::OffscreenRenderer window(540, 960);
   window.Render(scene.host.runtime());
   for (auto _ : state) {
     state.PauseTiming();
     scene.host.Step();
+    window.ForgetPicture();
     state.ResumeTiming();
     window.Render(scene.host.runtime());
   }
 }
-BENCHMARK(BM_MainSceneDrawnFrameAt540x960)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneDrawnWholeAt540x960)->Unit(benchmark::kMillisecond);
 
 // Yardstick: the cheapest full picture a 540x960 window can show.
 void BM_CopyOfA540x960TextureToTheWindow(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/resource/Texture.h"
 #include "support/Fixtures.h"
 #include "ui/GameUIUtils.h"
@@ -128,6 +129,31 @@ TEST_F(ScreensLookTheSame, MainSceneInAHalfSizeWindow) {
   const auto reference = Reference("main_full_board");
   ASSERT_NE(reference, nullptr);
   ExpectClose(*window.Capture(), HalfSize(*reference), "main_full_board at 540x960", 48, 0.06);
+}
+
+// The window's surface keeps its picture and a frame draws again only what
+// changed (the planes on the track, their trails): frame after frame it must
+// show what a whole drawing shows.
+TEST_F(ScreensLookTheSame, MainSceneDrawnFrameByFrameInPartsLooksAsDrawnWhole) {
+  StartFullBoard();
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    engine::OffscreenRenderer kept(w, h);
+    ASSERT_TRUE(kept.IsReady());
+    double redrawn = 0.0;
+    for (int frame = 0; frame < 40; ++frame) {
+      host.Step();
+      kept.Render(host.runtime());
+      redrawn += kept.Scene().LastRedrawnShare();
+    }
+    EXPECT_LT(redrawn / 40, 0.5) << "mostly drawn in part at " << w << "x" << h;
+    engine::OffscreenRenderer fresh(w, h);
+    fresh.Render(host.runtime());
+    // Copies scaled near their own size may be sampled from under half a
+    // source pixel away where an area cuts them (a few hundred pixels at
+    // sprite edges): the same allowance as for the reference pictures.
+    ExpectClose(*kept.Capture(), *fresh.Capture(), "drawn in parts at " + std::to_string(w) + "x" + std::to_string(h),
+                12, 0.002);
+  }
 }
 
 TEST_F(ScreensLookTheSame, SettingsWindowOverTheBoard) {

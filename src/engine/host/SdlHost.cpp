@@ -129,6 +129,7 @@ struct SdlHost::Impl {
     const bool screen = screens && screens->Showing();
     const bool tools = DevToolsShowing(runtime);
     if (!scene->NeedsDraw(runtime) && !redraw && !message && !screen && !tools) return;
+    if (redraw) scene->ForgetPicture();
     redraw = false;
     SDL_SetRenderTarget(renderer, nullptr);
     int w = 0, h = 0;
@@ -137,6 +138,8 @@ struct SdlHost::Impl {
     DrawDevTools(runtime, DrawView::Letterbox(w, h));
     if (screen) screens->Draw();
     if (message) messages->Draw();
+    // What is drawn over the scene is not the scene's to redraw in part.
+    if (tools || screen || message) scene->ForgetPicture();
     SDL_RenderPresent(renderer);
   }
 
@@ -251,6 +254,12 @@ bool SdlHost::Open() {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->scene = std::make_unique<SceneRenderer>(impl_->renderer);
+  // The software renderer draws into the window's surface, which keeps its
+  // picture; a GPU's back buffer does not.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    impl_->scene->SetOutputKeepsPicture(true);
+  }
   impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
   impl_->screens = std::make_unique<SystemScreenOverlay>(impl_->renderer);
   HostMessages::SetPresenter([messages = impl_->messages.get()](const HostMessage& message,

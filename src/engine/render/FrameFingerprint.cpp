@@ -112,35 +112,41 @@ void AddQuads(Hasher& h, const DrawableRenderer& renderer) {
 }
 }  // namespace
 
-FrameFingerprint FrameFingerprint::Of(const Runtime& runtime) {
+std::uint64_t FrameFingerprint::OfItem(const DrawItem& item, bool& drawsEveryFrame) {
+  Hasher h;
+  if (item.renderer) {
+    h.Add(static_cast<const void*>(item.renderer));
+    AddClip(h, item.renderer->SlotPanel());
+    if (const auto* drawable = dynamic_cast<const DrawableRenderer*>(item.renderer)) AddQuads(h, *drawable);
+    return h.Value();
+  }
+  const Widget& widget = *item.widget;
+  h.Add(static_cast<const void*>(&widget));
+  AddPlace(h, widget.transform(), widget.LocalRect());
+  h.Add(widget.FinalColor());
+  AddClip(h, widget.GetPanel());
+  if (const auto& material = widget.GetMaterial()) {
+    if (!material->OnDraw().Empty()) drawsEveryFrame = true;
+    AddMaterial(h, *material);
+  }
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+    AddSprite(h, *sprite);
+  } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+    AddLabel(h, *label);
+  } else if (const auto* texture = dynamic_cast<const TextureWidget*>(&widget)) {
+    h.Add(static_cast<const void*>(texture->GetTexture().get()));
+    h.Add(texture->UvRect());
+  }
+  return h.Value();
+}
+
+FrameFingerprint FrameFingerprint::Of(const Runtime& runtime) { return Of(CollectDrawList(runtime)); }
+
+FrameFingerprint FrameFingerprint::Of(const std::vector<DrawItem>& drawables) {
   FrameFingerprint print;
   print.drawsEveryFrame_ = false;
   Hasher h;
-  for (const DrawItem& item : CollectDrawList(runtime)) {
-    if (item.renderer) {
-      h.Add(static_cast<const void*>(item.renderer));
-      AddClip(h, item.renderer->SlotPanel());
-      if (const auto* drawable = dynamic_cast<const DrawableRenderer*>(item.renderer)) AddQuads(h, *drawable);
-      continue;
-    }
-    const Widget& widget = *item.widget;
-    h.Add(static_cast<const void*>(&widget));
-    AddPlace(h, widget.transform(), widget.LocalRect());
-    h.Add(widget.FinalColor());
-    AddClip(h, widget.GetPanel());
-    if (const auto& material = widget.GetMaterial()) {
-      if (!material->OnDraw().Empty()) print.drawsEveryFrame_ = true;
-      AddMaterial(h, *material);
-    }
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
-      AddSprite(h, *sprite);
-    } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
-      AddLabel(h, *label);
-    } else if (const auto* texture = dynamic_cast<const TextureWidget*>(&widget)) {
-      h.Add(static_cast<const void*>(texture->GetTexture().get()));
-      h.Add(texture->UvRect());
-    }
-  }
+  for (const DrawItem& item : drawables) h.Add(OfItem(item, print.drawsEveryFrame_));
   print.value_ = h.Value();
   return print;
 }

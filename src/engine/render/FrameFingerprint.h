@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
 class Runtime;
+struct DrawItem;
 
 // What a frame would show, boiled down to one number: every drawn thing's
 // place on screen, colour, picture, text, clip and material parameters, in
@@ -15,6 +17,11 @@ class Runtime;
 class FrameFingerprint {
  public:
   static FrameFingerprint Of(const Runtime& runtime);
+  static FrameFingerprint Of(const std::vector<DrawItem>& drawables);
+  // One drawn thing's share: its place, colour, picture, text, clip and
+  // material parameters. `drawsEveryFrame` is set when its material has an
+  // on-draw hook.
+  static std::uint64_t OfItem(const DrawItem& item, bool& drawsEveryFrame);
 
   bool DrawsEveryFrame() const { return drawsEveryFrame_; }
   std::uint64_t Value() const { return value_; }

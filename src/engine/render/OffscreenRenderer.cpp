@@ -20,8 +20,22 @@
 
 namespace engine {
 
-void ClearToBackdrop(SDL_Renderer* renderer, const SDL_FRect* area) {
+void ClearToBackdrop(SDL_Renderer* renderer, const SDL_FRect* area, const SDL_Rect* within) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  if (within) {
+    // A clear ignores the clip: the part is filled instead.
+    SDL_RenderSetClipRect(renderer, within);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    if (area) SDL_RenderFillRect(renderer, within);
+    SDL_SetRenderDrawColor(renderer, 120, 190, 235, 255);
+    if (area) {
+      SDL_RenderFillRectF(renderer, area);
+    } else {
+      SDL_RenderFillRect(renderer, within);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
   if (!area) {
     SDL_SetRenderDrawColor(renderer, 120, 190, 235, 255);
     SDL_RenderClear(renderer);
@@ -46,6 +60,7 @@ OffscreenRenderer::OffscreenRenderer(int w, int h)
     return;
   }
   scene_ = std::make_unique<SceneRenderer>(renderer_);
+  scene_->SetOutputKeepsPicture(true);
 #ifdef GAME_DEV_TOOLS
   gui_ = std::make_unique<gui::GuiRenderer>(renderer_);
 #endif
@@ -62,24 +77,26 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 void OffscreenRenderer::Render(const Runtime& runtime) {
   if (!renderer_) return;
-  if (letterboxed_) {
-    scene_->DrawLetterboxed(runtime, surface_->w, surface_->h);
-  } else {
-    ClearToBackdrop(renderer_);
-    scene_->Draw(runtime);
-  }
+  // The surface keeps its picture: a frame draws again only what changed.
+  scene_->DrawLetterboxed(runtime, surface_->w, surface_->h);
 #ifdef GAME_DEV_TOOLS
   // The developer tools' windows sit over the game.
-  gui_->Draw(runtime.GetSystem<gui::ImmediateGui>(),
-             letterboxed_ ? DrawView::Letterbox(surface_->w, surface_->h) : DrawView{});
+  const gui::ImmediateGui* tools = runtime.GetSystem<gui::ImmediateGui>();
+  gui_->Draw(tools, letterboxed_ ? DrawView::Letterbox(surface_->w, surface_->h) : DrawView{});
+  if (tools != nullptr && !tools->LastFrame().Empty()) scene_->ForgetPicture();
 #endif
   // A system screen on show covers the game, as on the device.
   if (const SystemScreen* screen = SystemScreens::Showing()) {
     SystemScreenOverlay overlay(renderer_);
     overlay.Open(*screen);
     overlay.Draw();
+    scene_->ForgetPicture();
   }
   SDL_RenderPresent(renderer_);
+}
+
+void OffscreenRenderer::ForgetPicture() {
+  if (scene_) scene_->ForgetPicture();
 }
 
 std::shared_ptr<const Texture> OffscreenRenderer::Capture() const {

@@ -6,6 +6,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_FRect;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -29,8 +30,11 @@ class OffscreenRenderer {
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
   bool IsReady() const { return renderer_ != nullptr; }
-  // Draws the runtime's scene over the clear colour.
+  // Draws the runtime's scene over the clear colour. The surface keeps its
+  // picture, so only what changed since the last Render is drawn again.
   void Render(const Runtime& runtime);
+  // The next Render draws the whole picture.
+  void ForgetPicture();
   // The last rendered frame.
   std::shared_ptr<const Texture> Capture() const;
   // Renders and writes a PNG; false (logged) on failure.
@@ -48,7 +52,8 @@ class OffscreenRenderer {
 };
 
 // The colour under everything (the sky behind the airfield), over the whole
-// output, or only over `area` with black around it (a window's letterbox).
-void ClearToBackdrop(SDL_Renderer* renderer, const SDL_FRect* area = nullptr);
+// output, or only over `area` with black around it (a window's letterbox);
+// only the part `within` when given.
+void ClearToBackdrop(SDL_Renderer* renderer, const SDL_FRect* area = nullptr, const SDL_Rect* within = nullptr);
 
 }  // namespace engine

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/DamageTracker.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/DrawableRenderer.h"
@@ -48,6 +51,30 @@ class Projector {
 };
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// The smallest box of output pixels holding the points added.
+class Bounds {
+ public:
+  void Add(float x, float y) {
+    xMin_ = std::min(xMin_, x);
+    yMin_ = std::min(yMin_, y);
+    xMax_ = std::max(xMax_, x);
+    yMax_ = std::max(yMax_, y);
+  }
+  void Add(const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    Add(static_cast<float>(r.x), static_cast<float>(r.y));
+    Add(static_cast<float>(r.x + r.w), static_cast<float>(r.y + r.h));
+  }
+  PixelRect Pixels() const {
+    if (xMax_ < xMin_ || yMax_ < yMin_) return {};
+    const int x = static_cast<int>(std::floor(xMin_)), y = static_cast<int>(std::floor(yMin_));
+    return {x, y, static_cast<int>(std::ceil(xMax_)) - x, static_cast<int>(std::ceil(yMax_)) - y};
+  }
+
+ private:
+  float xMin_ = 1e30f, yMin_ = 1e30f, xMax_ = -1e30f, yMax_ = -1e30f;
+};
 
 // Collects triangles for one draw call.
 class Mesh {
@@ -138,6 +165,45 @@ class Mesh {
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
+  // Widens `bounds` (output pixels) to hold everything collected so far,
+  // and adds to `whole` the copies a clip must not cut. A clipped scaled
+  // copy is sampled from where its clipped part starts, rounded to a whole
+  // source pixel: near its own size that moves the picture by under half a
+  // pixel, but a strongly stretched one (the middle of a nine-slice) shifts
+  // or vanishes, and turned or flipped ones are cut wrong.
+  static constexpr float kCutScaleMin = 0.5f, kCutScaleMax = 1.5f;
+  void AddBounds(SDL_Texture* texture, Bounds& bounds, std::vector<PixelRect>& whole) const {
+    int tw = 1, th = 1;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    for (const Blit& b : blits_) {
+      if (b.dest.w <= 0.0f || b.dest.h <= 0.0f) continue;
+      const double r = b.angle * 3.14159265358979 / 180.0;
+      const float c = std::fabs(static_cast<float>(std::cos(r))), sn = std::fabs(static_cast<float>(std::sin(r)));
+      const float hw = 0.5f * (b.dest.w * c + b.dest.h * sn), hh = 0.5f * (b.dest.w * sn + b.dest.h * c);
+      const float cx = b.dest.x + b.dest.w * 0.5f, cy = b.dest.y + b.dest.h * 0.5f;
+      bounds.Add(cx - hw, cy - hh);
+      bounds.Add(cx + hw, cy + hh);
+      if (!texture) continue;
+      const SDL_Rect src = Source(b, tw, th);
+      const float sx = b.dest.w / static_cast<float>(src.w), sy = b.dest.h / static_cast<float>(src.h);
+      const bool nearlyAsIs = std::fabs(b.angle) < 0.01 && !b.flipX && !b.flipY && sx > kCutScaleMin &&
+                              sx < kCutScaleMax && sy > kCutScaleMin && sy < kCutScaleMax;
+      if (!nearlyAsIs) {
+        Bounds piece;
+        piece.Add(cx - hw, cy - hh);
+        piece.Add(cx + hw, cy + hh);
+        whole.push_back(piece.Pixels().Grown(2));
+      }
+    }
+    for (const SDL_Vertex& v : vertices_) bounds.Add(v.position.x, v.position.y);
+  }
+  // Drops what was collected without drawing it.
+  void Discard() {
+    frame_ = {0, 0, 1, 1};
+    blits_.clear();
+    vertices_.clear();
+    indices_.clear();
+  }
   void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
     frame_ = {0, 0, 1, 1};
     if (!blits_.empty()) DrawBlits(renderer, texture);
@@ -172,11 +238,7 @@ class Mesh {
         }
         continue;
       }
-      const float u0 = std::min(b.uv.xMin, b.uv.xMax), u1 = std::max(b.uv.xMin, b.uv.xMax);
-      const float v0 = 1.0f - std::max(b.uv.yMin, b.uv.yMax), v1 = 1.0f - std::min(b.uv.yMin, b.uv.yMax);
-      const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                         std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
-                         std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+      const SDL_Rect src = Source(b, tw, th);
       SDL_SetTextureColorMod(texture, b.color.r, b.color.g, b.color.b);
       SDL_SetTextureAlphaMod(texture, b.color.a);
       const int flip = (b.flipX ? SDL_FLIP_HORIZONTAL : 0) | (b.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -187,6 +249,15 @@ class Mesh {
       SDL_SetTextureAlphaMod(texture, 255);
     }
     blits_.clear();
+  }
+
+  // The texture pixels a blit copies.
+  static SDL_Rect Source(const Blit& b, int tw, int th) {
+    const float u0 = std::min(b.uv.xMin, b.uv.xMax), u1 = std::max(b.uv.xMin, b.uv.xMax);
+    const float v0 = 1.0f - std::max(b.uv.yMin, b.uv.yMax), v1 = 1.0f - std::min(b.uv.yMin, b.uv.yMax);
+    return {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+            std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+            std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
   }
 
   // A plain-coloured turned rectangle, as two triangles.
@@ -323,9 +394,22 @@ class Painter {
   Painter(SDL_Renderer* renderer, TextureCache& cache, const DrawView& view)
       : renderer_(renderer), cache_(cache), view_(view) {}
 
+  // While measuring nothing is drawn: what would be is only bounded (the
+  // pictures it needs are still fetched, so they stay in the cache).
+  void SetMeasuring(bool measuring) { measuring_ = measuring; }
+  // The output pixels of what was drawn (or measured) since the last call,
+  // and the copies among it that a clip must not cut.
+  PixelRect TakeBounds(std::vector<PixelRect>& whole) {
+    const PixelRect r = bounds_.Pixels();
+    bounds_ = {};
+    whole = std::move(whole_);
+    whole_.clear();
+    return r;
+  }
+
+  // Material hooks have run for this frame already (once per widget).
   void Draw(Widget& widget) {
     const Material* material = widget.GetMaterial().get();
-    if (material) widget.GetMaterial()->PrepareDraw();
     const MaterialEffect effect = material ? material->Effect() : MaterialEffect::Tint;
     const SDL_Color color = ToSdl(widget.FinalColor());
     if (color.a == 0 && effect != MaterialEffect::DarkenOverlay) return;
@@ -369,6 +453,14 @@ class Painter {
 
  private:
   void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true) {
+    mesh_.AddBounds(texture, bounds_, whole_);
+    if (measuring_) {
+      mesh_.Discard();
+      return;
+    }
+    Submit(texture, blend, seeThrough);
+  }
+  void Submit(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true) {
     if (texture) {
       SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_BLEND && !seeThrough && cache_.IsOpaque(texture)
                                            ? SDL_BLENDMODE_NONE
@@ -475,12 +567,18 @@ class Painter {
       clip.y = static_cast<int>(std::min(a.y, b.y));
       clip.w = static_cast<int>(std::fabs(b.x - a.x)) + 1;
       clip.h = static_cast<int>(std::fabs(b.y - a.y)) + 1;
+      // The far corners reach out of the rectangle; only it is covered.
+      bounds_.Add(clip);
+      if (measuring_) {
+        mesh_.Discard();
+        return;
+      }
       SDL_Rect previous;
       const bool hadClip = SDL_RenderIsClipEnabled(renderer_);
       SDL_RenderGetClipRect(renderer_, &previous);
       if (hadClip) SDL_IntersectRect(&previous, &clip, &clip);
       SDL_RenderSetClipRect(renderer_, &clip);
-      DrawMesh(nullptr, SDL_BLENDMODE_BLEND);
+      Submit(nullptr, SDL_BLENDMODE_BLEND);
       SDL_RenderSetClipRect(renderer_, hadClip ? &previous : nullptr);
       return;
     }
@@ -491,6 +589,9 @@ class Painter {
   TextureCache& cache_;
   DrawView view_;
   Mesh mesh_;
+  Bounds bounds_;
+  std::vector<PixelRect> whole_;
+  bool measuring_ = false;
 };
 
 }  // namespace
@@ -575,8 +676,13 @@ void SceneRenderer::DecodeNewPictures(const std::vector<DrawItem>& drawables) {
 void SceneRenderer::DrawLetterboxed(const Runtime& runtime, int outputWidth, int outputHeight) {
   const DrawView view = DrawView::Letterbox(outputWidth, outputHeight);
   const SDL_FRect area{view.offsetX, view.offsetY, Screen::Width() * view.scale, Screen::Height() * view.scale};
-  ClearToBackdrop(renderer_, &area);
-  Draw(runtime, view);
+  if (!keepsPicture_) {
+    ClearToBackdrop(renderer_, &area);
+    DrawScene(runtime, view, nullptr);
+    return;
+  }
+  const Output output{outputWidth, outputHeight, area};
+  DrawScene(runtime, view, &output);
 }
 
 bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
@@ -587,25 +693,101 @@ bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
 }
 
 void SceneRenderer::Draw(const Runtime& runtime, const DrawView& view) {
+  damage_.Forget();
+  DrawScene(runtime, view, nullptr);
+}
+
+namespace {
+// Tells views apart: a change of size or letterbox redraws the whole output.
+std::uint64_t ViewKey(const DrawView& view) {
+  std::uint64_t key = 1469598103934665603ull;
+  for (float v : {view.scale, view.offsetX, view.offsetY}) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    key = (key ^ bits) * 1099511628211ull;
+  }
+  return key;
+}
+}  // namespace
+
+void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, const Output* output) {
   cache_->SetHalfSize(view.scale <= 0.5f + 1e-4f);
   std::vector<DrawItem> drawables = CollectDrawList(runtime);
   drawables.erase(drawables.begin(), drawables.begin() + static_cast<std::ptrdiff_t>(HiddenBelow(drawables)));
   DecodeNewPictures(drawables);
-  Painter painter(renderer_, *cache_, view);
+  // Effects driven from the draw run once a frame for each widget, however
+  // many pieces of the output it is drawn into.
   for (const DrawItem& d : drawables) {
+    if (d.widget && d.widget->GetMaterial()) d.widget->GetMaterial()->PrepareDraw();
+  }
+  Painter painter(renderer_, *cache_, view);
+  // Draws (or measures) one thing, clipped to its panels and to `within`
+  // when given; answers the pixels it covers (within its panels' clip).
+  std::vector<PixelRect> ignored;
+  auto paint = [&](const DrawItem& d, const PixelRect* within, bool measure,
+                   std::vector<PixelRect>& whole) -> PixelRect {
     const Panel* panel = d.widget ? d.widget->GetPanel() : d.renderer->SlotPanel();
     SDL_Rect clip;
-    if (ClipFor(panel, view, clip)) {
-      if (clip.w <= 0 || clip.h <= 0) continue;
-      SDL_RenderSetClipRect(renderer_, &clip);
-    } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
+    bool clipped = ClipFor(panel, view, clip);
+    if (within) {
+      const PixelRect limit = clipped ? PixelRect{clip.x, clip.y, clip.w, clip.h}.Intersect(*within) : *within;
+      clip = {limit.x, limit.y, limit.w, limit.h};
+      clipped = true;
     }
+    if (clipped && (clip.w <= 0 || clip.h <= 0)) return {};
+    painter.SetMeasuring(measure);
+    if (!measure) SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (d.widget) {
       painter.Draw(*d.widget);
     } else {
       painter.Draw(*d.renderer);
     }
+    const PixelRect covered = painter.TakeBounds(whole);
+    return clipped ? covered.Intersect({clip.x, clip.y, clip.w, clip.h}) : covered;
+  };
+
+  if (!output) {
+    for (const DrawItem& d : drawables) paint(d, nullptr, false, ignored);
+  } else {
+    std::vector<DamageTracker::Thing> things(drawables.size());
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+      const DrawItem& d = drawables[i];
+      things[i].id = d.widget ? static_cast<const void*>(d.widget) : static_cast<const void*>(d.renderer);
+      things[i].look = FrameFingerprint::OfItem(d, things[i].changesEveryFrame);
+    }
+    const std::uint64_t viewKey = ViewKey(view);
+    const auto areas = damage_.Update(things, output->width, output->height, viewKey,
+                                      [&](std::size_t i) {
+                                        return paint(drawables[i], nullptr, true, things[i].drawnWhole);
+                                      });
+    lastRedrawnShare_ = 1.0;
+    if (!areas) {
+      ClearToBackdrop(renderer_, &output->area);
+      for (std::size_t i = 0; i < drawables.size(); ++i) {
+        things[i].bounds = paint(drawables[i], nullptr, false, things[i].drawnWhole);
+      }
+    } else {
+      std::vector<bool> drawn(drawables.size(), false);
+      long long redrawn = 0;
+      for (const PixelRect& area : *areas) redrawn += area.Area();
+      lastRedrawnShare_ = static_cast<double>(redrawn) / (static_cast<double>(output->width) * output->height);
+      for (const PixelRect& area : *areas) {
+        const SDL_Rect within{area.x, area.y, area.w, area.h};
+        ClearToBackdrop(renderer_, &output->area, &within);
+        for (std::size_t i = 0; i < drawables.size(); ++i) {
+          if (things[i].bounds.Intersect(area).Empty()) continue;
+          paint(drawables[i], &area, false, ignored);
+          drawn[i] = true;
+        }
+      }
+      // What stays on screen undrawn keeps its pictures in the cache: a few
+      // things a frame are measured, which fetches them.
+      for (std::size_t i = 0; i < drawables.size(); ++i) {
+        if (!drawn[i] && (keepAliveTurn_ + i) % kKeepAliveFrames == 0) paint(drawables[i], nullptr, true, ignored);
+      }
+      keepAliveTurn_ = (keepAliveTurn_ + 1) % kKeepAliveFrames;
+    }
+    damage_.Remember(std::move(things), output->width, output->height, viewKey);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   lastDrawCount_ = drawables.size();

@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/DamageTracker.h"
 #include "engine/render/FrameFingerprint.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -42,8 +44,20 @@ class SceneRenderer {
 
   void Draw(const Runtime& runtime, const DrawView& view = {});
   // The whole output cleared (the backdrop, black bars around it) and the
-  // scene drawn letterboxed into it, as a window of that size shows it.
+  // scene drawn letterboxed into it, as a window of that size shows it. On an
+  // output that keeps its picture only what changed since the last call is
+  // drawn again (the same picture, for a fraction of the cost).
   void DrawLetterboxed(const Runtime& runtime, int outputWidth, int outputHeight);
+  // Whether the output keeps its picture from one DrawLetterboxed to the
+  // next (a surface in memory: the software renderer's window or an
+  // offscreen surface; not a GPU's back buffer).
+  void SetOutputKeepsPicture(bool keeps) {
+    keepsPicture_ = keeps;
+    damage_.Forget();
+  }
+  // Something else was drawn over the output or it lost its picture: the
+  // next DrawLetterboxed draws it whole.
+  void ForgetPicture() { damage_.Forget(); }
   // False when the scene would show the same picture as at the last call
   // that answered true (nothing moved or changed, no on-draw effect), so the
   // caller may keep its last picture; a true answer expects the Draw.
@@ -54,15 +68,31 @@ class SceneRenderer {
   std::size_t HeldTextures() const;
   // How many things the last Draw drew.
   std::size_t LastDrawCount() const { return lastDrawCount_; }
+  // The share of the output the last DrawLetterboxed drew again (1 when
+  // whole, 0 when nothing had changed).
+  double LastRedrawnShare() const { return lastRedrawnShare_; }
 
  private:
+  struct Output {
+    int width;
+    int height;
+    const SDL_FRect& area;  // the target's place on it
+  };
+  // Draws the scene; into `output` (when given) only what changed.
+  void DrawScene(const Runtime& runtime, const DrawView& view, const Output* output);
   void DecodeNewPictures(const std::vector<DrawItem>& drawables);
   std::size_t HiddenBelow(const std::vector<DrawItem>& drawables) const;
 
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureCache> cache_;
   std::size_t lastDrawCount_ = 0;
+  double lastRedrawnShare_ = 1.0;
   FrameFingerprint lastDrawn_;
+  bool keepsPicture_ = false;
+  DamageTracker damage_;
+  // Things left undrawn are measured in turn, one frame in this many.
+  static constexpr std::size_t kKeepAliveFrames = 60;
+  std::size_t keepAliveTurn_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,13 @@ const std::vector<std::string> kFontExtensions{".ttf", ".otf", ".TTF", ".OTF"};
 std::map<std::string, std::string, std::less<>>& Mapped() {
   static std::map<std::string, std::string, std::less<>> mapped;
   return mapped;
+}
+
+// Names already resolved, by asset root: labels ask on every draw, and the
+// table and font files do not change while the game runs.
+std::map<std::pair<std::string, std::string>, std::string, std::less<>>& Resolved() {
+  static std::map<std::pair<std::string, std::string>, std::string, std::less<>> resolved;
+  return resolved;
 }
 
 std::optional<std::string> FileOfAsset(std::string_view path) {
@@ -51,9 +59,20 @@ std::string Fonts::DefaultFile(bool bold) {
   return {};
 }
 
-void Fonts::Map(const std::string& name, const std::string& file) { Mapped()[name] = file; }
+void Fonts::Map(const std::string& name, const std::string& file) {
+  Mapped()[name] = file;
+  Resolved().clear();
+}
 
 std::string Fonts::Resolve(std::string_view name) {
+  auto key = std::make_pair(Resources::Root().string(), std::string(name));
+  if (auto it = Resolved().find(key); it != Resolved().end()) return it->second;
+  std::string file = Find(name);
+  Resolved().emplace(std::move(key), file);
+  return file;
+}
+
+std::string Fonts::Find(std::string_view name) {
   if (name.empty()) return DefaultFile();
   if (auto it = Mapped().find(name); it != Mapped().end()) return it->second;
   if (auto file = FromTable(name)) return *file;

@@ -9,7 +9,8 @@ namespace engine {
 // names mapped by code, in the font table asset "Font/FontTable" (a JSON
 // object of name -> asset path of a .ttf/.otf, e.g. "CarterOne":
 // "Font/CarterOne"), as an asset path itself ("Font/CarterOne"), and else
-// falls back to DejaVu Sans from the system's font package.
+// falls back to DejaVu Sans from the system's font package. Answers are kept
+// per asset root.
 class Fonts {
  public:
   static constexpr const char* kTablePath = "Font/FontTable";
@@ -19,6 +20,9 @@ class Fonts {
   static void Map(const std::string& name, const std::string& file);
   // DejaVu Sans (or its bold face); empty when the package is missing.
   static std::string DefaultFile(bool bold = false);
+
+ private:
+  static std::string Find(std::string_view name);
 };
 
 }  // namespace engine

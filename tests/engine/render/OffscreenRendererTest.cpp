@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
 #include "engine/core/GameObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -308,5 +313,132 @@ TEST_F(PageRendering, WhatAnOpaqueFullScreenPictureCoversIsNotDecoded) {
   renderer.Render(host.runtime());
   EXPECT_EQ(renderer.Scene().HeldTextures(), 2u);
 }
+
+}  // namespace
+
+namespace {
+
+// A surface keeps its picture, so a frame draws again only the places of
+// what changed: the picture must be the one a fresh renderer draws whole.
+struct PartChange {
+  const char* name;
+  bool small;  // touches a small part of the screen
+};
+
+class DrawnInParts : public Rendering, public testing::WithParamInterface<std::tuple<PartChange, bool>> {
+ protected:
+  DrawnInParts() {
+    GameObject& root = engine::UIRoot::Ensure();
+    GameObject* board = GameObject::Create("Board", &root);
+    board->AddComponent<engine::Panel>();
+    // A field copied at its own size, with a pattern that shows any shift.
+    std::vector<std::uint8_t> pattern(1000 * 1800 * 4);
+    for (std::size_t i = 0; i < pattern.size(); i += 4) {
+      const std::size_t x = i / 4 % 1000, y = i / 4 / 1000;
+      pattern[i] = static_cast<std::uint8_t>(x * 7 + y);
+      pattern[i + 1] = static_cast<std::uint8_t>(y * 3);
+      pattern[i + 2] = 200;
+      pattern[i + 3] = 255;
+    }
+    GameObject* field = GameObject::Create("Field", board);
+    auto* picture = field->AddComponent<engine::TextureWidget>();
+    picture->SetTexture(std::make_shared<engine::Texture>("field", 1000, 1800, std::move(pattern)));
+    picture->SetSize({1000, 1800});
+    // Stretched and flipped pictures under the moving ones: a checker
+    // shows where a stretched copy is sampled from.
+    engine::SpriteData checker;
+    checker.name = "checker";
+    checker.width = checker.height = 8;
+    std::vector<std::uint8_t> squares(8 * 8 * 4, 255);
+    for (std::size_t i = 0; i < squares.size(); i += 4) {
+      if ((i / 4 % 8 + i / 32) % 2 == 0) squares[i + 1] = squares[i + 2] = 0;
+    }
+    checker.texture = std::make_shared<engine::Texture>("checker", 8, 8, std::move(squares));
+    atlas->Add(checker);
+    Square(*board, "checker", {-200, 240}, {300, 80}, 1)->SetColor(Color(1, 1, 1, 0.7f));
+    Square(*board, "checker", {-120, 360}, {60, 200}, 1)->SetFlip(engine::SpriteFlip::Horizontally);
+    plane = Square(*board, "red", {-200, 300}, {120, 120}, 2);
+    turned = Square(*board, "red", {200, -300}, {150, 90}, 3);
+    turned->transform().SetLocalRotation(20.0f);
+    turned->SetColor(Color(1, 1, 1, 0.6f));
+    cover = Square(*board, "blue", {-150, 300}, {100, 100}, 4);
+    GameObject* window = GameObject::Create("Window", &root);
+    clipPanel = window->AddComponent<engine::Panel>();
+    clipPanel->SetDepth(1);
+    clipPanel->SetClip({0, -600}, {300, 200});
+    inWindow = Square(*window, "red", {60, -600}, {300, 300}, 0);
+    GameObject* text = GameObject::Create("Coins", board);
+    text->transform().SetLocalPosition({0, 700});
+    coins = text->AddComponent<engine::Label>();
+    coins->SetFontSize(48);
+    coins->SetDepth(5);
+    coins->SetText("1,000");
+    host.Step();
+  }
+  void Apply(const std::string& change) {
+    if (change == "a plane moves under another") plane->transform().SetLocalPosition({-180, 290});
+    if (change == "a see-through turned sprite turns") turned->transform().SetLocalRotation(35.0f);
+    if (change == "a sprite fades") plane->SetColor(Color(1, 1, 1, 0.3f));
+    if (change == "a sprite goes") cover->gameObject().SetActive(false);
+    if (change == "a label counts") coins->SetText("1,250");
+    if (change == "a clipped sprite moves in its window") inWindow->transform().SetLocalPosition({-60, -640});
+    if (change == "a window's clip grows") clipPanel->SetClip({0, -600}, {500, 300});
+    if (change == "two sprites swap in the drawing order") {
+      plane->SetDepth(4);
+      cover->SetDepth(2);
+    }
+    host.Step();
+  }
+
+  engine::Sprite* plane = nullptr;
+  engine::Sprite* turned = nullptr;
+  engine::Sprite* cover = nullptr;
+  engine::Sprite* inWindow = nullptr;
+  engine::Panel* clipPanel = nullptr;
+  engine::Label* coins = nullptr;
+};
+
+TEST_P(DrawnInParts, LooksAsDrawnWhole) {
+  const auto& [change, halfSize] = GetParam();
+  const int w = halfSize ? 540 : 1080, h = halfSize ? 960 : 1920;
+  engine::OffscreenRenderer kept(w, h);
+  ASSERT_TRUE(kept.IsReady());
+  kept.Render(host.runtime());
+  Apply(change.name);
+  kept.Render(host.runtime());
+  if (change.small) {
+    EXPECT_LT(kept.Scene().LastRedrawnShare(), 0.1) << "drawn in part";
+  }
+  engine::OffscreenRenderer fresh(w, h);
+  fresh.Render(host.runtime());
+  const auto a = kept.Capture(), b = fresh.Capture();
+  int worst = 0, firstX = -1, firstY = -1;
+  for (std::size_t i = 0; i < a->Pixels().size(); ++i) {
+    const int d = std::abs(int(a->Pixels()[i]) - int(b->Pixels()[i]));
+    if (d > worst) {
+      worst = d;
+      firstX = static_cast<int>(i / 4 % static_cast<std::size_t>(w));
+      firstY = static_cast<int>(i / 4 / static_cast<std::size_t>(w));
+    }
+  }
+  EXPECT_EQ(worst, 0) << "the largest difference at (" << firstX << ", " << firstY << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DrawnInParts,
+    testing::Combine(testing::Values(PartChange{"a plane moves under another", true},
+                                     PartChange{"a see-through turned sprite turns", true},
+                                     PartChange{"a sprite fades", true}, PartChange{"a sprite goes", true},
+                                     PartChange{"a label counts", true},
+                                     PartChange{"a clipped sprite moves in its window", true},
+                                     PartChange{"a window's clip grows", true},
+                                     PartChange{"two sprites swap in the drawing order", false}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<PartChange, bool>>& param) {
+      std::string name = std::get<0>(param.param).name;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name + (std::get<1>(param.param) ? "_at_540x960" : "_at_1080x1920");
+    });
 
 }  // namespace
