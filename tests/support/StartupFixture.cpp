@@ -3,6 +3,7 @@
 #include "board/GameManager.h"
 #include "board/GameScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "online/EventLogger.h"
@@ -36,6 +37,10 @@ void FakeSignIn::Fail() {
 
 StartupFixture::StartupFixture()
     : clock(std::make_shared<engine::FakeDeviceClock>()), host(WithClock(clock)) {
+  // One device id on every machine: the user group and the sampling bucket
+  // come from it, and the backend's switches (the first-launch membership
+  // offer of group 2 among them) follow the group.
+  engine::Application::UseDeviceId(kDeviceId);
   engine::Prefs::UseMemory();
   GameScenes::Register(host.runtime().Scenes());
   GameManager::SetLoginClient([this](const std::string& userId,
@@ -56,6 +61,7 @@ StartupFixture::StartupFixture()
 }
 
 StartupFixture::~StartupFixture() {
+  engine::Application::UseDeviceId("");
   GameManager::SetLoginClient(nullptr);
   GameManager::SetAppVersionSource(nullptr);
 }

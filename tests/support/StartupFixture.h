@@ -54,6 +54,10 @@ class StartupFixture : public testing::Test {
   int SentCount(const std::string& event) const { return behaviour.Count(event); }
   static int LoggedCount(const std::string& event);
 
+  // The device id every run of the fixture reports (user group 1, sampling
+  // bucket 61).
+  static constexpr const char* kDeviceId = "22d2ed02-6d15-cb49-bf6c-93440c5354eb";
+
   // The game starts as for a new player, in the tutorial.
   bool playTutorial = false;
   std::shared_ptr<engine::FakeDeviceClock> clock;

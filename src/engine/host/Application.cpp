@@ -15,6 +15,7 @@ struct AppState {
   bool keepAwake = false;
   int targetFrameRate = -1;
   int exitStatus = 0;
+  std::string pinnedDeviceId;
 };
 
 AppState& State() {
@@ -92,7 +93,10 @@ std::string Application::SystemLanguage() {
   return "English";
 }
 
+void Application::UseDeviceId(std::string id) { State().pinnedDeviceId = std::move(id); }
+
 std::string Application::DeviceId() {
+  if (!State().pinnedDeviceId.empty()) return State().pinnedDeviceId;
   static std::string cached;
   if (!cached.empty()) return cached;
   if (auto stored = DataFolder::Read("device_id"); stored && stored->size() >= 16) {

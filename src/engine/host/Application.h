@@ -34,6 +34,10 @@ class Application {
 
   // A stable id of this installation, created once and kept in the data folder.
   static std::string DeviceId();
+  // Pins the id this process reports (an empty id lets the data folder's
+  // count again): tests pin one, so that what the game derives from it, such
+  // as the player's user group, is the same on every machine.
+  static void UseDeviceId(std::string id);
 
   static std::string Version();
   // True in builds with developer tools (cheats, server switches).

@@ -65,6 +65,12 @@ TEST(Application, DeviceIdIsStablePerInstall) {
   const std::string id = engine::Application::DeviceId();
   EXPECT_EQ(id.size(), 36u);
   EXPECT_EQ(engine::DataFolder::Read("device_id"), id);
+
+  engine::Application::UseDeviceId("pinned-id");
+  EXPECT_EQ(engine::Application::DeviceId(), "pinned-id");
+  EXPECT_EQ(engine::DataFolder::Read("device_id"), id) << "a pinned id is not written";
+  engine::Application::UseDeviceId("");
+  EXPECT_EQ(engine::Application::DeviceId(), id);
 }
 
 TEST(Application, LanguageNamesFromLocales) {
