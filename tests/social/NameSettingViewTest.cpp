@@ -1,6 +1,8 @@
 // The name window on the shipped template and word list against a scripted
 // backend: the byte cut, masking, the submit button's rule and the ways a
 // change ends (taken, refused with an empty answer, failed, no account).
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -222,6 +224,31 @@ TEST_F(NameSettingViewTest, KeysTypedOneByOneAreMaskedAndCutAsTheyComeIn) {
   EXPECT_EQ(Field().Value(), "My****Plane, flyin") << "masked at its last letter, cut at 18 bytes";
   EXPECT_EQ(Shown(), "My****Plane, flyin");
   EXPECT_TRUE(SubmitEnabled());
+}
+
+TEST_F(NameSettingViewTest, OnAChineseDeviceTheFieldTakesIdeographsLettersAndDigitsOnly) {
+  const char* before = std::getenv("LC_ALL");
+  const std::string kept = before != nullptr ? before : "";
+  struct Case {
+    const char* locale;
+    engine::InputValidation validation;
+  };
+  for (const Case& c : {Case{"zh_CN.UTF-8", engine::InputValidation::Chinese},
+                        Case{"fr_FR.UTF-8", engine::InputValidation::None}}) {
+    SCOPED_TRACE(c.locale);
+    ::setenv("LC_ALL", c.locale, 1);
+    GameUIUtils::OnCloseAllWindows();
+    Settle(0.3);
+    OpenWindow();
+    EXPECT_EQ(Field().Validation(), c.validation);
+  }
+  Field().SetValue("机长 Ace_7!");
+  EXPECT_EQ(Field().Value(), "机长 Ace_7!") << "no limit outside Chinese";
+  if (before != nullptr) {
+    ::setenv("LC_ALL", kept.c_str(), 1);
+  } else {
+    ::unsetenv("LC_ALL");
+  }
 }
 
 }  // namespace

@@ -116,9 +116,9 @@ std::vector<PixelRect> DamageTracker::TakeInWholeParts(std::vector<PixelRect> ar
   return areas;
 }
 
-// Areas become one where that draws no more pixels than the two apart (one
-// holding the other, or overlapping much); then the pairs whose union adds
-// the fewest pixels, down to kMaxAreas. Overlapping areas drawn one after
+// Areas become one where that costs no more than the two apart (an area's
+// own cost counted as kAreaCost pixels); then the pairs whose union adds the
+// fewest pixels, down to kMaxAreas. Overlapping areas drawn one after
 // the other still give the right picture: each is drawn from the backdrop up.
 std::vector<PixelRect> DamageTracker::Merge(std::vector<PixelRect> areas) {
   for (bool changed = true; changed;) {
@@ -126,7 +126,7 @@ std::vector<PixelRect> DamageTracker::Merge(std::vector<PixelRect> areas) {
     for (std::size_t i = 0; i < areas.size() && !changed; ++i) {
       for (std::size_t j = i + 1; j < areas.size(); ++j) {
         const PixelRect both = areas[i].Union(areas[j]);
-        if (both.Area() > areas[i].Area() + areas[j].Area()) continue;
+        if (both.Area() > areas[i].Area() + areas[j].Area() + kAreaCost) continue;
         areas[i] = both;
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
         changed = true;

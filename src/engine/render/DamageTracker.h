@@ -61,6 +61,9 @@ class DamageTracker {
 
   // Changed areas are grown by this much against filtering at their edges.
   static constexpr int kMargin = 2;
+  // What drawing one more area costs, in pixels drawn: every thing under it
+  // is one more call into the renderer.
+  static constexpr long long kAreaCost = 128 * 128;
   // Redrawing in more pieces than this costs more than it saves.
   static constexpr std::size_t kMaxAreas = 16;
   // Past this share of the output, drawing whole is as cheap.

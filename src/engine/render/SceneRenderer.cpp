@@ -441,13 +441,18 @@ class Painter {
     if (effect == MaterialEffect::FlowLight) DrawFlowLight(widget, *material, p);
   }
 
+  // Quads in a row with the same picture and blending go in one call (a
+  // trail's particles): the same triangles in the same order.
   void Draw(SortedRenderer& renderer) {
-    if (auto* drawable = dynamic_cast<DrawableRenderer*>(&renderer)) {
-      for (const auto& quad : drawable->Quads()) {
-        mesh_.WorldQuad(quad.corners, ToSdl(quad.color), view_);
-        DrawMesh(quad.texture ? cache_.Get(quad.texture) : nullptr,
-                 quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-      }
+    auto* drawable = dynamic_cast<DrawableRenderer*>(&renderer);
+    if (!drawable) return;
+    const auto& quads = drawable->Quads();
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+      const auto& quad = quads[i];
+      mesh_.WorldQuad(quad.corners, ToSdl(quad.color), view_);
+      const bool last = i + 1 == quads.size();
+      if (!last && quads[i + 1].texture == quad.texture && quads[i + 1].additive == quad.additive) continue;
+      DrawMesh(quad.texture ? cache_.Get(quad.texture) : nullptr, quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     }
   }
 

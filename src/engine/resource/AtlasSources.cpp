@@ -23,7 +23,9 @@ std::map<std::string, fs::path> ScanFolder(const fs::path& folder) {
   for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     if (!it->is_regular_file(ec) || !IsSpriteFile(it->path())) continue;
-    fs::path relative = fs::relative(it->path(), folder, ec);
+    // The walk yields paths below `folder` as given: no need to ask the
+    // file system (a canonical path costs a few calls per file).
+    fs::path relative = it->path().lexically_relative(folder);
     relative.replace_extension();
     files.emplace(relative.generic_string(), it->path());
   }
