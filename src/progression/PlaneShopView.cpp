@@ -59,7 +59,10 @@ void PlaneShopView::InitView() {
   _PlaneShopPagging = engine::Ref<engine::GameObject>(NamedObjects::Object(allObjects, "_PlaneShopPagging"));
   _EquipShopPagging = engine::Ref<engine::GameObject>(NamedObjects::Object(allObjects, "_EquipShopPagging"));
   swicherBar = engine::Ref<engine::GameObject>(NamedObjects::Object(allObjects, "swicherBar"));
-  _ScrollView = engine::Ref<engine::ScrollView>(NamedObjects::Component<engine::ScrollView>(allObjects, "_ScrollView"));
+  // Both pages have a "_ScrollView": the one bound here is the plane list's.
+  engine::Transform* planeList = _PlaneShopPagging ? _PlaneShopPagging->transform().FindDeep("_ScrollView") : nullptr;
+  _ScrollView = engine::Ref<engine::ScrollView>(
+      planeList != nullptr ? planeList->gameObject().GetComponent<engine::ScrollView>() : nullptr);
   _BGTex = engine::Ref<engine::TextureWidget>(NamedObjects::Component<engine::TextureWidget>(allObjects, "_BGTex"));
 
   for (auto* sprite : gameObject().GetComponentsInChildren<engine::Sprite>(true)) {

@@ -77,8 +77,12 @@ TEST_F(PlaneShopTest, ANewInstallShowsThePlanesOnlyAndScrollsToTheBestAffordable
   EXPECT_FALSE(IsActive(Shop()->GetObject("swicherBar")));
   EXPECT_TRUE(IsActive(Shop()->GetObject("_PlaneShopPagging")));
   EXPECT_FALSE(IsActive(Shop()->GetObject("_EquipShopPagging")));
-  engine::ScrollView* view = Shop()->GetObject("_ScrollView")->GetComponent<engine::ScrollView>();
+  // Both pages have a "_ScrollView"; the plane list's is the one placed.
+  engine::ScrollView* view =
+      Shop()->GetObject("_PlaneShopPagging")->transform().FindDeep("_ScrollView")->gameObject().GetComponent<engine::ScrollView>();
   EXPECT_EQ(view->GetPanel()->BaseClipRegion().Height(), PlaneShopView::NEW_VERSION_CLIP_HEIGHT);
+  // Scrolling moves the view and shifts its clip back by as much.
+  EXPECT_FLOAT_EQ(view->transform().LocalPosition().y + view->GetPanel()->ClipOffset().y, PlaneShopView::NEW_VERSION_SCROLL_Y);
 
   // The best affordable level shows second, under the one before it.
   ASSERT_NE(Row(best), nullptr);
