@@ -17,6 +17,20 @@ struct GuideConst {
   static constexpr int WAR_EVENT = 41;
   static constexpr int SUPPLIES = 47;
   static constexpr int QUEST = 54;
+
+  // The groups that the main screen starts on its own (a level or plane
+  // level reached, a feature tip closed, the buy button) and whose steps
+  // point at the main window's buttons and board. The groups that a window
+  // starts for itself (spin, booster, time warp, quests) and those of a
+  // scene's entry are not among them.
+  static constexpr bool PlaysOnMainScreen(int group) {
+    return group == SPEED_UP || group == END_START_INTRO || group == FREE_BONUS || group == EQUIP ||
+           group == SUPPLIES || group == RANK || group == QUEST || group == SHOP_INTRO;
+  }
+
+ private:
+  static constexpr int END_START_INTRO = 9;
+  static constexpr int SHOP_INTRO = 44;
 };
 
 // The version of the tutorial data; a store that saved another one plays

@@ -1,5 +1,6 @@
 #include "quests/GuideManager_S.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "board/GameManager.h"
@@ -127,7 +128,7 @@ bool GuideManager_S::CheckGuideNew(int id) {
   if (steps == nullptr || steps->empty()) return false;
   const GuideStateModel* first = StateOf(steps->front()->guide_id);
   if (first == nullptr || !first->NoShow) return false;
-  ShowGuideList(id);
+  StartOrWait(id);
   return true;
 }
 
@@ -137,11 +138,40 @@ bool GuideManager_S::CheckGuideNotEnd(int id) {
   for (const auto& step : *steps) {
     const GuideStateModel* state = StateOf(step->guide_id);
     if (state != nullptr && (state->InShow || state->NoShow)) {
-      ShowGuideList(id);
+      StartOrWait(id);
       return true;
     }
   }
   return false;
+}
+
+void GuideManager_S::StartOrWait(int id) {
+  // A group that runs is switched at once, as a trigger always does; only a
+  // start from idle waits for the covering window to go.
+  if (!GuideConst::PlaysOnMainScreen(id) || !isCloseEnded || GameUIUtils::IsMainWindowInTop()) {
+    ShowGuideList(id);
+    return;
+  }
+  if (std::find(waitingGroups.begin(), waitingGroups.end(), id) == waitingGroups.end()) waitingGroups.push_back(id);
+  if (isWaitingForMainScreen) return;
+  isWaitingForMainScreen = true;
+  StartRoutine(StartWaitingGroups());
+}
+
+engine::Routine GuideManager_S::StartWaitingGroups() {
+  while (!waitingGroups.empty()) {
+    co_await engine::NextFrame{};
+    if (HadShowGuideView()) {
+      waitingGroups.clear();
+      break;
+    }
+    if (!isCloseEnded || !GameUIUtils::IsMainWindowInTop()) continue;
+    const int id = waitingGroups.front();
+    waitingGroups.erase(waitingGroups.begin());
+    // Asked again: the group may have been played meanwhile.
+    CheckGuideEnter(id);
+  }
+  isWaitingForMainScreen = false;
 }
 
 void GuideManager_S::ShowGuideList(int id) {

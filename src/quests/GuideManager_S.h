@@ -83,6 +83,7 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   bool IsCloseEnded() const { return isCloseEnded; }
   bool IsPause() const { return isPause; }
   bool IsEnterStarted() const { return isEnterStarted; }
+  const std::vector<int>& WaitingGroups() const { return waitingGroups; }
   const GuideStateModel* StateOf(int guideId) const;
 
   const std::vector<std::string>& EnterRequests() const { return enterRequests; }
@@ -100,6 +101,12 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   bool CheckGuideNew(int id);
   bool CheckGuideNotEnd(int id);
   void ShowGuideList(int id);
+  // Starts a group now, or, when it plays on the main screen while no group
+  // runs and another window covers the main window, keeps it waiting.
+  void StartOrWait(int id);
+  // Starts the waiting groups in order, each once no group runs and the
+  // main window is on top again.
+  engine::Routine StartWaitingGroups();
   engine::Routine ShowGuideStep();
   void GuideStepEnd(bool isImmediately);
   void ChangeToNext();
@@ -124,6 +131,10 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // the sequencer has left behind changes nothing.
   int stepSerial = 0;
   engine::RoutineHandle showRoutine;
+  // Groups triggered while a window covered the main screen: their focus
+  // hole would sit on a covered target and block every other tap.
+  std::vector<int> waitingGroups;
+  bool isWaitingForMainScreen = false;
 
   std::vector<std::string> enterRequests;
   std::vector<std::string> stepEndRequests;

@@ -1,0 +1,77 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GuideFixture.h"
+#include "quests/GuideConst.h"
+#include "ui/GameUIUtils.h"
+
+namespace guide_testing {
+namespace {
+
+using Varkel::WindowID;
+
+// A lesson the board starts (a level or plane level reached) while a window
+// of the player's covers the main screen.
+struct CoveredCase {
+  const char* name;
+  WindowID cover;
+  int group;
+};
+
+// A player past the opening tutorial.
+class GuideCoveredStartTest : public GuideFixture, public testing::WithParamInterface<CoveredCase> {
+ protected:
+  void SetUp() override {
+    SaveOpeningDoneUpTo(0);
+    StartGame();
+    host.RunFor(1.0);
+    ASSERT_FALSE(OverlayShown());
+  }
+};
+
+TEST_P(GuideCoveredStartTest, WaitsUnderTheCoveringWindowAndStartsOnceTheMainScreenIsBack) {
+  const CoveredCase& c = GetParam();
+  GameUIUtils::OnShowWindow(c.cover);
+  host.RunFor(0.5);
+  ASSERT_TRUE(GameUIUtils::IsShowWindow(c.cover));
+
+  EXPECT_TRUE(Sequencer().CheckGuideEnter(c.group, true));
+  host.RunFor(2.0);
+  // The focus hole would sit on a target under the window: nothing could be
+  // tapped. The lesson has not begun, so nothing of it is saved as shown.
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_EQ(Sequencer().CurrentGuide(), -1);
+  EXPECT_EQ(SavedState(c.group), "NoShow");
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(c.cover));
+
+  GameUIUtils::OnCloseWindow(c.cover);
+  ASSERT_TRUE(WaitForStep(c.group));
+  EXPECT_TRUE(OverlayShown());
+  EXPECT_EQ(SavedState(c.group), "InShow");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, GuideCoveredStartTest,
+    testing::Values(CoveredCase{"PlaneShopAtTheSpeedUpLevel", WindowID::WindowID_PlaneShopView, GuideConst::SPEED_UP},
+                    CoveredCase{"SettingsAtTheFreeBonusLevel", WindowID::WindowID_MainSettingView,
+                                GuideConst::FREE_BONUS},
+                    CoveredCase{"DebugAtTheSuppliesLevel", WindowID::WindowID_DebugView, GuideConst::SUPPLIES}),
+    [](const testing::TestParamInfo<CoveredCase>& c) { return std::string(c.param.name); });
+
+// The lessons a window starts for itself play over that window, and a
+// trigger while another lesson runs switches to its group at once.
+TEST_F(GuideCoveredStartTest, AWindowsOwnLessonAndASwitchFromARunningLessonStartAtOnce) {
+  GameUIUtils::OnShowWindow(WindowID::WindowID_MainSettingView);
+  host.RunFor(0.5);
+
+  for (int group : {GuideConst::SPIN, GuideConst::SPEED_UP}) {
+    SCOPED_TRACE(group);
+    ASSERT_TRUE(Sequencer().CheckGuideEnter(group, true));
+    EXPECT_TRUE(WaitForStep(group, 1.0));
+    EXPECT_TRUE(Sequencer().WaitingGroups().empty());
+  }
+}
+
+}  // namespace
+}  // namespace guide_testing
