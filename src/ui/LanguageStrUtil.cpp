@@ -59,27 +59,36 @@ struct Span {
   std::size_t last;
 };
 
-// The first occurrence of each character is tried, behind the previous one,
-// within the allowed distance; no other occurrence is tried.
-std::optional<Span> MatchWord(const std::vector<char32_t>& content, const std::vector<char32_t>& word) {
-  std::size_t searchFrom = 0;
-  Span span{0, 0};
-  for (std::size_t i = 0; i < word.size(); ++i) {
+// The word's characters in order from one start: the first occurrence of
+// each after the previous one, within the allowed distance.
+std::optional<Span> MatchWordFrom(const std::vector<char32_t>& content, const std::vector<char32_t>& word,
+                                  std::size_t start) {
+  Span span{start, start};
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    const std::size_t searchFrom = span.last + 1;
     if (searchFrom >= content.size()) return std::nullopt;
     const char32_t wanted = Upper(word[i]);
     std::size_t at = searchFrom;
     while (at < content.size() && Upper(content[at]) != wanted) ++at;
     if (at == content.size()) return std::nullopt;
-    if (i == 0) {
-      span.first = at;
-    } else {
-      const std::size_t allowance = LanguageStrUtil::isCHS(word[i]) ? 2 : 1;
-      if (at - span.last > allowance) return std::nullopt;
-    }
+    const std::size_t allowance = LanguageStrUtil::isCHS(word[i]) ? 2 : 1;
+    if (at - span.last > allowance) return std::nullopt;
     span.last = at;
-    searchFrom = at + 1;
   }
   return span;
+}
+
+// Every occurrence of the word's first character is tried as a start, so a
+// listed word is found even when its first letter comes earlier elsewhere
+// ("Ace Admin").
+std::optional<Span> MatchWord(const std::vector<char32_t>& content, const std::vector<char32_t>& word) {
+  if (word.empty()) return std::nullopt;
+  const char32_t first = Upper(word[0]);
+  for (std::size_t start = 0; start < content.size(); ++start) {
+    if (Upper(content[start]) != first) continue;
+    if (auto span = MatchWordFrom(content, word, start)) return span;
+  }
+  return std::nullopt;
 }
 
 std::string WithoutAll(std::string text, const std::string& part) {

@@ -67,7 +67,8 @@ TEST(LanguageStrUtilFilter, ReplacesSensitiveWords) {
   } cases[] = {
       {"a BAD day", {"bad"}, "a *** day", true},
       {"b a d", {"bad"}, "b a d", false},                 // not adjacent
-      {"a xab", {"ab"}, "a xab", false},                  // only the first 'a' is tried
+      {"a xab", {"ab"}, "a x**", true},                   // a later 'a' starts the word too
+      {"Ace Admin", {"admin"}, "Ace *****", true},
       {"badbad", {"bad"}, "******", true},                // searched again until gone
       {"坏蛋", {"坏蛋"}, "**", true},
       {"坏x蛋", {"坏蛋"}, "***", true},                   // one character may lie before an ideograph
@@ -77,7 +78,7 @@ TEST(LanguageStrUtilFilter, ReplacesSensitiveWords) {
       {"nice name", {"", "*"}, "nice name", false},       // nothing left of the word
       {"ÄRGER", {"ärger"}, "*****", true},
       {"ok", {}, "ok", false},
-      {"Bob and Ann", {"ann", "bob"}, "*** and Ann", true},  // "and" is tried for "ann", not "Ann"
+      {"Bob and Ann", {"ann", "bob"}, "*** and ***", true},
   };
   for (const auto& c : cases) {
     std::string result;

@@ -144,16 +144,25 @@ bool WrapList::WrapContent() {
         movedAny = true;
       } else {
         allWithinRange = false;
+        // It stays where it is, past the end of the range: the first layout
+        // still has to fill it, or it shows the template until it wraps.
+        if (firstTime_) UpdateItem(row, static_cast<int>(i));
       }
     } else if (firstTime_) {
       UpdateItem(row, static_cast<int>(i));
     }
-    if (cull_ && !(events && events->Pressed() == &row)) {
-      const float at = horizontal ? row.transform().LocalPosition().x : row.transform().LocalPosition().y;
+  }
+  // At an end of the range the view restricts to the rows' bounds, which
+  // count active rows only: culling one there would shrink the content and
+  // let the spring pull the last row up to the clip's top.
+  if (cull_) {
+    for (GameObject* row : rows) {
+      if (events && events->Pressed() == row) continue;
+      const float at = horizontal ? row->transform().LocalPosition().x : row->transform().LocalPosition().y;
       const float lowAlong = (horizontal ? low.x : low.y) - static_cast<float>(itemSize_);
       const float highAlong = (horizontal ? high.x : high.y) + static_cast<float>(itemSize_);
-      const bool visible = at > lowAlong && at < highAlong;
-      if (row.ActiveSelf() != visible) row.SetActive(visible);
+      const bool visible = !allWithinRange || (at > lowAlong && at < highAlong);
+      if (row->ActiveSelf() != visible) row->SetActive(visible);
     }
   }
   if (ScrollView* scroll = scroll_.Get(); scroll && !unlimited) scroll->SetRestrictWithinPanel(!allWithinRange);

@@ -16,7 +16,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 // Five recycled rows, 100 apart, for a list of 20 (real indices 0 to -19),
-// under a 400-high clip; the list's origin sits 150 above the clip's centre.
+// under a 400-high clip; the list's origin sits 150 (unless told) above the
+// clip's centre.
 struct RecycledList : testing::Test {
   engine::HeadlessHost host;
   GameObject* view = GameObject::Create("Scroll", &engine::UIRoot::Ensure());
@@ -25,9 +26,9 @@ struct RecycledList : testing::Test {
   engine::WrapList* list = table->AddComponent<engine::WrapList>();
   std::vector<std::tuple<std::string, int, int>> calls;
 
-  RecycledList() {
+  explicit RecycledList(float originAboveCentre = 150) {
     view->AddComponent<engine::Panel>()->SetClip({0, 0}, {400, 400});
-    table->transform().SetLocalPosition({0, 150});
+    table->transform().SetLocalPosition({0, originAboveCentre});
     for (int i = 0; i < 5; ++i) {
       GameObject* row = GameObject::Create("Row" + std::to_string(i), table);
       row->AddComponent<engine::Widget>()->SetSize({400, 100});
@@ -50,6 +51,23 @@ TEST_F(RecycledList, TheFirstFrameReportsEveryRow) {
   EXPECT_EQ(calls, (std::vector<Call>{{"Row0", 0, 0}, {"Row1", 1, -1}, {"Row2", 2, -2}, {"Row3", 3, -3}, {"Row4", 4, -4}}));
 }
 
+// With the list's top near the clip's centre the bottom rows lie past the
+// rows' extent, and moving them up would pass the top of the range: they
+// stay, and must still be filled at the first frame.
+struct RecycledListStartingLow : RecycledList, testing::WithParamInterface<float> {
+  RecycledListStartingLow() : RecycledList(GetParam()) {}
+};
+
+TEST_P(RecycledListStartingLow, TheFirstFrameReportsTheRowsThatCannotWrap) {
+  std::set<std::pair<std::string, int>> reported;
+  for (const auto& [name, index, real] : calls) reported.emplace(name, real);
+  EXPECT_EQ(reported, (std::set<std::pair<std::string, int>>{
+                          {"Row0", 0}, {"Row1", -1}, {"Row2", -2}, {"Row3", -3}, {"Row4", -4}}));
+  EXPECT_EQ(ShownIndices(), (std::set<int>{0, -1, -2, -3, -4}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OriginsAboveTheClipCentre, RecycledListStartingLow, testing::Values(0.0f, 100.0f));
+
 TEST_F(RecycledList, ScrollingMovesTheTopRowToTheBottomWithItsNewIndex) {
   calls.clear();
   scroll->MoveRelative({0, 100});
@@ -66,6 +84,17 @@ TEST_F(RecycledList, RowsNeverGoPastTheEndsOfTheRange) {
   EXPECT_TRUE(scroll->RestrictWithinPanel());
   for (int i = 0; i < 40; ++i) scroll->MoveRelative({0, -100});
   EXPECT_EQ(ShownIndices(), (std::set<int>{0, -1, -2, -3, -4}));
+}
+
+TEST_F(RecycledList, PastTheEndTheViewSpringsBackToTheLastRowAtTheClipsBottom) {
+  // Far past the end: the rows stay at the range's end, well above the clip.
+  for (int i = 0; i < 30; ++i) scroll->MoveRelative({0, 100});
+  scroll->RestrictWithinBounds(true);
+  const auto content = scroll->ContentBounds();
+  ASSERT_TRUE(content.has_value()) << "the rows at the end were culled";
+  EXPECT_NEAR(content->Height(), 500, 1e-3) << "every row counts for the content";
+  EXPECT_NEAR(content->yMin, scroll->ClipBounds().yMin, 1e-3);
+  EXPECT_EQ(ShownIndices(), (std::set<int>{-15, -16, -17, -18, -19}));
 }
 
 TEST_F(RecycledList, JumpingToARowShowsItAtTheTop) {
