@@ -128,7 +128,9 @@ void UIEventSystem::OnInput() {
   if (input->ScrollDelta() != 0.0f) {
     const float delta = input->ScrollDelta();
     if (GameObject* under = ObjectAt(input->PointerPosition())) {
-      const Ref<Component> taker(DragTakerAbove(*under));
+      Component* found = DragTakerAbove(*under);
+      if (found == nullptr) found = ScrollViewOver(Screen::ScreenToWorld(input->PointerPosition()), *under);
+      const Ref<Component> taker(found);
       Send(*under, [delta](PointerHandler& h) { h.OnScroll(delta); });
       if (PointerHandler* h = HandlerOf(taker.Get())) {
         CallbackScope running(taker.Get());

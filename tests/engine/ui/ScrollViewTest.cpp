@@ -71,6 +71,12 @@ TEST_F(ScrollList, ADragOnRowsWithoutCollidersScrollsTheViewAboveTheBackdrop) {
   for (GameObject* row : rows) row->GetComponent<engine::Collider>()->SetEnabled(false);
   host.Drag(At(0, -100), At(0, 200), 6);
   EXPECT_GT(Scrolled(), 299);
+
+  const float before = Scrolled();
+  host.PointerMove(At(0, 0));
+  host.Scroll(2);
+  host.Step();
+  EXPECT_NE(Scrolled(), before) << "the wheel too";
 }
 
 TEST_F(ScrollList, ABackdropAboveTheViewKeepsItsDrags) {
