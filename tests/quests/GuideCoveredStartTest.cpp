@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GuideFixture.h"
+#include "board/ExpManager.h"
+#include "engine/core/Transform.h"
+#include "foundation/save/NativeDataManager.h"
+#include "foundation/scene/InstanceManager.h"
 #include "quests/GuideConst.h"
 #include "ui/GameUIUtils.h"
 
@@ -71,6 +75,38 @@ TEST_F(GuideCoveredStartTest, AWindowsOwnLessonAndASwitchFromARunningLessonStart
     EXPECT_TRUE(WaitForStep(group, 1.0));
     EXPECT_TRUE(Sequencer().WaitingGroups().empty());
   }
+}
+
+// The way it happens in play: a merge's level-up window comes up over the
+// open plane shop, and taking its reward reaches the speed-up lesson's level.
+class GuideLevelUpUnderShopTest : public GuideFixture {};
+
+TEST_F(GuideLevelUpUnderShopTest, TheSpeedUpLessonWaitsForTheShopToCloseAfterTheLevelUpWindow) {
+  SaveOpeningDoneUpTo(0);
+  NativeDataManager::Instance().SetUserLevel(2);
+  NativeDataManager::Instance().SetCurrentUserExp("0");
+  StartGame();
+  host.RunFor(1.0);
+  GameUIUtils::OnShowWindow(WindowID::WindowID_PlaneShopView);
+  host.RunFor(0.5);
+
+  ExpManager& exp = *InstanceManager::Instance().ExpManager();
+  exp.AddUserExp(static_cast<int>(exp.LevelUpUserExp() - exp.CurrentUserExp()));
+  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_LevelUpView); }));
+  host.RunFor(1.5);
+  engine::Transform* claim =
+      GameUIUtils::GetWindowObject(WindowID::WindowID_LevelUpView)->transform().FindDeep("CloseButton");
+  ASSERT_NE(claim, nullptr);
+  host.Tap(ScreenOf(claim->gameObject()));
+  ASSERT_TRUE(RunUntil([] { return !GameUIUtils::IsShowWindow(WindowID::WindowID_LevelUpView); }));
+  host.RunFor(3.0);
+
+  EXPECT_EQ(exp.UserLevel(), 3);
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_PlaneShopView));
+  EXPECT_FALSE(OverlayShown()) << "the focus hole would sit on the speed-up button under the shop";
+
+  GameUIUtils::OnHideWindow(WindowID::WindowID_PlaneShopView);
+  EXPECT_TRUE(WaitForStep(GuideConst::SPEED_UP));
 }
 
 }  // namespace

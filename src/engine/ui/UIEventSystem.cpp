@@ -11,8 +11,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Collider.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -41,6 +44,30 @@ Component* DragTakerAbove(const GameObject& object) {
     }
   }
   return nullptr;
+}
+
+// A press between a list's rows (or on a row without a collider of its own)
+// lands on whatever lies under the list, often the window's backdrop. The
+// list still takes the drag when its clip holds the point and it draws above
+// what was hit; of several such lists the topmost.
+Component* ScrollViewOver(Vec2 world, const GameObject& hit) {
+  const Collider* hitCollider = hit.GetComponent<Collider>();
+  if (hitCollider == nullptr) return nullptr;
+  const DrawOrderKey hitOrder = hitCollider->DrawOrder();
+  ScrollView* best = nullptr;
+  DrawOrderKey bestOrder;
+  for (ScrollView* view : GameObject::FindObjectsOfType<ScrollView>()) {
+    if (!view->IsActiveAndEnabled()) continue;
+    const Panel* panel = view->gameObject().GetComponent<Panel>();
+    if (panel == nullptr || !panel->HasClip() || !panel->IsVisibleAt(world)) continue;
+    const DrawOrderKey order = DrawOrderKey::InPanel(panel, 0, view->InstanceId());
+    if (order <= hitOrder) continue;
+    if (best == nullptr || order > bestOrder) {
+      best = view;
+      bestOrder = order;
+    }
+  }
+  return best;
 }
 }  // namespace
 
@@ -101,7 +128,9 @@ void UIEventSystem::OnInput() {
   if (input->ScrollDelta() != 0.0f) {
     const float delta = input->ScrollDelta();
     if (GameObject* under = ObjectAt(input->PointerPosition())) {
-      const Ref<Component> taker(DragTakerAbove(*under));
+      Component* found = DragTakerAbove(*under);
+      if (found == nullptr) found = ScrollViewOver(Screen::ScreenToWorld(input->PointerPosition()), *under);
+      const Ref<Component> taker(found);
       Send(*under, [delta](PointerHandler& h) { h.OnScroll(delta); });
       if (PointerHandler* h = HandlerOf(taker.Get())) {
         CallbackScope running(taker.Get());
@@ -126,7 +155,10 @@ void UIEventSystem::Down(Vec2 screen) {
   if (!hit) return;
   pressed_ = hit;
   pressTime_ = Time::UnscaledTime();
-  if (!AnyClaimsDrag(*hit)) forward_ = DragTakerAbove(*hit);
+  if (!AnyClaimsDrag(*hit)) {
+    forward_ = DragTakerAbove(*hit);
+    if (!forward_) forward_ = ScrollViewOver(pointer_.world, *hit);
+  }
   const PointerInfo info = pointer_;
   SendToPressed([&info](PointerHandler& h) { h.OnPress(true, info); }, true);
 }

@@ -55,6 +55,44 @@ TEST_F(ScrollList, ADragOnARowScrollsTheView) {
   EXPECT_FALSE(scroll->IsDragging());
 }
 
+// A window's full-screen backdrop in a panel of its own, drawn below or
+// above the list.
+GameObject* Backdrop(int panelDepth) {
+  GameObject* backdrop = GameObject::Create("Backdrop", &engine::UIRoot::Ensure());
+  backdrop->AddComponent<engine::Panel>()->SetDepth(panelDepth);
+  backdrop->AddComponent<engine::Widget>()->SetSize({1080, 1920});
+  backdrop->AddComponent<engine::Collider>();
+  return backdrop;
+}
+
+TEST_F(ScrollList, ADragOnRowsWithoutCollidersScrollsTheViewAboveTheBackdrop) {
+  panel->SetDepth(1);
+  Backdrop(0);
+  for (GameObject* row : rows) row->GetComponent<engine::Collider>()->SetEnabled(false);
+  host.Drag(At(0, -100), At(0, 200), 6);
+  EXPECT_GT(Scrolled(), 299);
+
+  const float before = Scrolled();
+  host.PointerMove(At(0, 0));
+  host.Scroll(2);
+  host.Step();
+  EXPECT_NE(Scrolled(), before) << "the wheel too";
+}
+
+TEST_F(ScrollList, ABackdropAboveTheViewKeepsItsDrags) {
+  panel->SetDepth(1);
+  Backdrop(2);
+  host.Drag(At(0, -100), At(0, 200), 6);
+  EXPECT_FLOAT_EQ(Scrolled(), 0);
+}
+
+TEST_F(ScrollList, APressOutsideTheClipDoesNotScrollTheView) {
+  panel->SetDepth(1);
+  Backdrop(0);
+  host.Drag(At(0, 300), At(0, 600), 6);
+  EXPECT_FLOAT_EQ(Scrolled(), 0);
+}
+
 TEST_F(ScrollList, MomentumCarriesOnAfterAFastReleaseAndStaysWithinBounds) {
   host.Drag(At(0, -150), At(0, 150), 3);
   const float released = Scrolled();
