@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <any>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +43,7 @@
 #include "ui/SoundManager.h"
 #include "ui/ToastView.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -85,10 +85,7 @@ class HudButtonsTest : public MainScreenFixture {
   // SKYPORT_HUD_SHOTS=<dir> keeps a picture of the frame.
   void KeepShot(const std::string& name) {
     engine::OffscreenRenderer renderer;
-    const char* dir = std::getenv("SKYPORT_HUD_SHOTS");
-    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
-    std::filesystem::create_directories(dir);
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_HUD_SHOTS", name);
   }
   int Sent(const std::string& event) const { return behaviour.Count(event); }
   testing_support::BehaviorRecords behaviour;

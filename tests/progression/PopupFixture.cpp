@@ -1,8 +1,6 @@
 #include "PopupFixture.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 #include "board/Airport.h"
 #include "board/UserOwnedPlane.h"
@@ -13,6 +11,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/KeptShot.h"
 
 namespace popup_testing {
 
@@ -135,10 +134,7 @@ void PopupFixture::Watch() {
 }
 
 void PopupFixture::Shot(const std::string& name) {
-  const char* dir = std::getenv("SKYPORT_POPUP_SHOTS");
-  if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
-  std::filesystem::create_directories(dir);
-  renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+  testing_support::KeepShot(host.runtime(), "SKYPORT_POPUP_SHOTS", name);
 }
 
 }  // namespace popup_testing

@@ -3,13 +3,11 @@
 
 #include <any>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "MainScreenFixture.h"
 #include "board/GameStateManager.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/Instantiate.h"
 #include "foundation/resource/ResourcePool.h"
 #include "engine/ui/Label.h"
@@ -29,6 +27,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -112,11 +111,7 @@ class MSTaskViewTest : public MainScreenFixture {
   }
   // SKYPORT_QUEST_SHOTS=<dir> keeps a picture of the frame.
   void KeepShot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_QUEST_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    std::filesystem::create_directories(dir);
-    engine::OffscreenRenderer renderer;
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_QUEST_SHOTS", name);
   }
 };
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "progression/UnlockedTipView.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/save/CommonDataManager.h"
@@ -34,6 +32,7 @@
 #include "quests/TitleContainer.h"
 #include "ui/GameUIUtils.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -114,11 +113,7 @@ class QuestViewTest : public MainScreenFixture {
   }
   // SKYPORT_QUEST_SHOTS=<dir> keeps a picture of the frame.
   void KeepShot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_QUEST_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    std::filesystem::create_directories(dir);
-    engine::OffscreenRenderer renderer;
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_QUEST_SHOTS", name);
   }
 };
 

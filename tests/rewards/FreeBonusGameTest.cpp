@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Label.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
@@ -31,6 +29,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -98,11 +97,7 @@ class FreeBonusGameTest : public MainScreenFixture {
   }
   // SKYPORT_OFFER_SHOTS=<dir> keeps a picture of the screen.
   void KeepShot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_OFFER_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    std::filesystem::create_directories(dir);
-    engine::OffscreenRenderer renderer;
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_OFFER_SHOTS", name);
   }
   void OpenWindowFromAFlyingBonus() {
     videos->Fill();

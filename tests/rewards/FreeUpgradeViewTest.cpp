@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,7 +11,6 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "foundation/scene/InstanceManager.h"
 #include "quests/MSTaskManager.h"
 #include "rewards/FreeUpgradeView.h"
@@ -23,6 +20,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -67,11 +65,7 @@ class FreeUpgradeViewTest : public MainScreenFixture {
 
   // SKYPORT_OFFER_SHOTS=<dir> keeps a picture of the window.
   void KeepShot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_OFFER_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    std::filesystem::create_directories(dir);
-    engine::OffscreenRenderer renderer;
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_OFFER_SHOTS", name);
   }
 
   std::optional<testing_support::ScriptedVideoAds> videos;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,7 +11,6 @@
 #include "board/GameStateManager.h"
 #include "engine/json/JsonText.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
@@ -22,6 +19,7 @@
 #include "rewards/PendingRewardLedger.h"
 #include "support/ScriptedVideoAds.h"
 #include "ui/GameUIUtils.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -63,11 +61,7 @@ class OfflineViewTest : public OfflineEarningsFixture {
 
   // SKYPORT_OFFLINE_SHOTS=<dir> keeps a picture of the window.
   void KeepShot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_OFFLINE_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    std::filesystem::create_directories(dir);
-    engine::OffscreenRenderer renderer;
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_OFFLINE_SHOTS", name);
   }
 
   double base = 0.0;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +13,6 @@
 #include "board/UserDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Label.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
@@ -30,6 +27,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -78,11 +76,7 @@ class SpinViewTest : public MainScreenFixture {
     host.Step();
   }
   void KeepShot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_OFFER_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    std::filesystem::create_directories(dir);
-    engine::OffscreenRenderer renderer;
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_OFFER_SHOTS", name);
   }
 
   std::optional<testing_support::ScriptedVideoAds> videos;

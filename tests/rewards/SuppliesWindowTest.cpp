@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +11,6 @@
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -37,6 +34,7 @@
 #include "ui/NotifyConst.h"
 #include "ui/ToastModel.h"
 #include "ui/UICenterMasterManager.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -100,11 +98,7 @@ class SuppliesWindowTest : public MainScreenFixture {
   static PropManager& Cards() { return *InstanceManager::Instance().PropManager(); }
   // SKYPORT_SUPPLIES_SHOTS=<dir> keeps a picture of the frame.
   void KeepShot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_SUPPLIES_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    std::filesystem::create_directories(dir);
-    engine::OffscreenRenderer renderer;
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_SUPPLIES_SHOTS", name);
   }
   std::vector<std::string> toasts;
 };

@@ -4,11 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "SocialWindowFixture.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/time/DeviceClock.h"
@@ -24,6 +21,7 @@
 #include "ui/NotifyConst.h"
 #include "ui/SettingComponentTypes.h"
 #include "ui/ToastModel.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -79,10 +77,7 @@ class FacebookLoginTest : public social_testing::SocialWindowFixture {
         SocialSdk::AccessToken{"simfb:1042:" + std::to_string(local + expiresInSeconds), local + expiresInSeconds, "1042"});
   }
   void Shot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_LOGIN_SHOTS");
-    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
-    std::filesystem::create_directories(dir);
-    renderer.SaveScreenshot(Host().runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(Host().runtime(), "SKYPORT_LOGIN_SHOTS", name);
   }
   static int LoginEvents(const std::string& from) {
     int count = 0;
@@ -94,7 +89,6 @@ class FacebookLoginTest : public social_testing::SocialWindowFixture {
 
   std::shared_ptr<engine::FakeHttpTransport> transport = std::make_shared<engine::FakeHttpTransport>();
   std::vector<std::uint32_t> heard;
-  engine::OffscreenRenderer renderer;
 };
 
 TEST_F(FacebookLoginTest, ALogInBindsTheTokenAndTheNameComesBeforeTheSuccess) {

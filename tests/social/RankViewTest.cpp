@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "EventBackendFixture.h"
 #include "board/GameStateManager.h"
 #include "devtools/DebugManager.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -29,6 +27,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -132,13 +131,9 @@ class RankViewTest : public social_testing::EventBackendFixture {
     return event;
   }
   void Shot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_RANK_SHOTS");
-    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
-    std::filesystem::create_directories(dir);
-    renderer.SaveScreenshot(Host().runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(Host().runtime(), "SKYPORT_RANK_SHOTS", name);
   }
 
-  engine::OffscreenRenderer renderer;
 };
 
 TEST_F(RankViewTest, RowObjectsRecyclingClipAndPinnedPlaceFollowTheListTheRankTheLoginAndTheLanguage) {

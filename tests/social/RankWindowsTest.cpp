@@ -3,13 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "EventBackendFixture.h"
 #include "board/CurrencyManager.h"
 #include "engine/host/Application.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Label.h"
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
@@ -20,6 +17,7 @@
 #include "social/EventManager.h"
 #include "social/RankClaimView.h"
 #include "ui/GameUIUtils.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -32,10 +30,7 @@ class RankWindowsTest : public social_testing::EventBackendFixture {
     testing_support::BehaviorRecords::OpenGate();
   }
   void Shot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_RANK_SHOTS");
-    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
-    std::filesystem::create_directories(dir);
-    renderer.SaveScreenshot(Host().runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(Host().runtime(), "SKYPORT_RANK_SHOTS", name);
   }
   static std::string TextOf(WindowID id, const std::string& name) {
     engine::GameObject* object = InWindow(id, name);
@@ -58,7 +53,6 @@ class RankWindowsTest : public social_testing::EventBackendFixture {
     return event;
   }
 
-  engine::OffscreenRenderer renderer;
   testing_support::BehaviorRecords behaviour;
 };
 

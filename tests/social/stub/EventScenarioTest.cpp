@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -19,7 +17,6 @@
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/scene/InstanceManager.h"
@@ -33,6 +30,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -49,13 +47,9 @@ class EventScenarioTest : public social_testing::StubGameFixture {
 
   // SKYPORT_RANK_SHOTS=<dir> keeps a picture of the moment.
   void Shot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_RANK_SHOTS");
-    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
-    std::filesystem::create_directories(dir);
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_RANK_SHOTS", name);
   }
 
-  engine::OffscreenRenderer renderer;
 };
 
 TEST_F(EventScenarioTest, TheEventEndsOnItsBoardAndThePlayerGetsTheRewardOnceAcrossAKill) {

@@ -5,12 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "StubGameFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
 #include "foundation/save/CommonDataManager.h"
 #include "social/EventManager.h"
@@ -19,6 +16,7 @@
 #include "social/RankView.h"
 #include "social/UserProfileView.h"
 #include "ui/GameUIUtils.h"
+#include "support/KeptShot.h"
 
 namespace {
 
@@ -37,12 +35,8 @@ class RankScenarioTest : public social_testing::StubGameFixture {
     host.Step();
   }
   void Shot(const std::string& name) {
-    const char* dir = std::getenv("SKYPORT_RANK_SHOTS");
-    if (dir == nullptr || *dir == '\0' || !renderer.IsReady()) return;
-    std::filesystem::create_directories(dir);
-    renderer.SaveScreenshot(host.runtime(), (std::filesystem::path(dir) / (name + ".png")).string());
+    testing_support::KeepShot(host.runtime(), "SKYPORT_RANK_SHOTS", name);
   }
-  engine::OffscreenRenderer renderer;
 };
 
 TEST_F(RankScenarioTest, TheBoardButtonOpensTheIntroThenTheStubsBoardAndARowAsksForItsPlayer) {
