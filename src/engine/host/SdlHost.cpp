@@ -258,7 +258,7 @@ bool SdlHost::Open() {
   // picture; a GPU's back buffer does not.
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    impl_->scene->SetOutputKeepsPicture(true);
+    impl_->scene->SetOutputKeepsPicture(true, SDL_GetWindowPixelFormat(impl_->window));
   }
   impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
   impl_->screens = std::make_unique<SystemScreenOverlay>(impl_->renderer);

@@ -43,6 +43,7 @@ std::optional<std::vector<PixelRect>> DamageTracker::Update(std::vector<Thing>& 
         lastClean = j;
         thing.bounds = before.bounds;
         thing.drawnWhole = before.drawnWhole;
+        thing.unchangedFrames = before.unchangedFrames + 1;
         continue;
       }
       areas.push_back(before.bounds);

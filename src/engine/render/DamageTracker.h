@@ -38,6 +38,7 @@ class DamageTracker {
     std::uint64_t look = 0;
     bool changesEveryFrame = false;  // an on-draw effect
     PixelRect bounds;                // filled in by Update
+    int unchangedFrames = 0;         // filled in by Update: frames in a row it looked the same
     // Parts a clip must not cut (a scaled copy is sampled from where its
     // clipped part starts): one an area cuts is drawn again in an area
     // holding it whole.

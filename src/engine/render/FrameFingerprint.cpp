@@ -116,24 +116,24 @@ std::uint64_t FrameFingerprint::OfItem(const DrawItem& item, bool& drawsEveryFra
   Hasher h;
   if (item.renderer) {
     h.Add(static_cast<const void*>(item.renderer));
-    AddClip(h, item.renderer->SlotPanel());
-    if (const auto* drawable = dynamic_cast<const DrawableRenderer*>(item.renderer)) AddQuads(h, *drawable);
+    if (item.clipped) AddClip(h, item.panel);
+    if (item.quads) AddQuads(h, *item.quads);
     return h.Value();
   }
   const Widget& widget = *item.widget;
   h.Add(static_cast<const void*>(&widget));
   AddPlace(h, widget.transform(), widget.LocalRect());
-  h.Add(widget.FinalColor());
-  AddClip(h, widget.GetPanel());
+  h.Add(item.FinalColor());
+  if (item.clipped) AddClip(h, item.panel);
   if (const auto& material = widget.GetMaterial()) {
     if (!material->OnDraw().Empty()) drawsEveryFrame = true;
     AddMaterial(h, *material);
   }
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+  if (const Sprite* sprite = item.AsSprite()) {
     AddSprite(h, *sprite);
-  } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+  } else if (const Label* label = item.AsLabel()) {
     AddLabel(h, *label);
-  } else if (const auto* texture = dynamic_cast<const TextureWidget*>(&widget)) {
+  } else if (const TextureWidget* texture = item.AsTexture()) {
     h.Add(static_cast<const void*>(texture->GetTexture().get()));
     h.Add(texture->UvRect());
   }

@@ -25,8 +25,12 @@ void ClearToBackdrop(SDL_Renderer* renderer, const SDL_FRect* area, const SDL_Re
   if (within) {
     // A clear ignores the clip: the part is filled instead.
     SDL_RenderSetClipRect(renderer, within);
+    // Black only shows in the letterbox bars: a part inside the game's area
+    // is filled once.
+    const bool insideArea = area && within->x >= area->x && within->y >= area->y &&
+                            within->x + within->w <= area->x + area->w && within->y + within->h <= area->y + area->h;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    if (area) SDL_RenderFillRect(renderer, within);
+    if (area && !insideArea) SDL_RenderFillRect(renderer, within);
     SDL_SetRenderDrawColor(renderer, 120, 190, 235, 255);
     if (area) {
       SDL_RenderFillRectF(renderer, area);
@@ -60,7 +64,7 @@ OffscreenRenderer::OffscreenRenderer(int w, int h)
     return;
   }
   scene_ = std::make_unique<SceneRenderer>(renderer_);
-  scene_->SetOutputKeepsPicture(true);
+  scene_->SetOutputKeepsPicture(true, surface_->format->format);
 #ifdef GAME_DEV_TOOLS
   gui_ = std::make_unique<gui::GuiRenderer>(renderer_);
 #endif

@@ -14,6 +14,7 @@
 #include "engine/render/DamageTracker.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/DrawableRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resource/Atlas.h"
@@ -242,13 +243,29 @@ class Mesh {
       SDL_SetTextureColorMod(texture, b.color.r, b.color.g, b.color.b);
       SDL_SetTextureAlphaMod(texture, b.color.a);
       const int flip = (b.flipX ? SDL_FLIP_HORIZONTAL : 0) | (b.flipY ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(renderer, texture, &src, &b.dest, b.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+      const SDL_FRect dest = AsIsWhenNearly(b, src);
+      SDL_RenderCopyExF(renderer, texture, &src, &dest, b.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     if (texture) {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
     }
     blits_.clear();
+  }
+
+  // An upright copy within a pixel of its source's size is made exactly
+  // that size, about the same centre. The software renderer cuts a copy's
+  // place to whole pixels and scales whenever the size then differs by a
+  // single pixel: a half-size page's sprite or a line of text, meant one to
+  // one, would be stretched through scratch pictures, blurred and several
+  // times slower.
+  static SDL_FRect AsIsWhenNearly(const Blit& b, const SDL_Rect& src) {
+    const float w = static_cast<float>(src.w), h = static_cast<float>(src.h);
+    const bool cutToOther = static_cast<int>(b.dest.w) != src.w || static_cast<int>(b.dest.h) != src.h;
+    if (!cutToOther || std::fabs(b.angle) >= 0.01 || std::fabs(b.dest.w - w) > 1.0f || std::fabs(b.dest.h - h) > 1.0f) {
+      return b.dest;
+    }
+    return {std::round(b.dest.x + (b.dest.w - w) * 0.5f), std::round(b.dest.y + (b.dest.h - h) * 0.5f), w, h};
   }
 
   // The texture pixels a blit copies.
@@ -408,10 +425,11 @@ class Painter {
   }
 
   // Material hooks have run for this frame already (once per widget).
-  void Draw(Widget& widget) {
+  void DrawWidget(const DrawItem& item) {
+    Widget& widget = *item.widget;
     const Material* material = widget.GetMaterial().get();
     const MaterialEffect effect = material ? material->Effect() : MaterialEffect::Tint;
-    const SDL_Color color = ToSdl(widget.FinalColor());
+    const SDL_Color color = ToSdl(item.FinalColor());
     if (color.a == 0 && effect != MaterialEffect::DarkenOverlay) return;
     const Projector p(widget.transform(), view_);
 
@@ -420,7 +438,7 @@ class Painter {
       return;
     }
     const SDL_BlendMode blend = effect == MaterialEffect::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (auto* sprite = dynamic_cast<Sprite*>(&widget)) {
+    if (Sprite* sprite = item.AsSprite()) {
       const SpriteData* data = sprite->CurrentSprite();
       if (!data) return;
       SDL_Texture* texture = cache_.Get(data->texture);
@@ -430,21 +448,21 @@ class Painter {
                         1.0f - data->y / th});
       AddSprite(mesh_, p, *sprite, *data, color);
       DrawMesh(texture, blend, color.a < 255);
-    } else if (auto* label = dynamic_cast<Label*>(&widget)) {
-      DrawLabel(*label, p, blend);
-    } else if (auto* tw = dynamic_cast<TextureWidget*>(&widget)) {
+    } else if (Label* label = item.AsLabel()) {
+      DrawLabel(*label, item.FinalAlpha(), p, blend);
+    } else if (TextureWidget* tw = item.AsTexture()) {
       SDL_Texture* texture = cache_.Get(tw->GetTexture());
       if (!texture) return;
       mesh_.Quad(p, tw->LocalRect(), tw->UvRect(), color);
       DrawMesh(texture, blend, color.a < 255);
     }
-    if (effect == MaterialEffect::FlowLight) DrawFlowLight(widget, *material, p);
+    if (effect == MaterialEffect::FlowLight) DrawFlowLight(widget, item.FinalAlpha(), *material, p);
   }
 
   // Quads in a row with the same picture and blending go in one call (a
   // trail's particles): the same triangles in the same order.
-  void Draw(SortedRenderer& renderer) {
-    auto* drawable = dynamic_cast<DrawableRenderer*>(&renderer);
+  void DrawQuads(const DrawItem& item) {
+    const DrawableRenderer* drawable = item.quads;
     if (!drawable) return;
     const auto& quads = drawable->Quads();
     for (std::size_t i = 0; i < quads.size(); ++i) {
@@ -478,14 +496,14 @@ class Painter {
 
   // Text is rendered at the size it is shown at: at half size when the
   // output is (the default window), so its runs copy without scaling.
-  void DrawLabel(Label& label, const Projector& p, SDL_BlendMode blend) {
+  void DrawLabel(Label& label, float finalAlpha, const Projector& p, SDL_BlendMode blend) {
     const TextLayout& layout = label.Layout();
     const std::string fontFile = Fonts::Resolve(label.FontName());
     const auto& segments = label.Parsed().segments;
     const int k = cache_.HalfSize() ? 2 : 1;
     const int fontSize = (layout.fontSize + k - 1) / k;
     const int outline = label.Effect() == LabelEffect::Outline ? std::max(1, layout.fontSize / 14) : 0;
-    const SDL_Color effectColor = ToSdl(label.EffectColor().WithAlpha(label.EffectColor().a * label.FinalAlpha()));
+    const SDL_Color effectColor = ToSdl(label.EffectColor().WithAlpha(label.EffectColor().a * finalAlpha));
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
       const Vec2 origin = label.LineOrigin(i);
       for (const TextRun& run : layout.lines[i].runs) {
@@ -519,12 +537,12 @@ class Painter {
 
   // A light band sweeping across the widget while "_IsOpenFlowLight" is on;
   // "_FlowLightOffset" runs from -1 (before the left edge) to 3 (past it).
-  void DrawFlowLight(Widget& widget, const Material& material, const Projector& p) {
+  void DrawFlowLight(Widget& widget, float finalAlpha, const Material& material, const Projector& p) {
     if (material.GetFloat("_IsOpenFlowLight", 0.0f) < 0.5f) return;
     const Rect r = widget.LocalRect();
     const float centre = r.xMin + r.Width() * (material.GetFloat("_FlowLightOffset", 0.0f) + 1.0f) / 3.0f;
     const float half = r.Width() * 0.12f;
-    const SDL_Color bright{255, 255, 235, static_cast<Uint8>(150 * widget.FinalAlpha())};
+    const SDL_Color bright{255, 255, 235, static_cast<Uint8>(150 * finalAlpha)};
     const SDL_Color clear{255, 255, 235, 0};
     auto clampX = [&](float x) { return std::clamp(x, r.xMin, r.xMax); };
     const float l = clampX(centre - half), m = clampX(centre), rr = clampX(centre + half);
@@ -608,7 +626,14 @@ DrawView DrawView::Letterbox(int outputWidth, int outputHeight) {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), cache_(std::make_unique<TextureCache>(renderer)) {}
+    : renderer_(renderer), cache_(std::make_unique<TextureCache>(renderer)), still_(renderer) {}
+
+void SceneRenderer::SetOutputKeepsPicture(bool keeps, std::uint32_t pixelFormat) {
+  keepsPicture_ = keeps;
+  outputFormat_ = pixelFormat != 0 ? pixelFormat : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGB888);
+  damage_.Forget();
+  still_.Forget();
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -622,12 +647,13 @@ std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures();
 std::size_t SceneRenderer::HiddenBelow(const std::vector<DrawItem>& drawables) const {
   const float width = Screen::Width(), height = Screen::Height();
   for (std::size_t i = drawables.size(); i-- > 0;) {
-    const Widget* widget = drawables[i].widget;
-    if (!widget || widget->GetMaterial() || widget->FinalColor().a < 1.0f) continue;
+    const DrawItem& item = drawables[i];
+    const Widget* widget = item.widget;
+    if (!widget || widget->GetMaterial() || item.FinalAlpha() < 1.0f) continue;
     const Texture* texture = nullptr;
-    if (auto* tw = dynamic_cast<const TextureWidget*>(widget)) {
+    if (const TextureWidget* tw = item.AsTexture()) {
       texture = tw->GetTexture().get();
-    } else if (auto* sprite = dynamic_cast<const Sprite*>(widget)) {
+    } else if (const Sprite* sprite = item.AsSprite()) {
       const SpriteData* data = sprite->CurrentSprite();
       // A sprite with a picture of its own, drawn whole.
       if (sprite->Type() == SpriteType::Simple && data && data->texture && data->x == 0 && data->y == 0 &&
@@ -635,8 +661,7 @@ std::size_t SceneRenderer::HiddenBelow(const std::vector<DrawItem>& drawables) c
         texture = data->texture.get();
       }
     }
-    SDL_Rect clip;
-    if (!texture || ClipFor(widget->GetPanel(), DrawView{}, clip)) continue;
+    if (!texture || item.clipped) continue;
     const Projector p(widget->transform(), DrawView{});
     const Rect r = widget->LocalRect();
     const SDL_FPoint corners[4] = {p({r.xMin, r.yMin}), p({r.xMax, r.yMin}), p({r.xMax, r.yMax}), p({r.xMin, r.yMax})};
@@ -666,9 +691,9 @@ void SceneRenderer::DecodeNewPictures(const std::vector<DrawItem>& drawables) {
   std::vector<const Texture*> fresh;
   for (const DrawItem& d : drawables) {
     const Texture* texture = nullptr;
-    if (auto* sprite = dynamic_cast<const Sprite*>(d.widget)) {
+    if (const Sprite* sprite = d.AsSprite()) {
       if (const SpriteData* data = sprite->CurrentSprite()) texture = data->texture.get();
-    } else if (auto* tw = dynamic_cast<const TextureWidget*>(d.widget)) {
+    } else if (const TextureWidget* tw = d.AsTexture()) {
       texture = tw->GetTexture().get();
     }
     if (!texture || !texture->IsFileBacked() || cache_->Holds(texture)) continue;
@@ -731,9 +756,8 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
   std::vector<PixelRect> ignored;
   auto paint = [&](const DrawItem& d, const PixelRect* within, bool measure,
                    std::vector<PixelRect>& whole) -> PixelRect {
-    const Panel* panel = d.widget ? d.widget->GetPanel() : d.renderer->SlotPanel();
     SDL_Rect clip;
-    bool clipped = ClipFor(panel, view, clip);
+    bool clipped = d.clipped && ClipFor(d.panel, view, clip);
     if (within) {
       const PixelRect limit = clipped ? PixelRect{clip.x, clip.y, clip.w, clip.h}.Intersect(*within) : *within;
       clip = {limit.x, limit.y, limit.w, limit.h};
@@ -743,9 +767,9 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
     painter.SetMeasuring(measure);
     if (!measure) SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (d.widget) {
-      painter.Draw(*d.widget);
+      painter.DrawWidget(d);
     } else {
-      painter.Draw(*d.renderer);
+      painter.DrawQuads(d);
     }
     const PixelRect covered = painter.TakeBounds(whole);
     return clipped ? covered.Intersect({clip.x, clip.y, clip.w, clip.h}) : covered;
@@ -776,10 +800,28 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
       long long redrawn = 0;
       for (const PixelRect& area : *areas) redrawn += area.Area();
       lastRedrawnShare_ = static_cast<double>(redrawn) / (static_cast<double>(output->width) * output->height);
+      // The settled bottom of the picture comes from the still layer, drawn
+      // again once the things in it have stopped changing.
+      std::size_t still = still_.Holds(things, output->width, output->height, viewKey);
+      if (still == 0) {
+        const std::size_t settled = StillLayer::Settled(things);
+        const auto drawBottom = [&] {
+          ClearToBackdrop(renderer_, &output->area);
+          for (std::size_t i = 0; i < settled; ++i) paint(drawables[i], nullptr, false, ignored);
+        };
+        if (settled > 0 &&
+            still_.Rebuild(things, settled, output->width, output->height, viewKey, outputFormat_, drawBottom)) {
+          still = settled;
+        }
+      }
       for (const PixelRect& area : *areas) {
         const SDL_Rect within{area.x, area.y, area.w, area.h};
-        ClearToBackdrop(renderer_, &output->area, &within);
-        for (std::size_t i = 0; i < drawables.size(); ++i) {
+        if (still > 0) {
+          still_.CopyInto(area);
+        } else {
+          ClearToBackdrop(renderer_, &output->area, &within);
+        }
+        for (std::size_t i = still; i < drawables.size(); ++i) {
           if (things[i].bounds.Intersect(area).Empty()) continue;
           paint(drawables[i], &area, false, ignored);
           drawn[i] = true;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/render/DamageTracker.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/render/StillLayer.h"
 
 struct SDL_Renderer;
 struct SDL_FRect;
@@ -50,11 +52,9 @@ class SceneRenderer {
   void DrawLetterboxed(const Runtime& runtime, int outputWidth, int outputHeight);
   // Whether the output keeps its picture from one DrawLetterboxed to the
   // next (a surface in memory: the software renderer's window or an
-  // offscreen surface; not a GPU's back buffer).
-  void SetOutputKeepsPicture(bool keeps) {
-    keepsPicture_ = keeps;
-    damage_.Forget();
-  }
+  // offscreen surface; not a GPU's back buffer), and the output's pixel
+  // format (an SDL_PixelFormatEnum; 0 for 32-bit RGB).
+  void SetOutputKeepsPicture(bool keeps, std::uint32_t pixelFormat = 0);
   // Something else was drawn over the output or it lost its picture: the
   // next DrawLetterboxed draws it whole.
   void ForgetPicture() { damage_.Forget(); }
@@ -90,6 +90,8 @@ class SceneRenderer {
   FrameFingerprint lastDrawn_;
   bool keepsPicture_ = false;
   DamageTracker damage_;
+  std::uint32_t outputFormat_ = 0;
+  StillLayer still_;
   // Things left undrawn are measured in turn, one frame in this many.
   static constexpr std::size_t kKeepAliveFrames = 60;
   std::size_t keepAliveTurn_ = 0;

@@ -167,6 +167,38 @@ TEST(RenderingText, TheShippedChineseAndJapaneseFontsHaveTheirGlyphs) {
 
 namespace {
 
+// A copy meant one to one but placed a fraction of a pixel short of its
+// size (a half-size page's sprite, a line of text) shows its pixels as they
+// are, not stretched by a pixel and blurred.
+TEST_F(Rendering, ACopyWithinAPixelOfItsSizeIsNotStretched) {
+  engine::SpriteData stripes;
+  stripes.name = "stripes";
+  stripes.width = stripes.height = 16;
+  std::vector<std::uint8_t> pixels(16 * 16 * 4, 255);
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    if (i / 4 % 2 == 0) pixels[i + 1] = pixels[i + 2] = 0;  // red and white columns
+  }
+  stripes.texture = std::make_shared<engine::Texture>("stripes", 16, 16, std::move(pixels));
+  atlas->Add(stripes);
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* board = GameObject::Create("Board", &root);
+  board->AddComponent<engine::Panel>();
+  Square(*board, "stripes", {0.3f, 0.2f}, {15.4f, 15.6f}, 0);
+  host.Step();
+  renderer.Render(host.runtime());
+  const auto frame = renderer.Capture();
+  // Across the middle row the columns alternate, each pure red or white: a
+  // stretch blurs them or doubles one.
+  std::string row;
+  for (int x = 540 - 7; x < 540 + 7; ++x) {
+    const Color c = frame->PixelAt(x, 960);
+    const bool red = c.r > 0.98f && c.g < 0.02f && c.b < 0.02f;
+    const bool white = c.r > 0.98f && c.g > 0.98f && c.b > 0.98f;
+    row += red ? 'r' : white ? 'w' : '?';
+  }
+  EXPECT_TRUE(row == "rwrwrwrwrwrwrw" || row == "wrwrwrwrwrwrwr") << row;
+}
+
 TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
   engine::HeadlessHost host;
   engine::OffscreenRenderer renderer;
@@ -325,7 +357,12 @@ struct PartChange {
   bool small;  // touches a small part of the screen
 };
 
-class DrawnInParts : public Rendering, public testing::WithParamInterface<std::tuple<PartChange, bool>> {
+// Whether the picture had stood still long enough before the change for
+// its unchanging bottom to be kept as a layer of its own.
+enum class Before { JustDrawn, StoodStill };
+
+class DrawnInParts : public Rendering,
+                     public testing::WithParamInterface<std::tuple<PartChange, bool, Before>> {
  protected:
   DrawnInParts() {
     GameObject& root = engine::UIRoot::Ensure();
@@ -341,7 +378,7 @@ class DrawnInParts : public Rendering, public testing::WithParamInterface<std::t
       pattern[i + 3] = 255;
     }
     GameObject* field = GameObject::Create("Field", board);
-    auto* picture = field->AddComponent<engine::TextureWidget>();
+    picture = field->AddComponent<engine::TextureWidget>();
     picture->SetTexture(std::make_shared<engine::Texture>("field", 1000, 1800, std::move(pattern)));
     picture->SetSize({1000, 1800});
     // Stretched and flipped pictures under the moving ones: a checker
@@ -383,6 +420,7 @@ class DrawnInParts : public Rendering, public testing::WithParamInterface<std::t
     if (change == "a label counts") coins->SetText("1,250");
     if (change == "a clipped sprite moves in its window") inWindow->transform().SetLocalPosition({-60, -640});
     if (change == "a window's clip grows") clipPanel->SetClip({0, -600}, {500, 300});
+    if (change == "the field under everything darkens") picture->SetColor(Color(0.6f, 0.6f, 0.6f, 1.0f));
     if (change == "two sprites swap in the drawing order") {
       plane->SetDepth(4);
       cover->SetDepth(2);
@@ -390,6 +428,7 @@ class DrawnInParts : public Rendering, public testing::WithParamInterface<std::t
     host.Step();
   }
 
+  engine::TextureWidget* picture = nullptr;
   engine::Sprite* plane = nullptr;
   engine::Sprite* turned = nullptr;
   engine::Sprite* cover = nullptr;
@@ -399,11 +438,20 @@ class DrawnInParts : public Rendering, public testing::WithParamInterface<std::t
 };
 
 TEST_P(DrawnInParts, LooksAsDrawnWhole) {
-  const auto& [change, halfSize] = GetParam();
+  const auto& [change, halfSize, before] = GetParam();
   const int w = halfSize ? 540 : 1080, h = halfSize ? 960 : 1920;
   engine::OffscreenRenderer kept(w, h);
   ASSERT_TRUE(kept.IsReady());
   kept.Render(host.runtime());
+  if (before == Before::StoodStill) {
+    // Long enough for the field and the pictures on it to settle, with one
+    // thing on top moving all along.
+    for (int frame = 0; frame < 45; ++frame) {
+      coins->SetText(std::to_string(frame));
+      host.Step();
+      kept.Render(host.runtime());
+    }
+  }
   Apply(change.name);
   kept.Render(host.runtime());
   if (change.small) {
@@ -432,13 +480,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      PartChange{"a label counts", true},
                                      PartChange{"a clipped sprite moves in its window", true},
                                      PartChange{"a window's clip grows", true},
+                                     PartChange{"the field under everything darkens", false},
                                      PartChange{"two sprites swap in the drawing order", false}),
-                     testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<PartChange, bool>>& param) {
+                     testing::Bool(), testing::Values(Before::JustDrawn, Before::StoodStill)),
+    [](const testing::TestParamInfo<std::tuple<PartChange, bool, Before>>& param) {
       std::string name = std::get<0>(param.param).name;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name + (std::get<1>(param.param) ? "_at_540x960" : "_at_1080x1920");
+      return name + (std::get<1>(param.param) ? "_at_540x960" : "_at_1080x1920") +
+             (std::get<2>(param.param) == Before::StoodStill ? "_after_standing_still" : "");
     });
 
 }  // namespace
