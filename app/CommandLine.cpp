@@ -80,6 +80,11 @@ const std::vector<OptionSpec>& Specs() {
          o.offline = true;
          return std::string();
        }},
+      {"--report-first-picture", "", "print \"first picture\" on stdout once the window first shows the game",
+       [](AppOptions& o, const std::string&) {
+         o.reportFirstPicture = true;
+         return std::string();
+       }},
       {"--demo", "", "the UI toolkit's demo scene instead of the game (builds with developer tools)",
        [](AppOptions& o, const std::string&) {
          o.demo = true;

@@ -35,6 +35,8 @@ struct AppOptions {
   std::string backend;
   // No network request at all: every one fails as a transport error.
   bool offline = false;
+  // Print a line on stdout once the window first shows the game (launch timings).
+  bool reportFirstPicture = false;
 
   // When the screenshot is taken: --at, else the end of a timed run, else 1 s.
   double ScreenshotTime() const;

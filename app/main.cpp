@@ -1,6 +1,7 @@
 // Entry point: reads the command line and runs the game in a window or
 // headless.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,17 @@ int UsageError(const std::string& what) {
 }
 
 int RunWindow(const app::AppOptions& options, const char* startScene) {
+  std::function<void()> onFirstPicture;
+  if (options.reportFirstPicture) {
+    onFirstPicture = [] {
+      std::puts("first picture");
+      std::fflush(stdout);
+    };
+  }
   engine::SdlHost window({.seconds = options.seconds.value_or(0.0),
                           .screenshotFile = options.screenshot,
-                          .screenshotAt = options.ScreenshotTime()});
+                          .screenshotAt = options.ScreenshotTime(),
+                          .onFirstPicture = std::move(onFirstPicture)});
   if (!window.Open()) {
     std::fputs("skyport: no display is available; run it with --headless --seconds N\n", stderr);
     return app::kExitFailure;

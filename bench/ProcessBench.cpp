@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -25,8 +26,13 @@ namespace fs = std::filesystem;
 struct Outcome {
   int status = -1;
   double seconds = 0.0;
+  // From the launch to the moment the program said "first picture"; 0 when
+  // it never did.
+  double secondsToFirstPicture = 0.0;
   std::string output;
 };
+
+constexpr std::string_view kFirstPicture = "first picture\n";
 
 // Starts a program with extra environment entries and waits for it.
 Outcome Run(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
@@ -53,7 +59,12 @@ Outcome Run(std::vector<std::string> args, const std::vector<std::string>& extra
   close(pipeFds[1]);
   if (spawned == 0) {
     char buffer[512];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) outcome.output.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+      outcome.output.append(buffer, static_cast<std::size_t>(n));
+      if (outcome.secondsToFirstPicture == 0.0 && outcome.output.find(kFirstPicture) != std::string::npos) {
+        outcome.secondsToFirstPicture = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      }
+    }
     waitpid(pid, &outcome.status, 0);
   }
   close(pipeFds[0]);
@@ -88,15 +99,21 @@ std::string FreshDataDir(const char* name) {
 
 const std::vector<std::string> kWindowEnv{"SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"};
 
-void Timed(benchmark::State& state, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+// The whole run, launch to exit; with `toFirstPicture` only up to the
+// program's "first picture" line (the quit after it is not the launch's).
+void Timed(benchmark::State& state, const std::vector<std::string>& args, const std::vector<std::string>& env,
+           bool toFirstPicture = false) {
+  double wholeRuns = 0.0;
   for (auto _ : state) {
     const Outcome outcome = Run(args, env);
-    if (outcome.status != 0) {
-      state.SkipWithError("the program failed");
+    if (outcome.status != 0 || (toFirstPicture && outcome.secondsToFirstPicture == 0.0)) {
+      state.SkipWithError(outcome.status != 0 ? "the program failed" : "the program never reported its first picture");
       return;
     }
-    state.SetIterationTime(outcome.seconds);
+    state.SetIterationTime(toFirstPicture ? outcome.secondsToFirstPicture : outcome.seconds);
+    wholeRuns += outcome.seconds;
   }
+  if (toFirstPicture) state.counters["whole_run_ms"] = 1000.0 * wholeRuns / static_cast<double>(state.iterations());
 }
 
 // Launch, one frame (a 50th of a second of game time) and the orderly quit:
@@ -106,17 +123,20 @@ void BM_LaunchToFirstFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchToFirstFrameHeadless)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
-// Launch, the first presented frames and the quit.
+// Launch to the first picture the window shows (the run goes on to its
+// quit, counted apart as whole_run_ms).
 void BM_LaunchToFirstPictureInTheWindow(benchmark::State& state) {
   if (!HasDisplay(state)) return;
-  Timed(state, {SKYPORT_BINARY, "--seconds", "0.02", "--data-dir", FreshDataDir("launch-window")}, kWindowEnv);
+  Timed(state,
+        {SKYPORT_BINARY, "--report-first-picture", "--seconds", "0.02", "--data-dir", FreshDataDir("launch-window")},
+        kWindowEnv, true);
 }
 BENCHMARK(BM_LaunchToFirstPictureInTheWindow)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 // Yardstick: SDL started, a window opened, one present, quit.
 void BM_LaunchYardstickWindowPresentOnce(benchmark::State& state) {
   if (!HasDisplay(state)) return;
-  Timed(state, {YARDSTICK_BINARY}, kWindowEnv);
+  Timed(state, {YARDSTICK_BINARY}, kWindowEnv, true);
 }
 BENCHMARK(BM_LaunchYardstickWindowPresentOnce)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 

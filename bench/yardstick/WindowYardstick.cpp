@@ -1,7 +1,8 @@
 // The least a windowed SDL program does before its first picture: start
 // SDL's video, open a 540x960 window with a renderer, clear and present
 // once, quit. The launch and memory benchmarks measure the game against it;
-// with --report it prints its resident memory ("rss_mb=... private_mb=...").
+// it says "first picture" on stdout once it has presented, and with --report
+// it prints its resident memory ("rss_mb=... private_mb=...").
 #include <SDL.h>
 
 #include <cstdio>
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(renderer, 120, 190, 235, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  // As the game with --report-first-picture: the launch benchmark stops its
+  // clock at this line, not at the quit.
+  std::puts("first picture");
+  std::fflush(stdout);
   SDL_PumpEvents();
   if (argc > 1 && std::strcmp(argv[1], "--report") == 0) {
     std::printf("rss_mb=%.1f private_mb=%.1f cpu_percent=0\n", StatusMb("VmRSS"), StatusMb("RssAnon"));

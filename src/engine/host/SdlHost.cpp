@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/MotionModule.h"
@@ -108,6 +109,7 @@ struct SdlHost::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SceneRenderer> scene;
+  std::function<void()> onFirstPicture;
   std::unique_ptr<MessageOverlay> messages;
   std::unique_ptr<SystemScreenOverlay> screens;
   Uint64 screenOpenedAt = 0;
@@ -141,6 +143,7 @@ struct SdlHost::Impl {
     // What is drawn over the scene is not the scene's to redraw in part.
     if (tools || screen || message) scene->ForgetPicture();
     SDL_RenderPresent(renderer);
+    if (onFirstPicture) std::exchange(onFirstPicture, nullptr)();
   }
 
   // The developer tools' windows (developer builds), drawn every frame
@@ -198,6 +201,7 @@ struct SdlHost::Impl {
 
 SdlHost::SdlHost(SdlHostOptions options)
     : options_(std::move(options)), runtime_(std::make_unique<Runtime>()), impl_(std::make_unique<Impl>()) {
+  impl_->onFirstPicture = options_.onFirstPicture;
   UiModule::Install(*runtime_);
   MotionModule::Install(*runtime_);
 }

@@ -18,6 +18,8 @@ struct SdlHostOptions {
   // When set, a frame is saved as PNG once this much game time has passed.
   std::string screenshotFile;
   double screenshotAt = 1.0;
+  // Called once, right after the window first shows a picture of the game.
+  std::function<void()> onFirstPicture;
 };
 
 // Runs the engine in a desktop window: a resizable window showing the

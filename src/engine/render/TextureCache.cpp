@@ -44,15 +44,13 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
   }
   const std::uint8_t* data = halved.rgba.empty() ? pixels.data() : halved.rgba.data();
   const bool opaque = source->IsOpaque();
-  // A picture without see-through pixels is kept as a desktop window keeps
-  // its own, so the software renderer copies it row by row.
-  const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
-  std::vector<std::uint8_t> converted;
-  if (opaque) {
-    converted.resize(static_cast<std::size_t>(width) * height * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, data, width * 4, format, converted.data(), width * 4);
-    data = converted.data();
-  }
+  // Pictures are kept in the channel order of a desktop window's own
+  // pixels: without see-through pixels the software renderer copies them
+  // row by row, and it blends the others without reordering each pixel.
+  const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  std::vector<std::uint8_t> converted(static_cast<std::size_t>(width) * height * 4);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, data, width * 4, format, converted.data(), width * 4);
+  data = converted.data();
   SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) {
     Log::Error(std::string("Couldn't create a texture for '") + texture->Name() + "': " + SDL_GetError());
