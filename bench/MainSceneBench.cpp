@@ -41,8 +41,19 @@ BENCHMARK(BM_MainSceneGameFrameWithCountingCoins)->Unit(benchmark::kMicrosecond)
 
 // As the window draws it: its surface keeps the last picture, and a frame
 // draws again only what changed (the planes on the track, their trails).
+// Just after the launch the planes fly close together and a frame redraws
+// little of the window; the drawn-frame figures are taken once they have
+// spread round the track, however many frames other benchmarks ran before.
+void SpreadThePlanes(FullBoardScene& scene) {
+  static bool spread = false;
+  if (spread) return;
+  for (int frame = 0; frame < 1200; ++frame) scene.host.Step();
+  spread = true;
+}
+
 void BM_MainSceneDrawnFrameAt540x960(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();
+  SpreadThePlanes(scene);
   engine::OffscreenRenderer window(540, 960);
   window.Render(scene.host.runtime());
   double redrawn = 0.0;
@@ -55,12 +66,16 @@ void BM_MainSceneDrawnFrameAt540x960(benchmark::State& state) {
   }
   state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MainSceneDrawnFrameAt540x960)->Unit(benchmark::kMillisecond);
+// Over half a minute of play or more: the planes fly at their levels' speeds,
+// so they spread round the track and bunch again, and a frame redraws from
+// a tenth to two fifths of the window.
+BENCHMARK(BM_MainSceneDrawnFrameAt540x960)->Unit(benchmark::kMillisecond)->MinTime(8.0);
 
 // The whole picture every frame: a window that changes all over, or one
 // whose output does not keep its picture.
 void BM_MainSceneDrawnWholeAt540x960(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();
+  SpreadThePlanes(scene);
   engine::OffscreenRenderer window(540, 960);
   window.Render(scene.host.runtime());
   for (auto _ : state) {
