@@ -20,7 +20,7 @@ using Varkel::WindowID;
 
 void RightButtonContent::OnItemStart() {
   engine::Transform& root = transform();
-  _RightTable = hud::Part<engine::Table>(root, "_RightTable");
+  _RightTable = hud::Part<engine::LayoutGroup>(root, "_RightTable");
   _SpinObj = hud::Object(root, "_SpinObj");
   _BoostsObj = hud::Object(root, "_BoostsObj");
   _MemberBtn = hud::Object(root, "_MemberBtn");
@@ -89,7 +89,7 @@ void RightButtonContent::UpdateRankIcon() {
 }
 
 void RightButtonContent::Relayout() {
-  if (engine::Table* table = _RightTable.Get()) table->Reposition();
+  if (engine::LayoutGroup* column = _RightTable.Get()) column->Reposition();
 }
 
 void RightButtonContent::OnClickSpin() {

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Table.h"
+#include "engine/ui/LayoutGroup.h"
 #include "ui/ItemViewBase.h"
 
 // The right-hand column of the main screen: the spin wheel (main board's
@@ -35,7 +35,9 @@ class RightButtonContent : public ItemViewBase {
   void UpdateRankIcon();
   void Relayout();
 
-  engine::Ref<engine::Table> _RightTable;
+  // The column's layout. Its cells are fixed: a layout that measured each
+  // button would move the leaderboard button aside while its wide glow shows.
+  engine::Ref<engine::LayoutGroup> _RightTable;
   engine::Ref<engine::GameObject> _SpinObj;
   engine::Ref<engine::GameObject> _BoostsObj;
   engine::Ref<engine::GameObject> _MemberBtn;

@@ -63,6 +63,9 @@ void SpeedUpRewardItem::UpdateRewardItemState() {
   engine::GameObject* chest = Part("_GetRewardBtn");
   engine::GameObject* glow = Part("_ReachRewardPartical");
   if (milestone->ReachReward && milestone->GetReward) {
+    // The glow marks a chest waiting to be claimed; a claimed one leaves none
+    // behind where the chest was.
+    if (glow != nullptr) glow->SetActive(false);
     if (chest != nullptr) chest->SetActive(false);
     if (engine::GameObject* background = Part("_RewardBG")) background->SetActive(false);
     return;

@@ -13,7 +13,7 @@ using app::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
   const auto line = ParseCommandLine({"--headless", "--seconds", "12.5", "--screenshot", "out.png", "--at", "3",
-                                      "--data-dir", "saves", "--demo", "--editor-run"});
+                                      "--data-dir", "saves", "--demo", "--editor-run", "--report-first-picture"});
   ASSERT_TRUE(line.Ok()) << line.error;
   EXPECT_TRUE(line.options.headless);
   EXPECT_EQ(line.options.seconds, 12.5);
@@ -22,6 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.options.dataDir, "saves");
   EXPECT_TRUE(line.options.demo);
   EXPECT_TRUE(line.options.editorRun);
+  EXPECT_TRUE(line.options.reportFirstPicture);
 }
 
 TEST(CommandLine, ABackendOnThisMachineOrNoNetworkAtAll) {

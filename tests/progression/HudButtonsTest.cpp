@@ -316,6 +316,23 @@ TEST_F(HudButtonsTest, TheSuppliesCountdownShowsMinutesAtARefreshThenSeconds) {
   EXPECT_FALSE(Shown("_CountDownLabel"));
 }
 
+TEST_F(HudButtonsTest, TheRightColumnStaysInLineWhileTheLeaderboardButtonGlows) {
+  Start({11, true, true});
+  host.RunFor(1.0);
+  ASSERT_TRUE(Shown("_RankButton"));
+  ASSERT_TRUE(Shown("_Effect")) << "the leaderboard was never opened, so its button glows";
+  // The column lays itself out again whenever a button comes or goes.
+  Send(NotifyConst::CMD_VIP_STATUS_CHANGE);
+  host.RunFor(0.5);
+
+  const engine::Vec2 spin = ScreenOf(Hud("_SpinBtn"));
+  const engine::Vec2 boosts = ScreenOf(Hud("_BoostsBtn"));
+  const engine::Vec2 rank = ScreenOf(Hud("_RankButton"));
+  EXPECT_NEAR(rank.x, spin.x, 1.0f) << "the glow behind the button pushed it towards the screen's edge";
+  EXPECT_NEAR(boosts.x, spin.x, 1.0f);
+  EXPECT_NEAR(rank.y - boosts.y, boosts.y - spin.y, 1.0f) << "the buttons stand one step apart";
+}
+
 TEST_F(HudButtonsTest, TheWholeHudDrawsAroundTheBoard) {
   Start({16, false, true});
   GameStateManager::Instance().isSubOpen = true;

@@ -201,6 +201,9 @@ TEST_F(SpeedUpViewTest, AClaimedChestPaysItsCoinsThroughTheRewardWindowAndHides)
   host.Tap(ScreenOf(*Chest(1)));
   host.Step(2);
   EXPECT_FALSE(Chest(1)->ActiveInHierarchy());
+  EXPECT_FALSE(
+      View()->GetObject("RewardItem1")->transform().FindDeep("_ReachRewardPartical")->gameObject().ActiveInHierarchy())
+      << "the claimable glow stays where the claimed chest was";
   ASSERT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_ObtainTipViw));
   auto* reward = Varkel::UICenterMasterManager::Instance()->GetGameWindowScript<ObtainTipView>(
       WindowID::WindowID_ObtainTipViw);

@@ -644,7 +644,7 @@ std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures();
 // How many of the drawables, from the bottom, lie under an opaque picture
 // covering the whole screen (the splash, a full-screen window background):
 // they cannot show, so they are neither drawn nor decoded.
-std::size_t SceneRenderer::HiddenBelow(const std::vector<DrawItem>& drawables) const {
+std::size_t SceneRenderer::HiddenBelow(const std::vector<DrawItem>& drawables) {
   const float width = Screen::Width(), height = Screen::Height();
   for (std::size_t i = drawables.size(); i-- > 0;) {
     const DrawItem& item = drawables[i];
@@ -680,6 +680,11 @@ std::size_t SceneRenderer::HiddenBelow(const std::vector<DrawItem>& drawables) c
     }
     if (!upright || xMin > 0.5f || yMin > 0.5f || xMax < width - 0.5f || yMax < height - 0.5f) continue;
     const Texture* shown = cache_->HalfSize() && texture->HalfSize() ? texture->HalfSize() : texture;
+    // Whether it is opaque takes its pixels: it is drawn in any case, and so
+    // is everything above it, so those are decoded with it, side by side.
+    if (shown->IsFileBacked() && !shown->IsDecoded()) {
+      DecodeNewPictures(std::span<const DrawItem>(drawables).subspan(i));
+    }
     if (shown->IsOpaque()) return i;
   }
   return 0;
@@ -687,7 +692,7 @@ std::size_t SceneRenderer::HiddenBelow(const std::vector<DrawItem>& drawables) c
 
 // A frame that brings many pictures on screen at once (the first one, a
 // new window) decodes them side by side rather than one after another.
-void SceneRenderer::DecodeNewPictures(const std::vector<DrawItem>& drawables) {
+void SceneRenderer::DecodeNewPictures(std::span<const DrawItem> drawables) {
   std::vector<const Texture*> fresh;
   for (const DrawItem& d : drawables) {
     const Texture* texture = nullptr;

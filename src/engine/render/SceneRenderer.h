@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/DamageTracker.h"
@@ -80,8 +81,8 @@ class SceneRenderer {
   };
   // Draws the scene; into `output` (when given) only what changed.
   void DrawScene(const Runtime& runtime, const DrawView& view, const Output* output);
-  void DecodeNewPictures(const std::vector<DrawItem>& drawables);
-  std::size_t HiddenBelow(const std::vector<DrawItem>& drawables) const;
+  void DecodeNewPictures(std::span<const DrawItem> drawables);
+  std::size_t HiddenBelow(const std::vector<DrawItem>& drawables);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureCache> cache_;

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -70,6 +71,35 @@ TEST(SdlHostSoftwareRenderer, ShowsItsFramesWithoutLoadingAGlDriver) {
   ASSERT_TRUE(host.Boot("Empty"));
   EXPECT_EQ(host.Run(), 0);
   EXPECT_THAT(GlDriverLibraries(), testing::IsEmpty());
+}
+
+class FrameCounter : public engine::Component {
+ public:
+  explicit FrameCounter(int& frames) : frames_(frames) {}
+  void Update() override { ++frames_; }
+
+ private:
+  int& frames_;
+};
+
+// The launch benchmark stops its clock when the window first shows the
+// game: the hook runs once, after that frame is presented, however many
+// frames follow.
+TEST(SdlHostFirstPicture, IsAnnouncedOnceAfterTheFirstFrameIsShown) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  int frames = 0, announcedAfterFrames = -1, announcements = 0;
+  engine::SdlHost host({.seconds = 0.2, .onFirstPicture = [&] {
+                          ++announcements;
+                          announcedAfterFrames = frames;
+                        }});
+  if (!host.Open()) GTEST_SKIP() << "no offscreen video driver";
+  host.runtime().Scenes().Register("Counting", [&] { engine::GameObject::Create("Clock")->AddComponent<FrameCounter>(frames); });
+  ASSERT_TRUE(host.Boot("Counting"));
+  EXPECT_EQ(host.Run(), 0);
+  EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(announcedAfterFrames, 1) << "announced after the first frame, not before it";
+  EXPECT_GT(frames, 2);
 }
 
 }  // namespace
