@@ -9,6 +9,7 @@
 #include "engine/resource/Instantiate.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Table.h"
+#include "engine/ui/WidgetBounds.h"
 #include "engine/ui/WrapList.h"
 #include "foundation/resource/ResourcePool.h"
 #include "social/ClubController.h"
@@ -95,7 +96,8 @@ void ClubInfoView::InitWrap(bool wrap) {
   }
   // The rows are the wrap list's: the table would fight it for their places.
   if (table != nullptr) table->SetEnabled(false);
-  tableObject->transform().SetLocalPosition({tableObject->transform().LocalPosition().x, WRAP_Y});
+  wrapped = true;
+  tableLaidOut = PlaceWrappedRows();
   wrapList->SetRange(1 - static_cast<int>(clubUserModelList.size()), 0);
   engine::Ref<ClubInfoView> self(this);
   (void)wrapList->onInitializeItem.Assign([self](engine::GameObject& row, int index, int realIndex) {
@@ -107,8 +109,31 @@ void ClubInfoView::InitWrap(bool wrap) {
 
 void ClubInfoView::WindowUpdate() {
   if (tableLaidOut) return;
+  if (wrapped) {
+    tableLaidOut = PlaceWrappedRows();
+    return;
+  }
   engine::GameObject* tableObject = GetObject("UserTable");
   tableLaidOut = tableObject == nullptr || SocialUi::Reposition(tableObject->GetComponent<engine::Table>());
+}
+
+bool ClubInfoView::PlaceWrappedRows() {
+  engine::GameObject* tableObject = GetObject("UserTable");
+  if (tableObject == nullptr || tableObject->transform().ChildCount() == 0) return true;
+  // Bounds go through world space: not while the opening animation holds the window at scale 0.
+  if (!SocialUi::HasUsableScale(tableObject->transform())) return false;
+  // The wrap list stands its rows' origins on its own, one under the other;
+  // the table stands the first row's top-left corner there, inside its
+  // padding. The list moves by that difference, so the recycled rows stand
+  // where the table's would, inside the clip rather than half outside it.
+  const engine::GameObject& first = tableObject->transform().GetChild(0)->gameObject();
+  const auto bounds = engine::WidgetBounds::Of(first, first.transform());
+  if (!bounds) return true;
+  const auto* table = tableObject->GetComponent<engine::Table>();
+  const engine::Vec2 padding = table != nullptr ? table->Padding() : engine::Vec2{0.0f, 0.0f};
+  const engine::Vec2 at = tableObject->transform().LocalPosition();
+  tableObject->transform().SetLocalPosition({at.x + padding.x - bounds->xMin, at.y - padding.y - bounds->yMax});
+  return true;
 }
 
 void ClubInfoView::OnUpdateItem(engine::GameObject& row, int /*index*/, int realIndex) {

@@ -20,7 +20,6 @@ class ClubInfoView : public WindowBase {
  public:
   static constexpr const char* CLUB_USER_ITEM_PREFAB = "Item/ClubUserItem";
   static constexpr int ITEMS_COUNT = 7;
-  static constexpr float WRAP_Y = 8.0f;
 
   void JoinTeam();
   void LeaveTeam();
@@ -39,10 +38,13 @@ class ClubInfoView : public WindowBase {
   void InitCard();
   void InitTable();
   void InitWrap(bool wrap);
+  // False while the rows cannot be measured yet (the window at scale 0).
+  bool PlaceWrappedRows();
   void OnUpdateItem(engine::GameObject& row, int index, int realIndex);
 
   std::shared_ptr<ClubInfoModel> infoModel;
   std::shared_ptr<ClubUserController> clubUserController;
   std::vector<ClubUserModel> clubUserModelList;
   bool tableLaidOut = true;
+  bool wrapped = false;
 };

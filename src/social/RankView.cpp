@@ -154,9 +154,8 @@ void RankView::InitSpaceEvent() {
   for (const char* name : {"_CardBg", "_TimeBg", "_GoldSprite", "_FinishSpr", "_PersonalRankBg"}) {
     if (auto* sprite = PartOf<engine::Sprite>(GetObject(name))) pool.SetAtlas(*sprite);
   }
-  if (LevelManager::Instance().IsEventScene()) {
-    if (engine::GameObject* gold = GetObject("_GoldSprite")) gold->transform().SetLocalPosition({0.0f, -17.0f});
-  }
+  // The own row's coin keeps its place beside the score in every scene: this
+  // layout has no other place for it, and the row's middle is the score's.
 }
 
 void RankView::CheckEventState() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WidgetBounds.h"
 #include "engine/ui/WrapList.h"
 #include "social/ClubController.h"
 #include "social/ClubInfoView.h"
@@ -121,9 +122,17 @@ TEST_P(ClubMemberRowsTest, AtMostSevenRowsAreMadeAndLongerListsRecycleThem) {
   EXPECT_TRUE(Below(first, "UserRank")->ActiveSelf());
   EXPECT_FALSE(Below(first, "RankLabel")->ActiveSelf());
   EXPECT_EQ(SpriteOf(Below(first, "UserRank")), "Club/member_rank_icon_1");
+  // Recycled or not, the first row stands whole inside the list's clip, at its top.
+  engine::GameObject* scroll = InWindow(WindowID::WindowID_ClubInfoView, "UserScroll");
+  const auto row = engine::WidgetBounds::Of(*first, scroll->transform());
+  ASSERT_TRUE(row.has_value());
+  const engine::Rect clip = scroll->GetComponent<engine::Panel>()->BaseClipRegion();
+  EXPECT_GE(row->xMin, clip.xMin);
+  EXPECT_LE(row->xMax, clip.xMax);
+  EXPECT_LE(row->yMax, clip.yMax);
+  EXPECT_GT(row->yMin, clip.yMax - 2.0f * row->Height()) << "the first row at the list's top";
   if (!GetParam().recycles) return;
   EXPECT_EQ(wrap->MinIndex(), 1 - GetParam().members);
-  EXPECT_EQ(table->transform().LocalPosition().y, 8.0f);
   wrap->JumpTo(1 - GetParam().members);
   Host().Step();
   engine::Transform* last = table->transform().FindDeep(std::to_string(GetParam().members - 1));
@@ -201,3 +210,4 @@ TEST_F(ClubWindowsTest, WithoutALimitEveryClubIsFull) {
 }
 
 }  // namespace
+

@@ -13,6 +13,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WidgetBounds.h"
 #include "engine/ui/WrapList.h"
 #include "engine/time/DeviceClock.h"
 #include "foundation/save/NativeDataManager.h"
@@ -298,6 +299,25 @@ TEST_F(RankViewTest, NoBoardShowsTheEmptyViewAlsoAfterALoginAndTheTestSwitchShow
 #else
   EXPECT_TRUE(Shown(GlobalPart("_EmptyView"))) << "no test switches without developer tools";
 #endif
+}
+
+TEST_F(RankViewTest, TheOwnRowsCoinStandsBesideItsScoreOnTheMainAndTheEventBoards) {
+  for (const char* scene : {"MainScene", "WarEventScene", "SpaceEventScene"}) {
+    SCOPED_TRACE(scene);
+    EnterScene(scene);
+    const RankType type = std::string(scene) == "MainScene" ? RankType::Permanent : RankType::Timed;
+    EventManager::Instance().HoldEventForTesting(type, Event("ongoing", 3600));
+    HoldBoard(type, Board(12, 40));
+    OpenBoard();
+    engine::GameObject* row = GlobalPart("_PersonalRank");
+    const auto coin = engine::WidgetBounds::Of(*OwnRowPart("_GoldSprite"), row->transform());
+    const auto score = engine::WidgetBounds::Of(*Part("_MyStarLabel"), row->transform());
+    ASSERT_TRUE(coin.has_value() && score.has_value());
+    EXPECT_LE(coin->xMax, score->xMin) << "the coin covers the score";
+    EXPECT_TRUE(coin->yMin < score->yMax && score->yMin < coin->yMax) << "the coin on the score's line";
+    GameUIUtils::OnCloseAllWindows();
+    Settle(0.1);
+  }
 }
 
 TEST_F(RankViewTest, TheEventBoardsWindowCountsDownAndClosesAtTheEndOrAtOnceWhenTheEventIsOver) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -156,11 +158,24 @@ T* GameObject::GetComponentInParent() const {
 
 namespace engine {
 
+namespace detail {
+// Whether a component's dynamic type is a T, kept per type for each T: the
+// scene-wide searches run every frame over every component, and a failed
+// dynamic_cast compares type names along the way.
+template <typename T>
+bool IsA(const Component& c) {
+  thread_local std::unordered_map<const std::type_info*, bool> answers;
+  const auto [it, fresh] = answers.try_emplace(&typeid(c), false);
+  if (fresh) it->second = dynamic_cast<const T*>(&c) != nullptr;
+  return it->second;
+}
+}  // namespace detail
+
 template <typename T>
 T* GameObject::FindObjectOfType() {
   T* found = nullptr;
   Runtime::Current().ForEachComponent([&](Component& c) {
-    if (found || !c.IsActiveAndEnabled()) return;
+    if (found || !detail::IsA<T>(c) || !c.IsActiveAndEnabled()) return;
     found = dynamic_cast<T*>(&c);
   });
   return found;
@@ -170,8 +185,8 @@ template <typename T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
   Runtime::Current().ForEachComponent([&](Component& c) {
-    if (!includeInactive && !c.IsActiveAndEnabled()) return;
-    if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+    if (!detail::IsA<T>(c) || (!includeInactive && !c.IsActiveAndEnabled())) return;
+    out.push_back(dynamic_cast<T*>(&c));
   });
   return out;
 }
