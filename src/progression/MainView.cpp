@@ -16,6 +16,7 @@
 #include "engine/resource/Material.h"
 #include "engine/resource/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "foundation/resource/ResourcePool.h"
@@ -399,8 +400,15 @@ void MainView::UpdateProfitLabel() {
 
 void MainView::SetUserName() {
   const std::string name = CommonDataManager::Instance().UserName();
-  // Before the first sign-in there is no name: the plate keeps its caption.
-  if (engine::Label* label = _Userid.Get(); label != nullptr && !name.empty()) label->SetText(name);
+  engine::Label* label = _Userid.Get();
+  if (label == nullptr) return;
+  if (!name.empty()) {
+    label->SetText(name);
+  } else if (engine::Localization::Exists(NAMELESS_CAPTION_KEY)) {
+    // Before the first sign-in there is no name: the plate shows its caption
+    // in the player's language.
+    label->SetText(engine::Localization::Get(NAMELESS_CAPTION_KEY));
+  }
 }
 
 void MainView::PlayLapCoins() {

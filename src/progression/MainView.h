@@ -53,6 +53,8 @@ class MainView : public WindowBase {
   static constexpr const char* COIN_EXPLODE_NEW = "CoinExplode_new";
   static constexpr const char* USER_ID = "Userid";
   static constexpr const char* USER_ID_LABEL = "UseridLabel";
+  // The text key of the name plate's caption, shown until the player has a name.
+  static constexpr const char* NAMELESS_CAPTION_KEY = "PlaneMainView/Userid/UseridLabel";
   static constexpr const char* OBTAIN_EFFECT = "ObtainEffect";
   static constexpr const char* FUNCTION_CONTENT = "FunctionContent";
   static constexpr const char* RETURN_BUTTON = "ReturnButton";

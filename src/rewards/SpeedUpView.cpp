@@ -30,6 +30,7 @@
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
 #include "quests/MSTaskManager.h"
+#include "ui/LanguageStrUtil.h"
 #include "rewards/AdNetworkName.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
@@ -100,7 +101,8 @@ void SpeedUpView::InitView() {
   }
   if (engine::GameObject* addTime = GetObject("_AddTimeLabel")) {
     if (auto* label = addTime->GetComponent<engine::Label>()) {
-      label->SetText("Add Another " + std::to_string(MakeUpTimeManager::ONCE_SPEED_UP_TIME) + " Seconds");
+      label->SetText(LanguageStrUtil::GetText(engine::Localization::Get(ADD_TIME_KEY),
+                                              std::to_string(MakeUpTimeManager::ONCE_SPEED_UP_TIME)));
     }
   }
   if (engine::ProgressBar* bar = Bar(*this)) {

@@ -21,6 +21,8 @@ class SpeedUpView : public WindowBase {
   static constexpr float SLIDER_ADD_VALUE = 0.02f;
   // The tutorial looks the diamond button up by this name.
   static constexpr const char* DIAMOND_BUTTON = "UpgradeDiamondBtn";
+  // The text key of the line under the timer; '#' takes the seconds a video adds.
+  static constexpr const char* ADD_TIME_KEY = "SplitStr/SpeedUpView/AddTimeLabel";
 
   bool ShouldShowCutScene() const { return shouldShowCutScene; }
   float SliderValue() const { return sliderValue; }

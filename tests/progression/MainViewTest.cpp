@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "board/BigNumber.h"
@@ -6,10 +8,13 @@
 #include "board/UserDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
+#include "foundation/save/CommonDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "progression/MainView.h"
 #include "support/StartupFixture.h"
 #include "ui/GameUIUtils.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
 #include "ui/ToastView.h"
 #include "ui/UICenterMasterManager.h"
 
@@ -97,6 +102,26 @@ TEST_F(MainViewTest, ThePlayerNameOpensTheCareerWindowInTheMainScene) {
   host.Tap({540.0f + world.x * 960.0f, 960.0f + world.y * 960.0f});
 
   EXPECT_TRUE(GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_MainSettingView));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainViewTest, TheNamePlateCaptionSpeaksThePlayersLanguageUntilThePlayerHasAName) {
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  StartGame();
+  ::unsetenv("LC_ALL");
+  ASSERT_TRUE(CommonDataManager::Instance().UserName().empty()) << "a new offline player has no name";
+  const auto plate = [] {
+    engine::GameObject* label = engine::GameObject::Find(MainView::USER_ID_LABEL);
+    return label ? label->GetComponent<engine::Label>()->Text() : "<no plate>";
+  };
+  EXPECT_EQ(plate(), "Kapitän");
+
+  CommonDataManager::Instance().SetUserName("Ace");
+  Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_CHNAGE_USER_NAME);
+  EXPECT_EQ(plate(), "Ace");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,6 +215,13 @@ TEST_F(SpeedUpViewTest, AClaimedChestPaysItsCoinsThroughTheRewardWindowAndHides)
   BigNumber expected = milestone;
   expected.FixNumber();
   EXPECT_GE(Coins() - before, expected.number * (expected.units == 0 ? 1.0 : 1000.0) - 1.0);
+}
+
+TEST_F(SpeedUpViewTest, TheLineUnderTheTimerSpeaksThePlayersLanguage) {
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  Open();
+  ::unsetenv("LC_ALL");
+  EXPECT_EQ(View()->GetObject("_AddTimeLabel")->GetComponent<engine::Label>()->Text(), "Weitere 150 Sekunden");
 }
 
 }  // namespace

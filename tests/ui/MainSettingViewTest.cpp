@@ -12,6 +12,8 @@
 #include "board/UserDataManager.h"
 #include "engine/host/Application.h"
 #include "engine/ui/TextureWidget.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
@@ -207,6 +209,48 @@ TEST_F(SettingsTabTest, ElsewhereTheConnectButtonShowsAndFeedbackSitsBelowIt) {
 
   EXPECT_TRUE(Find(kCareer, "ConnectBtn").ActiveSelf());
   EXPECT_EQ(Find(kCareer, "FeedBackBtn").transform().LocalPosition(), engine::Vec2(0.0f, -24.0f));
+}
+
+// The world rectangle a widget covers.
+engine::Rect WorldRect(const engine::Widget& widget) {
+  const auto corners = widget.WorldCorners();
+  engine::Rect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const auto& c : corners) {
+    r.xMin = std::min(r.xMin, c.x), r.yMin = std::min(r.yMin, c.y);
+    r.xMax = std::max(r.xMax, c.x), r.yMax = std::max(r.yMax, c.y);
+  }
+  return r;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin && inner.yMax <= outer.yMax;
+}
+
+// Chinese hides the connect button and moves the feedback button down; either
+// way the buttons stay on their panel and the tab's caption clear of the close
+// button.
+TEST_F(SettingsTabTest, TheButtonsStayOnTheirPanelAndTheTabCaptionClearOfTheCloseButton) {
+  for (const char* language : {"English", "Chinese"}) {
+    SCOPED_TRACE(language);
+    GameStateManager::SetUiLanguageSource([] { return engine::Localization::Language(); });
+    engine::Localization::SetLanguage(language);
+    OpenSettings();
+    const engine::Rect panel = WorldRect(Find<engine::Sprite>(kCareer, "ContactUsBG"));
+    for (const char* button : {"ConnectBtn", "FeedBackBtn"}) {
+      if (!Find(kCareer, button).ActiveSelf()) continue;
+      EXPECT_TRUE(Inside(WorldRect(Find<engine::Sprite>(kCareer, button)), panel)) << button;
+    }
+    const engine::Rect close = WorldRect(Find<engine::Sprite>(kCareer, "CloseBtn"));
+    const engine::Rect caption = WorldRect(*Find(kCareer, "SettingBtn").transform().Find("Label")->gameObject().GetComponent<engine::Label>());
+    EXPECT_FALSE(Overlap(caption, close));
+    GameUIUtils::OnCloseWindow(kCareer);
+    Host().RunFor(1.0);
+    GameStateManager::SetUiLanguageSource(nullptr);
+  }
 }
 
 // The glory tab, opened with the given highest badge.

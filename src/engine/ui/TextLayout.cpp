@@ -3,10 +3,32 @@
 #include <algorithm>
 
 #include "engine/resource/FontMetrics.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Utf8Chars.h"
 
 namespace engine {
 namespace {
+char32_t CodePointOf(std::string_view character) {
+  char32_t cp = Utf8::kReplacement;
+  if (!character.empty()) Utf8::Next(character, 0, &cp);
+  return cp;
+}
+
+// Scripts written without spaces (Chinese, Japanese, Korean and their
+// punctuation) break between any two characters; a break there splits no word.
+bool BreaksAnywhere(char32_t cp) { return cp >= 0x2E80; }
+
+// Closing punctuation, prolonged sound marks and small kana never start a
+// line: such a character takes the one before it along to the new line.
+bool NeverStartsALine(char32_t cp) {
+  static constexpr std::u32string_view kClosing =
+      U"!),.:;?]}\u00BB\u2019\u201D\u2026\u2025\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019"
+      U"\u301B\u309D\u309E\u30FB\u30FC\u30FD\u30FE\u3005\u303B\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F"
+      U"\uFF3D\uFF5D\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6";
+  return kClosing.find(cp) != std::u32string_view::npos;
+}
+
 class LineBuilder {
  public:
   LineBuilder(const ParsedText& text, const FontMetrics& metrics, float wrapWidth)
@@ -39,6 +61,8 @@ class LineBuilder {
   }
 
   std::vector<TextLine> Take() { return std::move(lines_); }
+  // Whether a word of a spaced script had to be broken between its letters.
+  bool SplitAWord() const { return splitWord_; }
 
  private:
   float Measure(int segment, std::string_view s) const { return metrics_.Width(s, text_.segments[segment].bold); }
@@ -104,23 +128,53 @@ class LineBuilder {
   // A word wider than a line breaks between characters.
   void AddLongWord(int segment, std::string_view word) {
     std::size_t i = 0;
+    char32_t previous = 0;
     while (i < word.size()) {
       const std::size_t n = utf8chars::LengthOf(static_cast<unsigned char>(word[i]));
       const std::string_view cp = word.substr(i, n);
+      const char32_t code = CodePointOf(cp);
       const float w = Measure(segment, cp);
       if (!lines_.back().runs.empty() && lines_.back().width + w > wrapWidth_) {
+        if (i > 0 && !BreaksAnywhere(previous) && !BreaksAnywhere(code)) splitWord_ = true;
+        int carriedSegment = segment;
+        std::string carried = NeverStartsALine(code) ? TakeLastCharacter(carriedSegment) : std::string();
         lines_.emplace_back();
         wrapped_ = true;
+        if (!carried.empty()) Put(carriedSegment, carried, Measure(carriedSegment, carried));
       }
       Put(segment, cp, w);
+      previous = code;
       i += n;
     }
+  }
+
+  // Removes the current line's last character and returns it with its
+  // segment; nothing when that would leave the line empty.
+  std::string TakeLastCharacter(int& segment) {
+    TextLine& line = lines_.back();
+    if (line.runs.empty()) return {};
+    TextRun& run = line.runs.back();
+    std::size_t start = run.text.size();
+    while (start > 0 && (static_cast<unsigned char>(run.text[start - 1]) & 0xC0) == 0x80) --start;
+    if (start > 0) --start;
+    if (start == 0 && line.runs.size() == 1) return {};
+    std::string last = run.text.substr(start);
+    segment = run.segment;
+    run.text.erase(start);
+    if (run.text.empty()) {
+      line.runs.pop_back();
+    } else {
+      run.width = Measure(run.segment, run.text);
+    }
+    line.width = line.runs.empty() ? 0.0f : line.runs.back().x + line.runs.back().width;
+    return last;
   }
 
   const ParsedText& text_;
   const FontMetrics& metrics_;
   float wrapWidth_;
   bool wrapped_ = false;
+  bool splitWord_ = false;
   std::vector<TextLine> lines_;
 };
 
@@ -130,6 +184,7 @@ TextLayout LayoutAt(const ParsedText& text, const TextLayoutRequest& r, int font
   builder.Run();
   TextLayout layout;
   layout.lines = builder.Take();
+  layout.splitWord = builder.SplitAWord();
   layout.fontSize = fontSize;
   layout.lineHeight = metrics->LineHeight();
   return layout;
@@ -156,12 +211,20 @@ TextLayout TextLayouter::Layout(const ParsedText& text, const TextLayoutRequest&
   const float wrapWidth = r.overflow == TextOverflow::Resize ? 0.0f : r.box.x;
   TextLayout layout = LayoutAt(text, r, r.fontSize, wrapWidth);
   switch (r.overflow) {
-    case TextOverflow::Shrink:
-      while (!FitsBox(layout, r, wrapWidth) && layout.fontSize > 1) {
+    case TextOverflow::Shrink: {
+      // Down to half the size a smaller font is better than a word broken
+      // between its letters; below that a broken word is better than a
+      // still smaller font.
+      const int smallestWhole = std::max(1, r.fontSize / 2);
+      const auto acceptable = [&](const TextLayout& l) {
+        return FitsBox(l, r, wrapWidth) && (!l.splitWord || l.fontSize <= smallestWhole);
+      };
+      while (!acceptable(layout) && layout.fontSize > 1) {
         layout = LayoutAt(text, r, layout.fontSize - 1, wrapWidth);
       }
       layout.fits = FitsBox(layout, r, wrapWidth);
       break;
+    }
     case TextOverflow::Clamp: {
       std::size_t keep = layout.lines.size();
       if (r.maxLines > 0) keep = std::min(keep, static_cast<std::size_t>(r.maxLines));

@@ -45,6 +45,8 @@ struct TextLayout {
   Vec2 size{};
   // False when Clamp left lines out (or Shrink reached size 1 without fitting).
   bool fits = true;
+  // A word of a spaced script was broken between its letters to fit the width.
+  bool splitWord = false;
 };
 
 struct TextLayoutRequest {

@@ -62,6 +62,62 @@ TEST_F(LabelLayout, ShrinkLowersTheFontSizeUntilTheTextFits) {
   EXPECT_LE(layout.size.y, 60.0f);
 }
 
+TEST_F(LabelLayout, ShrinkMakesTheFontSmallerRatherThanBreakAWord) {
+  struct Case {
+    const char* text;
+    Vec2 box;
+  };
+  // One long word, and a long word after a short one, each in a box whose
+  // height would take the word broken in two at the full size.
+  for (const Case& c : {Case{"Einstellungen", {180, 100}}, Case{"Zu Einstellungen", {180, 100}},
+                        Case{"Cartes d'amelioration", {250, 120}}}) {
+    SCOPED_TRACE(c.text);
+    label->SetOverflow(TextOverflow::Shrink);
+    label->SetSize(c.box);
+    label->SetText(c.text);
+    const auto& layout = label->Layout();
+    EXPECT_LT(layout.fontSize, 40);
+    EXPECT_TRUE(layout.fits);
+    EXPECT_FALSE(layout.splitWord);
+    for (const auto& line : Lines()) {
+      EXPECT_TRUE(std::string_view(c.text).find(line) != std::string_view::npos) << line;
+      EXPECT_TRUE(line.find(' ') == std::string::npos || line == c.text) << line;
+    }
+  }
+}
+
+TEST_F(LabelLayout, ShrinkBreaksAWordOnlyBelowHalfTheFontSize) {
+  label->SetOverflow(TextOverflow::Shrink);
+  label->SetSize({60, 400});
+  label->SetText("Supercalifragilisticexpialidocious");
+  const auto& layout = label->Layout();
+  EXPECT_TRUE(layout.fits);
+  EXPECT_TRUE(layout.splitWord);
+  EXPECT_EQ(layout.fontSize, 20);
+}
+
+TEST_F(LabelLayout, ClosingPunctuationNeverStartsALineOfTextWithoutSpaces) {
+  label->SetOverflow(TextOverflow::Resize);
+  label->SetText("\u6F22");
+  label->Layout();
+  const float glyph = label->NaturalSize().x;
+  ASSERT_GT(glyph, 0.0f);
+  // Six ideographs fill a line exactly, so the mark after them would start
+  // the second line.
+  for (const char* mark : {"\u3002", "\u3001", "\uFF01", "\u3087", "\u30FC"}) {
+    SCOPED_TRACE(mark);
+    const std::string text = std::string("\u6F22\u5B57\u6F22\u5B57\u6F22\u5B57") + mark + "\u6F22";
+    label->SetOverflow(TextOverflow::ResizeHeight);
+    label->SetSize({glyph * 6.0f + 0.5f, 200});
+    label->SetText(text);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].rfind(mark, 0), 0u);
+    EXPECT_EQ(lines[0] + lines[1], text);
+    EXPECT_EQ(lines[1], std::string("\u5B57") + mark + "\u6F22");
+  }
+}
+
 TEST_F(LabelLayout, ClampLeavesOutLinesThatDoNotFit) {
   label->SetOverflow(TextOverflow::Clamp);
   label->SetSize({400, 100});
