@@ -8,6 +8,7 @@
 
 #include "engine/resource/Instantiate.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Table.h"
 #include "engine/ui/WidgetBounds.h"
 #include "engine/ui/WrapList.h"
@@ -98,6 +99,9 @@ void ClubInfoView::InitWrap(bool wrap) {
   if (table != nullptr) table->SetEnabled(false);
   wrapped = true;
   tableLaidOut = PlaceWrappedRows();
+  // The seven recycled rows fill the clip exactly: a scroll view that does
+  // not drag a list that fits would never reach the eighth member.
+  if (auto* scroll = tableObject->GetComponentInParent<engine::ScrollView>()) scroll->SetDisableDragIfFits(false);
   wrapList->SetRange(1 - static_cast<int>(clubUserModelList.size()), 0);
   engine::Ref<ClubInfoView> self(this);
   (void)wrapList->onInitializeItem.Assign([self](engine::GameObject& row, int index, int realIndex) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "PlaneShopFixture.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/WrapList.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
@@ -78,6 +80,51 @@ TEST_F(PlaneShopListTest, DraggingTheRowsReachesTheLastRowAndTheWheelScrolls) {
   ASSERT_NE(Row(last), nullptr);
   EXPECT_TRUE(List()->GetPanel()->IsVisibleAt(Row(last)->transform().WorldPosition())) << "the last row shows";
 }
+
+// Where the rows can show against the list's background, in the window's
+// units, for both generations of the shop (the newer one has no tab bar).
+class PlaneShopListFrameTest : public PlaneShopListTest, public testing::WithParamInterface<bool> {
+ protected:
+  static engine::Rect InWindow(const engine::Transform& from, engine::Vec2 a, engine::Vec2 b) {
+    const engine::Transform& window = Shop()->transform();
+    const engine::Vec2 p = window.InverseTransformPoint(from.TransformPoint(a));
+    const engine::Vec2 q = window.InverseTransformPoint(from.TransformPoint(b));
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+  }
+  static engine::Rect Rows() {
+    const engine::Rect clip = List()->GetPanel()->FinalClipRegion();
+    return InWindow(List()->transform(), {clip.xMin, clip.yMin}, {clip.xMax, clip.yMax});
+  }
+  static engine::Rect Background() {
+    const engine::Transform& bg = *Shop()->transform().FindDeep("_BGTex");
+    const auto corners = bg.gameObject().GetComponent<engine::Widget>()->WorldCorners();
+    const engine::Transform& window = Shop()->transform();
+    const engine::Vec2 a = window.InverseTransformPoint(corners[0]);
+    const engine::Vec2 b = window.InverseTransformPoint(corners[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  }
+};
+
+TEST_P(PlaneShopListFrameTest, TheRowsShowOnTheirBackgroundDownToItsBottomEdge) {
+  if (GetParam()) {
+    StartOlderGame();
+  } else {
+    StartGame();
+  }
+  ReachLevel(kBoardLevel);
+  OpenShop();
+  host.RunFor(1.0);
+  const engine::Rect rows = Rows();
+  const engine::Rect background = Background();
+  EXPECT_LE(rows.yMax, background.yMax + 1.0f) << "rows scroll out over the window's header";
+  EXPECT_NEAR(rows.yMin, background.yMin, 1.0f) << "rows vanish above the background's bottom edge, or below it";
+  EXPECT_LE(rows.Width(), background.Width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Generations, PlaneShopListFrameTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return std::string(param.param ? "OlderStore" : "NewInstall");
+                         });
 
 }  // namespace
 }  // namespace progression_testing

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WidgetBounds.h"
 #include "engine/ui/WrapList.h"
@@ -133,6 +134,12 @@ TEST_P(ClubMemberRowsTest, AtMostSevenRowsAreMadeAndLongerListsRecycleThem) {
   EXPECT_GT(row->yMin, clip.yMax - 2.0f * row->Height()) << "the first row at the list's top";
   if (!GetParam().recycles) return;
   EXPECT_EQ(wrap->MinIndex(), 1 - GetParam().members);
+  // A finger moves the longer list up: the seven rows fill the clip, yet the list goes on.
+  const engine::Vec2 listAt = table->transform().WorldPosition();
+  const engine::Vec2 from = engine::Screen::WorldToScreen(first->transform().WorldPosition());
+  Host().Drag(from, from + engine::Vec2{0.0f, 300.0f});
+  Host().RunFor(0.5);
+  EXPECT_GT(table->transform().WorldPosition().y, listAt.y) << "the list did not move up under the finger";
   wrap->JumpTo(1 - GetParam().members);
   Host().Step();
   engine::Transform* last = table->transform().FindDeep(std::to_string(GetParam().members - 1));
