@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "BoardViewFixture.h"
 #include "board/PathPointListModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resource/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRoot.h"
 
@@ -44,11 +49,27 @@ TEST_F(TrackTransformTest, ThePathIsTheTrackNodesInTheUisWorldSpace) {
   EXPECT_NEAR(path.back().y, marker.y, 1e-4f);
 }
 
+// Where the HUD's buttons are drawn, in screen pixels: the left and right
+// columns stand on the runway's straights, over the planes.
+std::vector<engine::Rect> ButtonsOnScreen() {
+  std::vector<engine::Rect> rects;
+  for (const engine::Button* button : engine::GameObject::FindObjectsOfType<engine::Button>()) {
+    const auto* sprite = button->gameObject().GetComponent<engine::Sprite>();
+    if (sprite == nullptr || !button->gameObject().ActiveInHierarchy()) continue;
+    const auto corners = sprite->WorldCorners();
+    const Vec2 a = engine::Screen::WorldToScreen(corners[0]);
+    const Vec2 b = engine::Screen::WorldToScreen(corners[2]);
+    rects.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+  }
+  return rects;
+}
+
 // The rendered frame: on both sides of every path point, a little off the
 // centre line (clear of its dashes, inside the runway's 78 px), lies the
-// runway's asphalt.
+// runway's asphalt, wherever no HUD button stands over it.
 TEST_F(TrackTransformTest, PlanesFlyOnTheRunwayAsItIsDrawn) {
   StartGame();
+  const std::vector<engine::Rect> buttons = ButtonsOnScreen();
   engine::OffscreenRenderer renderer;
   ASSERT_TRUE(renderer.IsReady());
   renderer.Render(host.runtime());
@@ -68,6 +89,7 @@ TEST_F(TrackTransformTest, PlanesFlyOnTheRunwayAsItIsDrawn) {
     }
     for (float offset : {-22.0f, 22.0f}) {
       const Vec2 at = here + side * offset;
+      if (std::any_of(buttons.begin(), buttons.end(), [at](const engine::Rect& r) { return r.Contains(at); })) continue;
       const engine::Color c = frame->PixelAt(static_cast<int>(std::lround(at.x)),
                                             frame->Height() - 1 - static_cast<int>(std::lround(at.y)));
       EXPECT_NEAR(c.r, asphalt.r, 0.06f) << "point " << i << " offset " << offset;

@@ -5,9 +5,12 @@
 #include <any>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainScreenFixture.h"
+#include "board/AirportController.h"
+#include "board/AirportInfoListModel.h"
 #include "board/BigNumber.h"
 #include "board/GameStateManager.h"
 #include "board/MakeUpTimeManager.h"
@@ -49,6 +52,9 @@ namespace {
 
 using main_screen_testing::MainScreenFixture;
 using Varkel::WindowID;
+
+// An apron cell's picture is this wide and tall before the layout's scale.
+constexpr float kApronCellSize = 190.0f;
 
 // A save shaped before the start: the main board's highest plane level, the
 // generation (a new install, or a store first installed by an older version)
@@ -331,6 +337,32 @@ TEST_F(HudButtonsTest, TheRightColumnStaysInLineWhileTheLeaderboardButtonGlows) 
   EXPECT_NEAR(rank.x, spin.x, 1.0f) << "the glow behind the button pushed it towards the screen's edge";
   EXPECT_NEAR(boosts.x, spin.x, 1.0f);
   EXPECT_NEAR(rank.y - boosts.y, boosts.y - spin.y, 1.0f) << "the buttons stand one step apart";
+}
+
+TEST_F(HudButtonsTest, TheButtonsOverTheBoardLeaveEveryApronCellFreeAtEveryBoardSize) {
+  Start({16, true, true});
+  const engine::Transform& airport = Hud("Airport").transform();
+  engine::GameObject& timedBoard = Hud("TimelyRankButton").transform().FindDeep("_RankButton")->gameObject();
+  const std::vector<std::pair<std::string, engine::GameObject*>> buttons = {
+      {"club", &Hud("ClubBtn")}, {"event entry", &Hud("_SpaceEventBtn")}, {"timed board", &timedBoard}};
+  AirportController layouts;
+  for (int cells = 6; cells <= 18; ++cells) {
+    const auto layout = layouts.LoadAirportInfo(cells);
+    ASSERT_NE(layout, nullptr) << cells;
+    const float half = kApronCellSize * layout->Scale[0] / 2.0f;
+    for (const auto& [what, button] : buttons) {
+      // The button's picture in the apron's units.
+      const auto corners = button->GetComponent<engine::Sprite>()->WorldCorners();
+      const engine::Vec2 a = airport.InverseTransformPoint(corners[0]);
+      const engine::Vec2 b = airport.InverseTransformPoint(corners[2]);
+      for (const AirportInfoModel& cell : layout->airportInfoList) {
+        const bool apart = std::max(a.x, b.x) <= cell.PositonX - half || std::min(a.x, b.x) >= cell.PositonX + half ||
+                           std::max(a.y, b.y) <= cell.PositonY - half || std::min(a.y, b.y) >= cell.PositonY + half;
+        EXPECT_TRUE(apart) << "the " << what << " button covers cell " << cell.Name << " of the " << cells
+                           << "-cell apron";
+      }
+    }
+  }
 }
 
 TEST_F(HudButtonsTest, TheWholeHudDrawsAroundTheBoard) {

@@ -328,6 +328,27 @@ TEST_F(StubBackendTest, TheStateOutlivesARestartWithItsDatabase) {
   EXPECT_NE(SignUp(), user);
 }
 
+TEST_F(StubBackendTest, EventStartsAndEndsOutliveARestartWithTheDatabase) {
+  stub_backend::StubOptions options = Options();
+  options.dbFile = (dir.Path() / "stub.sqlite").string();
+  Start(options);
+  const std::string user = SignUp();
+  auto feed = [&] { return engine::JsonText::Parse(Get("/kpx/game_event/event_feeds/" + user)->body); };
+  const engine::Json started = Control("/stub/events/start", R"({"starts_in_seconds":30,"ends_in_seconds":90})");
+  stub->Stop();
+
+  Start(options);
+  EXPECT_EQ(feed()["current_event"]["status"], "waiting") << "the chosen start was forgotten";
+  EXPECT_EQ(feed()["current_event"]["deadline_timestamp"], started["deadline_timestamp"]);
+  const engine::Json ended = Control("/stub/events/end", "{}");
+  stub->Stop();
+
+  // An ended event stays ended: the game settled it and would never be paid again.
+  Start(options);
+  EXPECT_FALSE(feed().contains("current_event"));
+  EXPECT_EQ(feed()["finished_event"]["event_id"], ended["event_id"]);
+}
+
 TEST_F(StubBackendTest, AnUnreadableDatabaseIsMovedAsideWithAWarning) {
   stub_backend::StubOptions options = Options();
   options.dbFile = (dir.Path() / "stub.sqlite").string();

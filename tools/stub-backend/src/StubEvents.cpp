@@ -283,6 +283,19 @@ void StubEvents::EndNow(std::int64_t nowMs) {
   deadlineMoves_[index] = nowMs - 1000;
 }
 
+EventMove StubEvents::MoveAt(std::int64_t nowMs) {
+  const StubEvent event = TimedEventAt(nowMs);
+  return {std::stoll(event.id.substr(6)), event.startMs, event.deadlineMs};
+}
+
+void StubEvents::LoadMoves(const std::vector<EventMove>& moves) {
+  std::lock_guard lock(mutex_);
+  for (const EventMove& move : moves) {
+    startMoves_[move.period] = move.startMs;
+    deadlineMoves_[move.period] = move.deadlineMs;
+  }
+}
+
 void StubEvents::Seed(const std::string& eventId, const std::string& userId, double number, std::int64_t units) {
   std::lock_guard lock(mutex_);
   seeds_[{eventId, userId}] = {number, units};

@@ -84,6 +84,10 @@ class StubEvents {
   // default), or ends now.
   void StartNow(std::int64_t nowMs, std::int64_t startsInMs = 0, std::optional<std::int64_t> endsInMs = std::nullopt);
   void EndNow(std::int64_t nowMs);
+  // The current period's start and deadline as moved (to be kept), and the
+  // moves kept by an earlier run.
+  EventMove MoveAt(std::int64_t nowMs);
+  void LoadMoves(const std::vector<EventMove>& moves);
   // Control: scores that replace a fixture player's own in one event.
   void Seed(const std::string& eventId, const std::string& userId, double number, std::int64_t units);
 

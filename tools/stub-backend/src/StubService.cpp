@@ -185,6 +185,7 @@ StubService::StubService(StubSettings settings, std::unique_ptr<StubState> state
   std::vector<std::string> socialIds;
   for (const auto& [id, account] : settings_.socialAccounts) socialIds.push_back(id);
   events_ = std::make_unique<StubEvents>(std::move(socialIds));
+  events_->LoadMoves(state_->EventMoves());
   analytics_ = std::make_unique<StubAnalytics>(settings_.analyticsKey, *state_);
 }
 
@@ -686,6 +687,7 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     } else {
       events_->EndNow(now);
     }
+    state_->SaveEventMove(events_->MoveAt(now));
     return Answer(events_->EventJson(events_->TimedEventAt(now), now));
   }
   if (path == "/stub/events/seed") {

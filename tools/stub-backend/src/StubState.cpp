@@ -171,6 +171,8 @@ void StubState::CreateLaterTables() {
        " kind TEXT NOT NULL, session TEXT NOT NULL, user_id TEXT NOT NULL, event_name TEXT NOT NULL,"
        " local_id INTEGER NOT NULL, time TEXT NOT NULL, record TEXT NOT NULL, received_ms INTEGER NOT NULL);");
   Exec("CREATE TABLE IF NOT EXISTS attributions (user_id TEXT PRIMARY KEY, category TEXT, appsflyer_info TEXT);");
+  Exec("CREATE TABLE IF NOT EXISTS event_moves (period INTEGER PRIMARY KEY, start_ms INTEGER NOT NULL,"
+       " deadline_ms INTEGER NOT NULL);");
 }
 
 void StubState::Migrate(int fromVersion) {
@@ -427,6 +429,20 @@ std::vector<Score> StubState::ScoresOfEvent(const std::string& eventId) {
   std::vector<Score> scores;
   while (all.Step()) scores.push_back(ReadScore(all));
   return scores;
+}
+
+void StubState::SaveEventMove(const EventMove& move) {
+  std::lock_guard lock(mutex_);
+  Statement save(db_, "INSERT OR REPLACE INTO event_moves (period, start_ms, deadline_ms) VALUES (?, ?, ?)");
+  save.Bind(1, move.period).Bind(2, move.startMs).Bind(3, move.deadlineMs).Step();
+}
+
+std::vector<EventMove> StubState::EventMoves() {
+  std::lock_guard lock(mutex_);
+  Statement all(db_, "SELECT period, start_ms, deadline_ms FROM event_moves ORDER BY period");
+  std::vector<EventMove> moves;
+  while (all.Step()) moves.push_back({all.Int(0), all.Int(1), all.Int(2)});
+  return moves;
 }
 
 std::vector<Score> StubState::ScoresOfUser(const std::string& userId) {

@@ -47,6 +47,14 @@ struct Score {
   bool claimed = false;
 };
 
+// A timed event's start and deadline as the control routes moved them, by
+// the calendar period it belongs to.
+struct EventMove {
+  std::int64_t period = 0;
+  std::int64_t startMs = 0;
+  std::int64_t deadlineMs = 0;
+};
+
 // One record of an accepted analytics batch.
 struct AnalyticsRecord {
   // "monetization", "behavior" or "ad_sdk".
@@ -118,6 +126,11 @@ class StubState {
   std::vector<Score> ScoresOfEvent(const std::string& eventId);
   std::vector<Score> ScoresOfUser(const std::string& userId);
   void MarkClaimed(const std::string& userId, const std::string& eventId);
+
+  // The moved events, kept so that a restart (scripts/play restarts the stub
+  // with every game) neither revives an ended event nor forgets a start.
+  void SaveEventMove(const EventMove& move);
+  std::vector<EventMove> EventMoves();
 
   // Keeps the records of one accepted batch together (under a new batch
   // number, the `batch` fields are ignored).
