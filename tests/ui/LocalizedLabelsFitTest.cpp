@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -91,6 +92,50 @@ class LabelFitCheck {
     engine::Runtime::Current().DestroyImmediate(*object);
   }
 };
+
+// The title ribbon's plate leaves 44 units of folded ends on each side of the
+// ribbon's width; a title keeps 6 more inside the plate's outline.
+constexpr float kRibbonEnds = 50.0f;
+
+void CollectRibbonTitleProblems(const engine::Json& object, const std::string& parent, std::vector<std::string>& out) {
+  if (!object.is_object()) return;
+  const std::string path = (parent.empty() ? "" : parent + "/") + TextOf(object, "name");
+  static const engine::Json kNone = engine::Json::array();
+  const auto listOf = [&](const engine::Json& o, const char* field) -> const engine::Json& {
+    const auto it = o.find(field);
+    return it != o.end() && it->is_array() ? *it : kNone;
+  };
+  float ribbon = 0.0f;
+  for (const auto& c : listOf(object, "components")) {
+    if (c.is_object() && TextOf(c, "type") == "Sprite" && TextOf(c, "sprite") == "title_ribbon") ribbon = c.value("width", 0.0f);
+  }
+  for (const auto& child : listOf(object, "children")) {
+    if (!child.is_object()) continue;
+    if (ribbon > 0.0f) {
+      const auto position = child.find("position");
+      const float x = position != child.end() && position->is_array() ? std::abs(position->at(0).get<float>()) : 0.0f;
+      for (const auto& c : listOf(child, "components")) {
+        if (!c.is_object() || TextOf(c, "type") != "Label") continue;
+        if (x + c.value("width", 0.0f) / 2.0f > ribbon / 2.0f - kRibbonEnds) {
+          out.push_back(path + "/" + TextOf(child, "name") + " is wider than its ribbon's plate");
+        }
+      }
+    }
+    CollectRibbonTitleProblems(child, path, out);
+  }
+}
+
+TEST(LocalizedLabels, ATitleOnARibbonStaysOnTheRibbonsPlate) {
+  std::vector<std::string> problems;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(GAME_SOURCE_ASSETS_DIR) / "Prefabs")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    CollectRibbonTitleProblems(engine::Json::parse(in, nullptr, false), "", problems);
+  }
+  std::string all;
+  for (const auto& p : problems) all += p + "\n";
+  EXPECT_TRUE(problems.empty()) << all;
+}
 
 TEST(LocalizedLabels, EveryShippedLabelFitsItsBoxInEveryLanguageWithoutBreakingAWord) {
   engine::HeadlessHost host;
