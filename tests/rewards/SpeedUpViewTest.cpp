@@ -10,6 +10,7 @@
 #include "RewardBalances.h"
 #include "board/BigNumber.h"
 #include "board/CurrencyManager.h"
+#include "board/GameStateManager.h"
 #include "board/MakeUpTimeManager.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
@@ -109,6 +110,17 @@ TEST_F(SpeedUpViewTest, AFirstPurchaseStartsTheTimerAndDoublesTheIncome) {
   EXPECT_TRUE(View()->ShouldShowCutScene());
   const auto& ends = GuideManager_S::Instance().StepEndRequests();
   EXPECT_NE(std::find(ends.begin(), ends.end(), "CheckGuideStepsEnd(17,false,false)"), ends.end());
+}
+
+TEST_F(SpeedUpViewTest, WithTheVideoNoticeShownBothButtonsStayAndADiamondTapBuys) {
+  GameStateManager::Instance().IsLegalVideoBtnShow = true;
+  Open();
+  EXPECT_TRUE(View()->GetObject("_Legalobj")->ActiveInHierarchy()) << "the notice under the time to add";
+  for (const char* button : {"_WatchAdBtn", SpeedUpView::DIAMOND_BUTTON}) {
+    EXPECT_TRUE(View()->GetObject(button)->ActiveInHierarchy()) << button << " went with the other variant";
+  }
+  BuyWithDiamonds(1);
+  EXPECT_EQ(CountDown(), "02:30");
 }
 
 TEST_F(SpeedUpViewTest, TwoInstantPurchasesOpenTheFirstChestOnly) {
