@@ -28,16 +28,18 @@ GameObject* GameObject::Find(std::string_view name) { return FindIn(Runtime::Cur
 GameObject* GameObject::FindWithTag(std::string_view tag) { return FindIn(Runtime::Current().Roots(), tag, true); }
 
 bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
+  if (activeKnownAt_ != hierarchyVersion_) {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->ActiveInHierarchy());
+    activeKnownAt_ = hierarchyVersion_;
   }
-  return true;
+  return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  ++hierarchyVersion_;
   const bool now = ActiveInHierarchy();
   if (was != now) Runtime::Current().OnActivationChanged(*this, now);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,11 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  // ActiveInHierarchy, asked of every component several times a frame, is
+  // kept until an activation or a change of parent anywhere.
+  static inline std::uint64_t hierarchyVersion_ = 1;
+  mutable std::uint64_t activeKnownAt_ = 0;
+  mutable bool activeInHierarchy_ = false;
   bool persistent_ = false;
   bool destroyed_ = false;
   Transform transform_;
@@ -164,10 +170,17 @@ namespace detail {
 // dynamic_cast compares type names along the way.
 template <typename T>
 bool IsA(const Component& c) {
-  thread_local std::unordered_map<const std::type_info*, bool> answers;
-  const auto [it, fresh] = answers.try_emplace(&typeid(c), false);
-  if (fresh) it->second = dynamic_cast<const T*>(&c) != nullptr;
-  return it->second;
+  // A small table by the type's address; two types sharing a slot only ask
+  // again.
+  struct Answer {
+    const std::type_info* type = nullptr;
+    bool is = false;
+  };
+  thread_local std::array<Answer, 256> answers{};
+  const std::type_info* type = &typeid(c);
+  Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 255];
+  if (answer.type != type) answer = {type, dynamic_cast<const T*>(&c) != nullptr};
+  return answer.is;
 }
 }  // namespace detail
 

@@ -78,6 +78,7 @@ std::unique_ptr<GameObject> Runtime::Detach(GameObject& object) {
       auto owned = std::move(*it);
       list.erase(it);
       object.parent_ = nullptr;
+      ++GameObject::hierarchyVersion_;
       return owned;
     }
   }
@@ -86,6 +87,7 @@ std::unique_ptr<GameObject> Runtime::Detach(GameObject& object) {
 
 void Runtime::AttachTo(std::unique_ptr<GameObject> object, GameObject* parent, std::size_t index) {
   object->parent_ = parent;
+  ++GameObject::hierarchyVersion_;
   if (parent && parent->persistent_) object->persistent_ = false;
   auto& list = parent ? parent->children_ : roots_;
   index = std::min(index, list.size());

@@ -48,7 +48,7 @@ bool TouchedDuringStep(const LiveCollider& a, const LiveCollider& b) {
 bool HasStartedWithItsReceivers(const Collider& collider) {
   if (!collider.HasStarted()) return false;
   for (const auto& c : collider.gameObject().Components()) {
-    if (dynamic_cast<const TriggerReceiver*>(c.get()) && c->IsActiveAndEnabled() && !c->HasStarted()) return false;
+    if (detail::IsA<TriggerReceiver>(*c) && c->IsActiveAndEnabled() && !c->HasStarted()) return false;
   }
   return true;
 }

@@ -112,9 +112,17 @@ class LineBuilder {
     const float width = Measure(segment, word);
     TextLine& line = lines_.back();
     if (wrapWidth_ > 0 && !line.runs.empty() && line.width + width > wrapWidth_) {
-      TrimTrailingSpace(line);
+      // Punctuation set apart by a space (French " !") stays with the word
+      // before it: both go to the new line.
+      std::string carried;
+      int carriedSegment = segment;
+      if (NeverStartsALine(CodePointOf(word.substr(0, utf8chars::LengthOf(static_cast<unsigned char>(word[0])))))) {
+        carried = TakeLastWordAndSpace(carriedSegment);
+      }
+      TrimTrailingSpace(lines_.back());
       lines_.emplace_back();
       wrapped_ = true;
+      if (!carried.empty()) Put(carriedSegment, carried, Measure(carriedSegment, carried));
     } else if (line.runs.empty()) {
       wrapped_ = false;
     }
@@ -146,6 +154,26 @@ class LineBuilder {
       previous = code;
       i += n;
     }
+  }
+
+  // Removes the current line's last word with the spaces after it and
+  // returns them with their segment; nothing when that would leave the line
+  // empty or the word began in an earlier run.
+  std::string TakeLastWordAndSpace(int& segment) {
+    TextLine& line = lines_.back();
+    if (line.runs.empty()) return {};
+    TextRun& run = line.runs.back();
+    const auto lastWordEnd = run.text.find_last_not_of(' ');
+    if (lastWordEnd == std::string::npos) return {};
+    const auto space = run.text.find_last_of(' ', lastWordEnd);
+    if (space == std::string::npos) return {};
+    const std::size_t start = space + 1;
+    std::string taken = run.text.substr(start);
+    segment = run.segment;
+    run.text.erase(start);
+    run.width = Measure(run.segment, run.text);
+    line.width = line.runs.back().x + line.runs.back().width;
+    return taken;
   }
 
   // Removes the current line's last character and returns it with its

@@ -106,6 +106,35 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesTheWholeSubtree) {
   EXPECT_TRUE(child->ActiveSelf());
 }
 
+// Whether an object is active in the hierarchy is asked so often that the
+// answer is kept: every activation and every move to another parent, at
+// any height above it, must show at once.
+TEST_F(Lifecycle, ActiveInHierarchyFollowsActivationsAndMovesAboveIt) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* middle = GameObject::Create("Middle", top);
+  GameObject* leaf = GameObject::Create("Leaf", middle);
+  GameObject* elsewhere = GameObject::Create("Elsewhere");
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+
+  top->SetActive(false);
+  EXPECT_FALSE(leaf->ActiveInHierarchy());
+  EXPECT_FALSE(middle->ActiveInHierarchy());
+  leaf->transform().SetParent(&elsewhere->transform());
+  EXPECT_TRUE(leaf->ActiveInHierarchy()) << "moved out from under the inactive top";
+  elsewhere->SetActive(false);
+  EXPECT_FALSE(leaf->ActiveInHierarchy());
+  middle->transform().SetParent(nullptr);
+  EXPECT_TRUE(middle->ActiveInHierarchy()) << "a root of its own now";
+  leaf->transform().SetParent(&middle->transform());
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  middle->SetActive(false);
+  EXPECT_FALSE(leaf->ActiveInHierarchy());
+  middle->SetActive(true);
+  EXPECT_TRUE(leaf->ActiveInHierarchy());
+  EXPECT_FALSE(elsewhere->ActiveInHierarchy());
+  EXPECT_FALSE(top->ActiveInHierarchy());
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRunsChildrenFirst) {
   GameObject* parent = GameObject::Create("P");
   parent->AddComponent<EventRecorder>(&journal, "p");

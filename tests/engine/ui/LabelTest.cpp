@@ -118,6 +118,23 @@ TEST_F(LabelLayout, ClosingPunctuationNeverStartsALineOfTextWithoutSpaces) {
   }
 }
 
+TEST_F(LabelLayout, PunctuationSetApartByASpaceGoesToTheNewLineWithItsWord) {
+  label->SetOverflow(TextOverflow::Resize);
+  label->SetText("Bonjour avion");
+  label->Layout();
+  const float fits = label->NaturalSize().x;
+  for (const char* mark : {"!", "?", ":", ";"}) {
+    SCOPED_TRACE(mark);
+    label->SetOverflow(TextOverflow::ResizeHeight);
+    label->SetSize({fits + 1.0f, 400});
+    label->SetText(std::string("Bonjour avion ") + mark);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Bonjour");
+    EXPECT_EQ(lines[1], std::string("avion ") + mark);
+  }
+}
+
 TEST_F(LabelLayout, ClampLeavesOutLinesThatDoNotFit) {
   label->SetOverflow(TextOverflow::Clamp);
   label->SetSize({400, 100});
