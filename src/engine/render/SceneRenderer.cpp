@@ -512,8 +512,14 @@ class Painter {
         const auto text = cache_.GetText(fontFile, fontSize, bold, 0, run.text);
         if (!text.texture) continue;
         const float x = origin.x + run.x;
-        const Rect rect{x, origin.y - static_cast<float>(text.height * k), x + static_cast<float>(text.width * k),
-                        origin.y};
+        // A font at half size is not exactly half as wide (sizes round up,
+        // hinting): a run drawn wider than the layout measured it is
+        // narrowed to its measure, or it would run past its line's end.
+        const float drawnWidth = static_cast<float>(text.width * k);
+        const float squeeze = run.width > 0.0f && drawnWidth > run.width + static_cast<float>(k)
+                                  ? run.width / drawnWidth
+                                  : 1.0f;
+        const Rect rect{x, origin.y - static_cast<float>(text.height * k), x + drawnWidth * squeeze, origin.y};
         if (label.Effect() == LabelEffect::Shadow) {
           const float d = std::max(1.0f, layout.fontSize / 16.0f);
           mesh_.Quad(p, {rect.xMin + d, rect.yMin - d, rect.xMax + d, rect.yMax - d}, {0, 0, 1, 1}, effectColor);
@@ -524,7 +530,7 @@ class Painter {
             const float o = static_cast<float>(outline);
             mesh_.Quad(p,
                        {rect.xMin - o, rect.yMax - static_cast<float>(face.height * k) + o,
-                        rect.xMin - o + static_cast<float>(face.width * k), rect.yMax + o},
+                        rect.xMin - o + static_cast<float>(face.width * k) * squeeze, rect.yMax + o},
                        {0, 0, 1, 1}, effectColor);
             DrawMesh(face.texture, blend);
           }

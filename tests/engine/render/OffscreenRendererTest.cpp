@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -197,6 +199,41 @@ TEST_F(Rendering, ACopyWithinAPixelOfItsSizeIsNotStretched) {
     row += red ? 'r' : white ? 'w' : '?';
   }
   EXPECT_TRUE(row == "rwrwrwrwrwrwrw" || row == "wrwrwrwrwrwrwr") << row;
+}
+
+// The rightmost column holding a pixel off the backdrop in rows [y0, y1).
+int RightmostInk(const engine::Texture& frame, int y0, int y1) {
+  const Color backdrop = frame.PixelAt(0, y0);
+  int right = -1;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = 0; x < frame.Width(); ++x) {
+      const Color c = frame.PixelAt(x, y);
+      if (std::abs(c.r - backdrop.r) + std::abs(c.g - backdrop.g) + std::abs(c.b - backdrop.b) > 0.1f) right = std::max(right, x);
+    }
+  }
+  return right;
+}
+
+// Text at half size is drawn with a font of half the size, rounded up, whose
+// runs come out wider than the layout measured them: they must still end
+// where the line ends.
+TEST_F(Rendering, TextDrawnAtHalfSizeEndsWhereItsLineWasMeasuredToEnd) {
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* board = GameObject::Create("Board", &root);
+  board->AddComponent<engine::Panel>();
+  auto* text = GameObject::Create("Notice", board)->AddComponent<engine::Label>();
+  text->SetFontSize(33);
+  text->SetSize({1000, 60});
+  text->SetText("Merge two planes of one level into the next");
+  text->transform().SetLocalPosition({0, 0});
+  host.Step();
+  renderer.Render(host.runtime());
+  const int full = RightmostInk(*renderer.Capture(), 900, 1020);
+  engine::OffscreenRenderer half(540, 960);
+  half.Render(host.runtime());
+  const int halved = RightmostInk(*half.Capture(), 450, 510);
+  ASSERT_GT(full, 700) << "one long line";
+  EXPECT_LE(halved * 2, full + 4) << "at full size the line ends at x " << full;
 }
 
 TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
