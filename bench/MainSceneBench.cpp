@@ -41,19 +41,8 @@ BENCHMARK(BM_MainSceneGameFrameWithCountingCoins)->Unit(benchmark::kMicrosecond)
 
 // As the window draws it: its surface keeps the last picture, and a frame
 // draws again only what changed (the planes on the track, their trails).
-// Just after the launch the planes fly close together and a frame redraws
-// little of the window; the drawn-frame figures are taken once they have
-// spread round the track, however many frames other benchmarks ran before.
-void SpreadThePlanes(FullBoardScene& scene) {
-  static bool spread = false;
-  if (spread) return;
-  for (int frame = 0; frame < 1200; ++frame) scene.host.Step();
-  spread = true;
-}
-
 void BM_MainSceneDrawnFrameAt540x960(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();
-  SpreadThePlanes(scene);
   engine::OffscreenRenderer window(540, 960);
   window.Render(scene.host.runtime());
   double redrawn = 0.0;
@@ -75,7 +64,6 @@ BENCHMARK(BM_MainSceneDrawnFrameAt540x960)->Unit(benchmark::kMillisecond)->MinTi
 // whose output does not keep its picture.
 void BM_MainSceneDrawnWholeAt540x960(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();
-  SpreadThePlanes(scene);
   engine::OffscreenRenderer window(540, 960);
   window.Render(scene.host.runtime());
   for (auto _ : state) {

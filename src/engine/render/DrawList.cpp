@@ -97,7 +97,7 @@ bool ChainClips(const Panel* panel) {
 
 Color DrawItem::FinalColor() const { return widget->GetColor().WithAlpha(FinalAlpha()); }
 
-float DrawItem::FinalAlpha() const { return widget->Alpha() * (panel ? panelAlpha : 1.0f); }
+float DrawItem::FinalAlpha() const { return widget->Alpha() * panelAlpha; }
 
 Sprite* DrawItem::AsSprite() const { return kind == DrawKind::Sprite ? static_cast<Sprite*>(widget) : nullptr; }
 
