@@ -14,6 +14,9 @@
 // that part of the save was damaged and where the copy is; later ones of the
 // same start are only logged.
 //
+// A flush that cannot reach the disk keeps its changes pending and is told
+// once; play goes on and the next flush that succeeds writes them all.
+//
 // How the store itself loaded is checked at the facades' first use of it: a
 // store that could not be read and was moved aside, or one that cannot be
 // written at all (a data folder without write access), is told the same way.
@@ -33,6 +36,11 @@ class SaveDamage {
   static std::string ParsableDecimal(const std::string& key, const std::string& text, const std::string& defaultText);
   // Tells how the store in use loaded, once per store.
   static void CheckStoreLoad();
+  // A flush of the store in use did not reach the disk (a full disk, a data
+  // folder made read-only): its changes stay pending for the next flush.
+  // The player is told once per store that progress cannot be saved now;
+  // later failures of the same store are only logged by the store.
+  static void FlushFailed();
 
   // What the facades' reads go through: `read()`, or `defaultValue` when it
   // raises SaveValueError (told as above).
