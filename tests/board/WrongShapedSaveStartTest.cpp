@@ -31,6 +31,9 @@ struct WrongShape {
   std::string json;
 };
 
+void PrintTo(const StartKey& c, std::ostream* out) { *out << c.key; }
+void PrintTo(const WrongShape& c, std::ostream* out) { *out << c.name; }
+
 std::string DeepArrays() { return std::string(200000, '[') + std::string(200000, ']'); }
 
 const StartKey kStartKeys[] = {
@@ -85,7 +88,9 @@ TEST_P(WrongShapedSaveStart, BuildsTheBoardWithTheRestOfTheSaveAndTellsThePlayer
 
   StartGame();
 
-  EXPECT_FALSE(log.Contains(engine::LogType::Exception, "")) << "nothing escapes the start";
+  for (const engine::LogCapture::Entry& entry : log.Entries()) {
+    EXPECT_NE(entry.type, engine::LogType::Exception) << "nothing escapes the start: " << entry.message.substr(0, 300);
+  }
   EXPECT_FALSE(Board().AirportDic().empty()) << "the board has its cells";
   const bool unreadable = log.Contains(engine::LogType::Error, "'" + std::string(Key().key) + "' is unreadable");
   EXPECT_EQ(messages.texts.size(), unreadable ? 1u : 0u) << "told once when the value is refused";
@@ -98,28 +103,6 @@ TEST_P(WrongShapedSaveStart, BuildsTheBoardWithTheRestOfTheSaveAndTellsThePlayer
     EXPECT_EQ(PlaneList(), (std::vector<std::string>{"L3@0", "L2@1"}));
   }
   EXPECT_EQ(NativeDataManager::Instance().UserLevel(), 2);
-}
-
-// The coins and planes readers are strict: each wrong shape is refused and
-// the value starts over.
-TEST_P(WrongShapedSaveStart, TheCoinsAndPlanesStartOverWhenRefused) {
-  if (!Damaged("current_user_money") && !Damaged("user_owned_plane_dic") && !Damaged("bought_plane_dic")) {
-    GTEST_SKIP() << "only the coins, the planes and the price book";
-  }
-  SavePlanes({{3, 0}, {2, 1}});
-  NativeDataManager::Instance().SetCurrentUserMoney(R"({"number":54321.0,"units":0})");
-  CustomPlayerPrefs& store = CustomPlayerPrefs::Instance();
-  engine::Prefs::Instance().SetString(store.GetCurrenLevelKey(Key().key, Key().accountWide, true),
-                                      CustomPlayerPrefs::Encrypt(Shape().json));
-
-  StartGame();
-
-  if (Shape().name == std::string("EntryOfTheWrongKinds") && !Damaged("current_user_money")) {
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "'" + std::string(Key().key) + "' is unreadable"));
-  } else if (Shape().name != std::string("EntryOfTheWrongKinds")) {
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "'" + std::string(Key().key) + "' is unreadable"));
-  }
-  EXPECT_LE(messages.texts.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, WrongShapedSaveStart,

@@ -58,7 +58,8 @@ class SqliteDatabase {
   // Opens an existing file for reading only, as it stands on disk: no lock,
   // no shared-memory file, nothing created, so it works on a full or
   // read-only file system. Only for reading while nothing else writes it.
-  static std::unique_ptr<SqliteDatabase> OpenAsItStands(const std::filesystem::path& file, std::string* error = nullptr);
+  static std::unique_ptr<SqliteDatabase> OpenAsItStands(const std::filesystem::path& file,
+                                                        std::string* error = nullptr);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/HostMessages.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Placeholders.h"
 #include "engine/ui/Localization.h"
@@ -71,7 +71,7 @@ void SaveDamage::UnreadableValue(const std::string& key, const std::string& prob
 }
 
 std::string SaveDamage::ParsableJson(const std::string& key, const std::string& text) {
-  if (text.empty() || engine::Json::accept(text)) return text;
+  if (text.empty() || engine::JsonText::Accepts(text)) return text;
   UnreadableValue(key, "not JSON text");
   return {};
 }

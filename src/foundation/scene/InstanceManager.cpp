@@ -1,7 +1,9 @@
 #include "foundation/scene/InstanceManager.h"
 
+#include "board/PathPointListModel.h"
 #include "foundation/scene/BoardBuildFailure.h"
 #include "foundation/scene/SceneManagerFactories.h"
+#include "foundation/tables/CSVModelManager.h"
 #include "foundation/tables/ConfigTableError.h"
 #include "foundation/tables/ConfigTableHooks.h"
 #include "social/EventManager.h"
@@ -61,6 +63,11 @@ std::unique_ptr<InstanceManager::ManagerContainer> InstanceManager::Build() {
   _curManagerContainer = container.get();
   const ManagerFactories& make = Factories();
   MakeInto(container->csvModelManager, make.csvModelManager);
+  container->csvModelManager->LoadRequiredTables();
+  // The planes cannot fly without the track's path.
+  if (!PathPointListModel::Load()) {
+    throw ConfigTableError(PathPointListModel::TRACK_PATH, std::nullopt, "", "the track's path cannot be read");
+  }
   MakeInto(container->moneyDataManager, make.moneyDataManager);
   MakeInto(container->positionManager, make.positionManager);
   MakeInto(container->freeUpgradeManager, make.freeUpgradeManager);

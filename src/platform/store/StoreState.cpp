@@ -48,7 +48,9 @@ StoreState FromJson(const engine::Json& json) {
   using engine::JsonRead;
   StoreState state;
   const std::int64_t nextOrder = JsonRead::Field<std::int64_t>(json, "nextOrderNumber");
-  if (nextOrder < 1) throw engine::JsonError("\"nextOrderNumber\": " + std::to_string(nextOrder) + " is no order number");
+  if (nextOrder < 1) {
+    throw engine::JsonError("\"nextOrderNumber\": " + std::to_string(nextOrder) + " is no order number");
+  }
   state.nextOrderNumber = static_cast<std::uint64_t>(nextOrder);
   for (const auto& id : ListField(json, "owned")) state.ownedNonConsumables.push_back(JsonRead::As<std::string>(id));
   for (const auto& s : ListField(json, "subscriptions")) {
