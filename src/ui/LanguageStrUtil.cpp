@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resource/Fonts.h"
 #include "engine/text/NumberParse.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
@@ -146,6 +147,19 @@ void LanguageStrUtil::SetLanguageFont(engine::Label& textObj) {
     textObj.SetFontName(pool.GetJapaneseFont());
   } else {
     textObj.SetFontName(pool.GetEnglishFont());
+  }
+}
+
+void LanguageStrUtil::FollowLanguageFont() {
+  const ResourcePool& pool = ResourcePool::Instance();
+  const std::string& language = engine::Localization::Language();
+  const std::string english = pool.GetEnglishFont();
+  if (english.empty()) return;
+  engine::Fonts::Unmap(english);
+  if (language == LanguageConst::Chinese) {
+    engine::Fonts::Map(english, engine::Fonts::Resolve(pool.GetChineseFont()));
+  } else if (language == LanguageConst::Japanese) {
+    engine::Fonts::Map(english, engine::Fonts::Resolve(pool.GetJapaneseFont()));
   }
 }
 

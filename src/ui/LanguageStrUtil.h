@@ -42,6 +42,12 @@ class LanguageStrUtil {
 
   // The Chinese, Japanese or English font, by the current language.
   static void SetLanguageFont(engine::Label& textObj);
+  // Makes every label that names the English font draw in the current
+  // language's font. Labels of the table's texts take the font when they are
+  // localised; this covers the rest at once: texts code puts together
+  // (numbers spliced into a text, counters, names), on labels that carry no
+  // key. Follows each language change once wired (LanguageManager does).
+  static void FollowLanguageFont();
   static void SetCurrencyText(engine::Label& textObj, const std::string& fmoney);
   // A dollar price text ("$4.99") in the player's currency, from the
   // current board's currency table (in dollars before any board exists);

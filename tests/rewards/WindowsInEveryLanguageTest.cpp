@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainScreenFixture.h"
+#include "board/GameStateManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/resource/FontMetrics.h"
+#include "engine/resource/Fonts.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/save/NativeDataManager.h"
+#include "rewards/SuppliesViewModel.h"
+#include "ui/GameUIUtils.h"
+
+namespace {
+
+using main_screen_testing::MainScreenFixture;
+using Varkel::WindowID;
+
+struct Locale {
+  const char* posix;
+  const char* language;
+};
+
+constexpr Locale kLocales[] = {{"en_US.UTF-8", "English"},
+                               {"fr_FR.UTF-8", "French"},
+                               {"de_DE.UTF-8", "German"},
+                               {"zh_CN.UTF-8", "Chinese"},
+                               {"ja_JP.UTF-8", "Japanese"}};
+
+// The real game started on a device of one language, the plane level high
+// enough for the supplies; each case opens a window and reads every label it
+// shows as the player sees it.
+class WindowsInEveryLanguageTest : public MainScreenFixture, public testing::WithParamInterface<Locale> {
+ protected:
+  WindowsInEveryLanguageTest() { setenv("LC_ALL", GetParam().posix, 1); }
+  ~WindowsInEveryLanguageTest() override { unsetenv("LC_ALL"); }
+
+  void Start() {
+    CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(8);
+    NativeDataManager::Instance().SetMaxPlaneLevelEverShow(8);
+    PlainWindows({WindowID::WindowID_DiamondShopView});
+    StartGame();
+    GameStateManager::Instance().HasSyncTimeSuccess = true;
+    ASSERT_EQ(engine::Localization::Language(), GetParam().language);
+  }
+  engine::GameObject& Open(WindowID id, std::shared_ptr<BaseWindowContextData> data = nullptr) {
+    GameUIUtils::OnShowWindow(id, std::move(data));
+    for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(id); ++frame) host.Step();
+    host.RunFor(1.0);
+    engine::GameObject* window = GameUIUtils::GetWindowObject(id);
+    EXPECT_NE(window, nullptr);
+    return *window;
+  }
+
+  // Every shown label whose font has no glyph for some of its characters
+  // (the player sees empty boxes there), with those characters.
+  static std::vector<std::string> LabelsWithBoxes(engine::GameObject& root) {
+    std::vector<std::string> found;
+    for (engine::Label* label : root.GetComponentsInChildren<engine::Label>()) {
+      if (!label->gameObject().ActiveInHierarchy() || label->PlainText().empty()) continue;
+      const auto font = engine::FontMetrics::Get(engine::Fonts::Resolve(label->FontName()), label->FontSize());
+      const std::u32string missing = font->MissingGlyphs(label->PlainText());
+      if (!missing.empty()) {
+        found.push_back(label->gameObject().Name() + ": \"" + label->PlainText() + "\" lacks \"" +
+                        engine::Utf8::Encode(std::vector<char32_t>(missing.begin(), missing.end())) + "\"");
+      }
+    }
+    return found;
+  }
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& line : lines) all += line + "\n";
+  return all;
+}
+
+TEST_P(WindowsInEveryLanguageTest, TheSpeedUpWindowDrawsEveryCharacterItShows) {
+  Start();
+  engine::GameObject& window = Open(WindowID::WindowID_SpeedUpView);
+  EXPECT_EQ(Lines(LabelsWithBoxes(window)), "");
+}
+
+TEST_P(WindowsInEveryLanguageTest, TheSuppliesWindowDrawsEveryCharacterOnBothTabs) {
+  Start();
+  engine::GameObject& boxes = Open(WindowID::WindowID_SuppliesView, std::make_shared<SuppliesViewModel>(false, ""));
+  EXPECT_EQ(Lines(LabelsWithBoxes(boxes)), "") << "the boxes";
+  GameUIUtils::OnCloseWindow(WindowID::WindowID_SuppliesView);
+  host.RunFor(1.0);
+  engine::GameObject& cards = Open(WindowID::WindowID_SuppliesView, std::make_shared<SuppliesViewModel>(true, ""));
+  EXPECT_EQ(Lines(LabelsWithBoxes(cards)), "") << "the cards";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowsInEveryLanguageTest, testing::ValuesIn(kLocales),
+                         [](const testing::TestParamInfo<Locale>& locale) { return std::string(locale.param.language); });
+
+}  // namespace
