@@ -30,6 +30,7 @@
 #include "rewards/FreeUpgradeRecord.h"
 #include "rewards/PendingRewardLedger.h"
 #include "ui/GameUIUtils.h"
+#include "ui/LanguageStrUtil.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/WindowTweenAnim.h"
@@ -127,8 +128,8 @@ void FreeUpgradeView::InitBlockView() {
   const int upgraded = currentPlaneLevel + AddedLevel();
   SetPlaneSprite("_OriginPlane", currentPlaneLevel);
   SetPlaneSprite("_ResultPlane", upgraded);
-  if (const PlaneInfoModel* origin = PlaneInfo(currentPlaneLevel)) SetLabel("_OriginPlaneName", origin->PlaneName);
-  if (const PlaneInfoModel* result = PlaneInfo(upgraded)) SetLabel("_ResultPlaneName", result->PlaneName);
+  if (const PlaneInfoModel* origin = PlaneInfo(currentPlaneLevel)) SetLabel("_OriginPlaneName", LanguageStrUtil::PlaneName(origin->PlaneName));
+  if (const PlaneInfoModel* result = PlaneInfo(upgraded)) SetLabel("_ResultPlaneName", LanguageStrUtil::PlaneName(result->PlaneName));
   upgradePlaneStr = std::to_string(currentPlaneLevel) + "_" + std::to_string(upgraded);
   QoBehaviorEventHelper::TrackFreeUpgrade("show_page_freeupgrade", kReward, upgradePlaneStr, AddedLevel());
 }

@@ -118,6 +118,11 @@ void LanguageStrUtil::SetText(engine::Label& textObj, std::string_view number1, 
   textObj.SetText(GetText(text, number1, number2, false));
 }
 
+std::string LanguageStrUtil::PlaneName(const std::string& tableName) {
+  const std::string key = "PlaneName/" + tableName;
+  return engine::Localization::Exists(key) ? engine::Localization::Get(key) : tableName;
+}
+
 std::string LanguageStrUtil::GetText(std::string_view text, std::string_view number) {
   const auto parts = foundation::SplitText(text, '#');
   std::string out(Part(parts, 0));

@@ -36,6 +36,10 @@ class LanguageStrUtil {
   static void SetText(engine::Label& textObj, std::string_view number);
   static void SetText(engine::Label& textObj, std::string_view number1, std::string_view number2);
   static std::string GetText(std::string_view text, std::string_view number);
+  // A plane's name in the current language: the table's name is the key's
+  // last part ("PlaneName/" + name); a name the localisation lacks stays as
+  // the plane table has it.
+  static std::string PlaneName(const std::string& tableName);
   // With number1IsBehind the two values change places (Japanese word order).
   static std::string GetText(std::string_view text, std::string_view number1, std::string_view number2,
                              bool number1IsBehind);
