@@ -16,6 +16,7 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "rewards/SuppliesViewModel.h"
+#include "support/KeptShot.h"
 #include "ui/GameUIUtils.h"
 
 namespace {
@@ -56,8 +57,13 @@ class WindowsInEveryLanguageTest : public MainScreenFixture, public testing::Wit
     host.RunFor(1.0);
     engine::GameObject* window = GameUIUtils::GetWindowObject(id);
     EXPECT_NE(window, nullptr);
+    testing_support::KeepShot(host.runtime(), "SKYPORT_LANGUAGE_SHOTS",
+                              std::string(GetParam().language) + "-" + std::to_string(static_cast<int>(id)) + "-" +
+                                  std::to_string(++shots));
     return *window;
   }
+
+  int shots = 0;
 
   // Every shown label whose font has no glyph for some of its characters
   // (the player sees empty boxes there), with those characters.
