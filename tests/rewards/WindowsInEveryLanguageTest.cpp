@@ -13,6 +13,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Widget.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "rewards/SuppliesViewModel.h"
@@ -92,6 +93,21 @@ TEST_P(WindowsInEveryLanguageTest, TheSpeedUpWindowDrawsEveryCharacterItShows) {
   Start();
   engine::GameObject& window = Open(WindowID::WindowID_SpeedUpView);
   EXPECT_EQ(Lines(LabelsWithBoxes(window)), "");
+}
+
+// The subtitle, on however many lines its language takes, ends above the
+// picture under it.
+TEST_P(WindowsInEveryLanguageTest, TheSpeedUpSubtitleEndsAboveItsPicture) {
+  Start();
+  engine::GameObject& window = Open(WindowID::WindowID_SpeedUpView);
+  auto* subtitle = window.transform().FindDeep("DescLabel")->gameObject().GetComponent<engine::Label>();
+  auto* picture = window.transform().FindDeep("_Mask")->gameObject().GetComponent<engine::Widget>();
+  const engine::TextLayout& layout = subtitle->Layout();
+  ASSERT_FALSE(layout.lines.empty());
+  const engine::Vec2 lastLine = subtitle->LineOrigin(layout.lines.size() - 1);
+  const float textBottom = subtitle->transform().TransformPoint({0.0f, lastLine.y - layout.lineHeight}).y;
+  const float pictureTop = picture->transform().TransformPoint({0.0f, picture->LocalRect().yMax}).y;
+  EXPECT_GT(textBottom, pictureTop) << layout.lines.size() << " lines of \"" << subtitle->Text() << "\"";
 }
 
 TEST_P(WindowsInEveryLanguageTest, TheSuppliesWindowDrawsEveryCharacterOnBothTabs) {
