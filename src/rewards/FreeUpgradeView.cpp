@@ -81,8 +81,11 @@ void FreeUpgradeView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contex
   });
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondBtn")), *this, &FreeUpgradeView::OnClickDiamond);
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_SuccessView")), *this, &FreeUpgradeView::OnClickClose);
+  // The way to decline that a player can see: it does what a tap on the dark
+  // panel around the offer does.
+  hud::OnTap(engine::Ref<engine::GameObject>(GetObject(NO_THANKS_BUTTON)), *this, &FreeUpgradeView::OnClickClose);
   animationOne = StartRoutine(UpgradeAnimationOne());
-  for (const char* name : {"_WatchAdBtn", "_DiamondBtn"}) {
+  for (const char* name : {"_WatchAdBtn", "_DiamondBtn", NO_THANKS_BUTTON}) {
     if (engine::GameObject* button = GetObject(name)) button->SetActive(true);
   }
   for (const char* name : {"_PlaneSpeedSprite", "_PlaneEarningsSprite"}) {
@@ -212,7 +215,7 @@ void FreeUpgradeView::EarnReward() {
   gainUpgrade = true;
   if (animationTwo) StopRoutine(*animationTwo);
   animationTwo = StartRoutine(UpgradeAnimationTwo());
-  for (const char* name : {"_WatchAdBtn", "_DiamondBtn"}) {
+  for (const char* name : {"_WatchAdBtn", "_DiamondBtn", NO_THANKS_BUTTON}) {
     if (engine::GameObject* button = GetObject(name)) button->SetActive(false);
   }
 }
