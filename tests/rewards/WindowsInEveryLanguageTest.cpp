@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct Locale {
   const char* posix;
   const char* language;
 };
+
+// Named in test listings by its language, not by its bytes.
+void PrintTo(const Locale& locale, std::ostream* out) { *out << locale.language; }
 
 constexpr Locale kLocales[] = {{"en_US.UTF-8", "English"},
                                {"fr_FR.UTF-8", "French"},
