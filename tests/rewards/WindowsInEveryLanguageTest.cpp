@@ -20,6 +20,7 @@
 #include "rewards/SuppliesViewModel.h"
 #include "support/KeptShot.h"
 #include "ui/GameUIUtils.h"
+#include "ui/UILocalize.h"
 
 namespace {
 
@@ -122,6 +123,31 @@ TEST_P(WindowsInEveryLanguageTest, TheSuppliesWindowDrawsEveryCharacterOnBothTab
   host.RunFor(1.0);
   engine::GameObject& cards = Open(WindowID::WindowID_SuppliesView, std::make_shared<SuppliesViewModel>(true, ""));
   EXPECT_EQ(Lines(LabelsWithBoxes(cards)), "") << "the cards";
+}
+
+// The leaderboard speaks the player's language: every text of the table it
+// shows is the language's own, drawn with glyphs the font has.
+TEST_P(WindowsInEveryLanguageTest, TheLeaderboardShowsItsTextsInTheLanguage) {
+  Start();
+  engine::GameObject& window = Open(WindowID::WindowID_RankView);
+  EXPECT_EQ(Lines(LabelsWithBoxes(window)), "");
+  std::vector<std::string> notLocalized;
+  for (UILocalize* localize : window.GetComponentsInChildren<UILocalize>()) {
+    auto* label = localize->gameObject().GetComponent<engine::Label>();
+    if (label == nullptr || !localize->gameObject().ActiveInHierarchy()) continue;
+    if (!engine::Localization::Exists(localize->key) || localize->key.find(UILocalize::SPLIT_STR) != std::string::npos) {
+      continue;
+    }
+    if (label->Text() != engine::Localization::Get(localize->key)) {
+      notLocalized.push_back(localize->key + ": \"" + label->Text() + "\"");
+    }
+  }
+  EXPECT_EQ(Lines(notLocalized), "");
+  const std::string title =
+      window.transform().FindDeep("TitleLabel")->gameObject().GetComponent<engine::Label>()->Text();
+  if (std::string(GetParam().language) != "English") {
+    EXPECT_NE(title, "Leaderboard");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsInEveryLanguageTest, testing::ValuesIn(kLocales),
