@@ -1,0 +1,379 @@
+"""A model of a real player, read from the tables the game reads.
+
+The player plays as the game lets one play: the quick-buy button's plane
+whenever the coins and a free cell allow, every pair merged at once, the best
+planes on the track's slots, present boxes opened as they drop (every 22 s of
+play, the middle of the game's 15 to 29 s, only onto free cells; and the
+offline boxes on return), the level-up window closed for its coins, cells,
+track slots and diamonds, the offline window taken on every return (with its
+video multiple when the pattern watches videos), and the lowest plane
+trashed when a full board has no pair to merge.
+
+Box planes are picked by a weighted round robin over the random-plane row of
+the top level, so a run is the same every time and its counts follow the
+weights.
+
+Only the Python standard library is used.
+"""
+
+import math
+import os
+
+DAY = 24 * 3600
+BOX_INTERVAL = 22.0        # middle of the game's 15 to 29 whole seconds
+OFFLINE_WINDOW_AFTER = 70  # seconds away from which the offline window (and its video) is offered
+START_COINS = 20000.0
+TEN_FLYING_BONUS = 0.1
+TRASH_REFUND_OF_PRICE = 0.01
+TRASH_REFUND_OF_INITIAL = 0.1
+
+
+def number(mantissa, units):
+    return float(mantissa) * 1000.0 ** int(units)
+
+
+class Tables:
+    """The rows of one board's tables, as the game reads them."""
+
+    def __init__(self, tables, offline_rows):
+        by_name = {t.name: [dict(zip(t.headers, r)) for r in t.rows] for t in tables}
+        planes = by_name["PlaneLevelData"]
+        self.plane_levels = len(planes)
+        self.lap = {int(r["plane_level"]): float(r["per_circle_time"]) for r in planes}
+        self.profit = {int(r["plane_level"]): number(r["profit_per_sec"], r["profit_per_sec_unit"]) for r in planes}
+        self.price = {int(r["plane_level"]): number(r["plane_price"], r["plane_price_unit"]) for r in planes}
+        self.coefficient = {int(r["plane_level"]): float(r["plane_price_coefficient"]) for r in planes}
+        self.merge_xp = {int(r["plane_level"]): int(r["merge_exp"]) for r in planes}
+        self.can_buy = {int(r["plane_level"]): int(r["can_buy_plane_level"]) for r in planes}
+        users = by_name["UserLevelData"]
+        self.user_levels = len(users)
+        self.level_up_xp = {int(r["user_level"]): int(r["level_up_exp"]) for r in users}
+        self.cells = {int(r["user_level"]): int(r["max_plane"]) for r in users}
+        self.track = {int(r["user_level"]): int(r["max_plane_in_play"]) for r in users}
+        self.reward = {int(r["user_level"]): number(r["level_up_reward"], r["level_up_reward_units"]) for r in users}
+        self.reward_diamonds = {int(r["user_level"]): int(r["reward_diamond"]) for r in users}
+        self.quick_buy = {int(r["plane_level"]): int(r["quick_buy_plane_level"]) for r in by_name["QuickBuyPlane"]}
+        self.random = {}
+        for r in by_name["RandomPlane"]:
+            levels = [int(x) for x in r["random_level"].split("#")]
+            weights = [int(x) for x in r["random_weight"].split("#")]
+            self.random[int(r["plane_level"])] = list(zip(levels, weights))
+        self.offline = offline_rows
+
+    def paid_offline_seconds(self, seconds):
+        """Seconds of full income the offline bands pay for a time away."""
+        hours = seconds / 3600.0
+        paid = 0.0
+        for low, high, share, _ in self.offline:
+            if hours <= high:
+                return paid + share * (hours - low) * 3600.0
+            paid += share * (high - low) * 3600.0
+        return paid
+
+    def video_multiple(self, seconds):
+        hours = seconds / 3600.0
+        for low, high, _, multiple in self.offline:
+            if low <= hours < high:
+                return multiple
+        return 2.0
+
+
+def read_offline_rows(path):
+    """(from hours, to hours, share paid, video multiple) of each band."""
+    with open(path, "r", encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    headers = lines[0].split(",")
+    rows = []
+    for line in lines[2:]:
+        if not line:
+            continue
+        cells = dict(zip(headers, line.split(",")))
+        rows.append((float(cells["min_time"]), float(cells["max_time"]), int(cells["revenue_multiple"]) / 100.0,
+                     float(cells["\bvideo_multiple"])))
+    return rows
+
+
+class Pattern:
+    """When the player plays: sessions of `session` seconds starting at
+    `starts` (seconds after midnight) every day, or one endless session."""
+
+    def __init__(self, name, label, starts, session, videos):
+        self.name, self.label, self.starts, self.session, self.videos = name, label, starts, session, videos
+
+    def sessions(self):
+        if not self.starts:
+            yield 0.0, float("inf")
+            return
+        day = 0
+        while True:
+            for start in self.starts:
+                yield day * DAY + start, self.session
+            day += 1
+
+
+PATTERNS = [
+    Pattern("continuous", "continuous play", [], 0, True),
+    Pattern("five", "5 x 10 min a day", [h * 3600 for h in (8.0, 11.5, 15.0, 18.5, 22.0)], 600, True),
+    Pattern("three", "3 x 10 min a day, no videos", [h * 3600 for h in (8.0, 13.0, 20.0)], 600, False),
+]
+
+
+class Player:
+    """One board's state and the player's choices on it."""
+
+    SOURCES = ("laps", "boxes", "offline", "rewards")
+
+    def __init__(self, tables, planes=(), user_level=1, coins=START_COINS, top=None, videos=True):
+        self.t = tables
+        self.videos = videos
+        self.planes = sorted(planes, reverse=True)
+        self.user_level, self.xp = user_level, 0
+        self.coins = coins
+        self.top = max([top or 1] + list(self.planes))
+        self.book = {}
+        for level in range(1, self.top + 1):
+            self.book[level] = self.t.price[level]
+        self.box_clock = 0.0
+        self.box_credit = {}
+        self.diamonds = 0
+        self.earned = dict.fromkeys(self.SOURCES, 0.0)
+        self.coins_earned = 0.0  # every coin gained, refunds included (the game's lifetime coins)
+        self.reached = {self.top: 0.0}
+        self.levels_up = []
+
+    # -- the board --------------------------------------------------------
+
+    def cells(self):
+        return self.t.cells[self.user_level]
+
+    def flying(self):
+        return self.planes[:self.t.track[self.user_level]]
+
+    def income(self):
+        flying = self.flying()
+        rate = sum(self.t.profit[level] for level in flying)
+        if len(flying) == 10:
+            rate *= 1.0 + TEN_FLYING_BONUS
+        return rate
+
+    def base_income(self):
+        return sum(self.t.profit[level] for level in self.planes)
+
+    def shop_level(self):
+        return self.t.quick_buy[self.top]
+
+    def add_xp(self, xp):
+        # The game raises at most one user level per gain; the rest carries.
+        self.xp += xp
+        need = self.t.level_up_xp[self.user_level]
+        if self.xp >= need and self.user_level < self.t.user_levels:
+            self.xp -= need
+            self.user_level += 1
+            self.coins += self.t.reward[self.user_level]
+            self.coins_earned += self.t.reward[self.user_level]
+            self.earned["rewards"] += self.t.reward[self.user_level]
+            self.diamonds += self.t.reward_diamonds[self.user_level]
+            self.levels_up.append(self.user_level)
+
+    def merge_all(self, now):
+        merged = True
+        while merged:
+            merged = False
+            for i in range(len(self.planes) - 1):
+                level = self.planes[i]
+                if level == self.planes[i + 1] and level < self.t.plane_levels:
+                    del self.planes[i:i + 2]
+                    self.planes.append(level + 1)
+                    self.planes.sort(reverse=True)
+                    self.add_xp(self.t.merge_xp[level + 1])
+                    if level + 1 > self.top:
+                        self.top = level + 1
+                        self.book.setdefault(self.top, self.t.price[self.top])
+                        self.reached.setdefault(self.top, now)
+                    merged = True
+                    break
+
+    def trash_if_stuck(self):
+        """A full board with no pair loses its lowest plane (for a small refund)."""
+        if len(self.planes) < self.cells() or len(set(self.planes)) < len(self.planes):
+            return False
+        level = self.planes.pop()
+        refund = (self.book[level] * TRASH_REFUND_OF_PRICE if level in self.book
+                  else self.t.price[level] * TRASH_REFUND_OF_INITIAL)
+        self.coins += refund
+        self.coins_earned += refund
+        return True
+
+    def drop_box(self):
+        """A box onto a free cell, its plane by weighted round robin."""
+        if len(self.planes) >= self.cells():
+            return False
+        row = self.t.random.get(self.top)
+        if not row:
+            return False
+        total = sum(w for _, w in row)
+        best = None
+        for level, weight in row:
+            self.box_credit[level] = self.box_credit.get(level, 0.0) + weight
+            if best is None or self.box_credit[level] > self.box_credit[best]:
+                best = level
+        self.box_credit[best] -= total
+        self.planes.append(best)
+        self.planes.sort(reverse=True)
+        self.earned["boxes"] += self.book.get(best, self.t.price[best])
+        return True
+
+    def buy(self):
+        level = self.shop_level()
+        price = self.book[level]
+        if len(self.planes) >= self.cells() or self.coins < price:
+            return False
+        self.coins -= price
+        self.book[level] = price * self.t.coefficient[level]
+        self.planes.append(level)
+        self.planes.sort(reverse=True)
+        return True
+
+    def settle(self, now):
+        """Everything the player does at once: merge, buy, trash."""
+        for _ in range(10000):
+            self.merge_all(now)
+            if self.buy():
+                continue
+            if self.trash_if_stuck():
+                continue
+            break
+
+    # -- time ---------------------------------------------------------------
+
+    def play(self, now, seconds):
+        """Plays `seconds` from `now`; returns the time it ends."""
+        end = now + seconds
+        self.settle(now)
+        while now < end and self.top < self.t.plane_levels:
+            rate = self.income()
+            to_box = max(0.0, BOX_INTERVAL - self.box_clock)
+            step = min(end - now, to_box)
+            if len(self.planes) < self.cells():
+                price = self.book[self.shop_level()]
+                if rate > 0 and self.coins < price:
+                    step = min(step, (price - self.coins) / rate)
+                elif self.coins >= price:
+                    step = min(step, 0.0)
+            step = max(step, 0.0)
+            gained = rate * step
+            self.coins += gained
+            self.coins_earned += gained
+            self.earned["laps"] += gained
+            self.box_clock += step
+            now += step
+            if self.box_clock >= BOX_INTERVAL - 1e-9:
+                # A full board skips the box and keeps counting.
+                if self.drop_box():
+                    self.box_clock = 0.0
+                else:
+                    self.box_clock = BOX_INTERVAL
+                    # Nothing but coins can change the board: wait for a purchase.
+                    price = self.book[self.shop_level()]
+                    if len(self.planes) >= self.cells():
+                        self.settle(now)
+                        if len(self.planes) >= self.cells():
+                            wait = min(end - now, 60.0)
+                            self.coins += rate * wait
+                            self.coins_earned += rate * wait
+                            self.earned["laps"] += rate * wait
+                            now += wait
+            self.settle(now)
+        return now
+
+    def come_back(self, now, away):
+        """The return after `away` seconds: offline boxes, then the offline coins."""
+        remaining = away - BOX_INTERVAL
+        while remaining > 0 and self.drop_box():
+            remaining -= BOX_INTERVAL
+        coins = self.base_income() * self.t.paid_offline_seconds(away)
+        if self.videos and away >= OFFLINE_WINDOW_AFTER:
+            coins *= self.t.video_multiple(away)
+        self.coins += coins
+        self.coins_earned += coins
+        self.earned["offline"] += coins
+        self.settle(now)
+
+
+class Run:
+    """A player's whole run on one board under one pattern."""
+
+    def __init__(self, tables, pattern, limit_days=400, stop_at=None, snapshot_at=()):
+        self.pattern = pattern
+        self.snapshot_at = sorted(snapshot_at)
+        self.snapshots = {}  # plane level -> (planes, user level) when first reached
+        self.player = Player(tables, videos=pattern.videos)
+        self.sessions = []  # (start, levels reached in the session)
+        self.play_time = {self.player.top: 0.0}
+        self.day = {self.player.top: 0.0}
+        self.run(limit_days, stop_at or tables.plane_levels)
+
+    def run(self, limit_days, stop_at):
+        p = self.player
+        played = 0.0
+        last_end = None
+        for start, length in self.pattern.sessions():
+            if start > limit_days * DAY or p.top >= stop_at:
+                break
+            before = p.top
+            if last_end is not None:
+                p.come_back(start, start - last_end)
+            length = min(length, limit_days * DAY)
+            now = start
+            while now < start + length and p.top < stop_at:
+                now = p.play(now, min(start + length - now, 600.0 if not self.snapshot_at else 5.0))
+                for level in self.snapshot_at:
+                    if p.top >= level and level not in self.snapshots:
+                        self.snapshots[level] = (list(p.planes), p.user_level)
+            for level in range(before + 1, p.top + 1):
+                at = p.reached[level]
+                self.play_time[level] = played + (at - start)
+                self.day[level] = at / DAY
+            played += now - start
+            self.sessions.append((start, p.top - before))
+            last_end = start + length
+        self.total_play = played
+
+    def shares(self):
+        earned = self.player.earned
+        total = sum(earned.values()) or 1.0
+        return {k: v / total for k, v in earned.items()}
+
+
+def default_offline_rows(csv_root):
+    return read_offline_rows(os.path.join(csv_root, "Main", "OfflineRevenue.csv"))
+
+
+# A stretch of play the game's own test replays from a prepared save: a first
+# short session, an absence taken without the video (as a return from an ad
+# pays it: silently, once), and a second session.
+STRETCH_FIRST = 300
+STRETCH_AWAY = 2 * 3600
+STRETCH_SECOND = 300
+STRETCH_POINTS = (5, 15, 30, 45)
+
+
+def stretch(tables, planes, user_level):
+    """(coins earned, top plane, user level) after the stretch from that board."""
+    p = Player(tables, planes=planes, user_level=user_level, videos=False)
+    now = p.play(0.0, STRETCH_FIRST)
+    now += STRETCH_AWAY
+    p.come_back(now, STRETCH_AWAY)
+    p.play(now, STRETCH_SECOND)
+    return p.coins_earned, p.top, p.user_level
+
+
+def stretches(tables):
+    """The prepared boards (from the five-session player) and what the stretch makes of them."""
+    run = Run(tables, PATTERNS[1], limit_days=120, snapshot_at=STRETCH_POINTS)
+    out = []
+    for level in STRETCH_POINTS:
+        planes, user_level = run.snapshots[level]
+        earned, top, final_user = stretch(tables, planes, user_level)
+        out.append((level, user_level, planes, earned, top, final_user))
+    return out
