@@ -14,6 +14,8 @@ import player_model
 
 MILESTONES = (10, 20, 30, 40, 50, 60)
 EVENT_DAYS = 3
+MEDAL_MAIN = "AbTest/MedalSystem1.12.0/Main"
+MEDAL_EVENT = "AbTest/MedalSystem1.12.0/Event"
 MAIN_DAYS = 400
 
 
@@ -94,11 +96,11 @@ def targets(main, events):
 
 def report(folders, csv_root, root, plot=False):
     offline = player_model.default_offline_rows(csv_root)
-    main_tables = player_model.Tables(folders["Main"], offline)
+    main_tables = player_model.board_tables(folders["Main"], folders[MEDAL_MAIN], offline)
     main = main_runs(main_tables)
     events = {}
     for folder in ("EventSpace", "EventWar", "EventRevolution"):
-        events[folder] = event_runs(player_model.Tables(folders[folder], offline))
+        events[folder] = event_runs(player_model.board_tables(folders[folder], folders[MEDAL_EVENT], offline))
 
     print("Main board: play time and day to each plane level")
     print("| pattern | " + " | ".join("plane %d" % l for l in MILESTONES) + " | sources |")

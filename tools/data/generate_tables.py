@@ -148,19 +148,19 @@ class Economy:
 # (run --report): early prices rise fast so that the first planes come in
 # minutes and plane 16 in about half an hour of play, then slowly enough that
 # a player of five short sessions a day reaches plane 60 in about five weeks.
-MAIN_PACE = dict(price_growth=2.8, price_knee=16, price_growth_late=2.15, box_gap=5, box_gap_step=12,
-                 xp_scale=30.0, reward_seconds=20000.0, reward_ramp=8)
+MAIN_PACE = dict(price_growth=2.8, price_knee=16, price_growth_late=2.12, box_gap=5, box_gap_step=12,
+                 xp_scale=30.0, reward_seconds=10000.0, reward_ramp=8)
 MAIN_ECONOMY = Economy(**MAIN_PACE)
 # An event board lasts three days: the five-session player finishes it on the
 # last, the three-session player without videos comes within two or three levels.
 EVENT_ECONOMY = Economy(plane_levels=16, user_levels=25, profit_1=5.0, price_1=10000.0,
-                        price_growth=3.4, box_gap=6, reward_seconds=1500.0,
+                        price_growth=3.2, box_gap=6, reward_seconds=1500.0,
                         xp_scale=10.0, xp_power=1.5, first_cells=6,
                         max_cells=14, max_track=10, booster_cost_first=6, booster_cost_step=2,
                         equip_plane_first=4, equip_plane_step=2)
 # Numerical A/B tests of the main board: 1.7.6 grows prices more slowly; the
 # four groups of 1.7.7 try four price rises per purchase.
-NUMERICAL_176_ECONOMY = Economy(**dict(MAIN_PACE, price_growth_late=2.12, merge_xp_scale=1.2))
+NUMERICAL_176_ECONOMY = Economy(**dict(MAIN_PACE, price_growth_late=2.1, merge_xp_scale=1.2))
 NUMERICAL_177_ECONOMIES = [Economy(**dict(MAIN_PACE, price_coefficient=c)) for c in (1.08, 1.10, 1.12, 1.15)]
 
 # ---------------------------------------------------------------------------
@@ -708,15 +708,17 @@ STRETCH_FIXTURE = os.path.join(ROOT, "tests", "fixtures", "pace", "stretches.csv
 def stretch_table(folders):
     """One row per prepared board: its planes and user level, the stretch's
     timing, and the coins earned, top plane and user level the model expects."""
-    tables = player_model.Tables(folders[MAIN], player_model.default_offline_rows(CSV_ROOT))
+    tables = player_model.board_tables(folders[MAIN], folders[MEDAL_MAIN], player_model.default_offline_rows(CSV_ROOT))
     table = Table("stretches", [
-        ("plane_level", "int"), ("user_level", "int"), ("planes", "text"), ("first_seconds", "int"),
+        ("user_level", "int"), ("planes", "text"), ("coins", "double"), ("coins_units", "int"),
+        ("first_seconds", "int"),
         ("away_seconds", "int"), ("second_seconds", "int"), ("coins_earned", "double"),
         ("coins_earned_units", "int"), ("top_plane", "int"), ("final_user_level", "int")])
-    for level, user_level, planes, earned, top, final_user in player_model.stretches(tables):
-        coins = big(earned)
-        table.add(level, user_level, "#".join(str(p) for p in planes), player_model.STRETCH_FIRST,
-                  player_model.STRETCH_AWAY, player_model.STRETCH_SECOND, coins[0], coins[1], top, final_user)
+    for planes, user_level, coins, earned, top, final_user in player_model.stretches(tables):
+        start = big(coins)
+        total = big(earned)
+        table.add(user_level, "#".join(str(p) for p in planes), start[0], start[1], player_model.STRETCH_FIRST,
+                  player_model.STRETCH_AWAY, player_model.STRETCH_SECOND, total[0], total[1], top, final_user)
     return table
 
 

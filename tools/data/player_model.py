@@ -1,6 +1,7 @@
 """A model of a real player, read from the tables the game reads.
 
-The player plays as the game lets one play: the quick-buy button's plane
+The player is a new install of this version (with its medal-system tables
+and the 2 h offline cap) and plays as the game lets one play: the quick-buy button's plane
 whenever the coins and a free cell allow, every pair merged at once, the best
 planes on the track's slots, present boxes opened as they drop (every 22 s of
 play, the middle of the game's 15 to 29 s, only onto free cells; and the
@@ -23,6 +24,10 @@ DAY = 24 * 3600
 BOX_INTERVAL = 22.0        # middle of the game's 15 to 29 whole seconds
 OFFLINE_WINDOW_AFTER = 70  # seconds away from which the offline window (and its video) is offered
 START_COINS = 20000.0
+# A new install of this version pays offline income for up to 2 h (more with
+# the offline-time card, which this player does not upgrade); the bands of the
+# offline table pay older installs.
+OFFLINE_CAP_HOURS = 2.0
 TEN_FLYING_BONUS = 0.1
 TRASH_REFUND_OF_PRICE = 0.01
 TRASH_REFUND_OF_INITIAL = 0.1
@@ -35,7 +40,8 @@ def number(mantissa, units):
 class Tables:
     """The rows of one board's tables, as the game reads them."""
 
-    def __init__(self, tables, offline_rows):
+    def __init__(self, tables, offline_rows, offline_cap_hours=OFFLINE_CAP_HOURS):
+        self.offline_cap_hours = offline_cap_hours
         by_name = {t.name: [dict(zip(t.headers, r)) for r in t.rows] for t in tables}
         planes = by_name["PlaneLevelData"]
         self.plane_levels = len(planes)
@@ -61,8 +67,11 @@ class Tables:
         self.offline = offline_rows
 
     def paid_offline_seconds(self, seconds):
-        """Seconds of full income the offline bands pay for a time away."""
+        """Seconds of full income paid for a time away: all of it up to the
+        cap, or (without a cap) the share of each band of the offline table."""
         hours = seconds / 3600.0
+        if self.offline_cap_hours is not None:
+            return min(hours, self.offline_cap_hours) * 3600.0
         paid = 0.0
         for low, high, share, _ in self.offline:
             if hours <= high:
@@ -76,6 +85,14 @@ class Tables:
             if low <= hours < high:
                 return multiple
         return 2.0
+
+
+def board_tables(board, medal, offline_rows):
+    """A board's tables as a new install reads them: the medal-system
+    folder's tables in place of the board's own of the same name."""
+    by_name = {t.name: t for t in board}
+    by_name.update({t.name: t for t in medal})
+    return Tables(list(by_name.values()), offline_rows)
 
 
 def read_offline_rows(path):
@@ -306,7 +323,7 @@ class Run:
     def __init__(self, tables, pattern, limit_days=400, stop_at=None, snapshot_at=()):
         self.pattern = pattern
         self.snapshot_at = sorted(snapshot_at)
-        self.snapshots = {}  # plane level -> (planes, user level) when first reached
+        self.boards = {}  # plane level -> [(play time, planes, user level, coins)] while it is the top
         self.player = Player(tables, videos=pattern.videos)
         self.sessions = []  # (start, levels reached in the session)
         self.play_time = {self.player.top: 0.0}
@@ -327,9 +344,9 @@ class Run:
             now = start
             while now < start + length and p.top < stop_at:
                 now = p.play(now, min(start + length - now, 600.0 if not self.snapshot_at else 5.0))
-                for level in self.snapshot_at:
-                    if p.top >= level and level not in self.snapshots:
-                        self.snapshots[level] = (list(p.planes), p.user_level)
+                if p.top in self.snapshot_at:
+                    self.boards.setdefault(p.top, []).append(
+                        (played + now - start, list(p.planes), p.user_level, p.coins))
             for level in range(before + 1, p.top + 1):
                 at = p.reached[level]
                 self.play_time[level] = played + (at - start)
@@ -338,6 +355,17 @@ class Run:
             self.sessions.append((start, p.top - before))
             last_end = start + length
         self.total_play = played
+
+    def board_before_next(self, level, lead):
+        """The board `lead` seconds of play before the next plane level, or
+        the first one with `level` on top when that level passes sooner."""
+        boards = self.boards[level]
+        goal = self.play_time.get(level + 1, boards[-1][0]) - lead
+        chosen = boards[0]
+        for board in boards:
+            if board[0] <= goal:
+                chosen = board
+        return chosen[1:]
 
     def shares(self):
         earned = self.player.earned
@@ -353,14 +381,17 @@ def default_offline_rows(csv_root):
 # short session, an absence taken without the video (as a return from an ad
 # pays it: silently, once), and a second session.
 STRETCH_FIRST = 300
-STRETCH_AWAY = 2 * 3600
+STRETCH_AWAY = 6 * 3600
 STRETCH_SECOND = 300
 STRETCH_POINTS = (5, 15, 30, 45)
+# The board is taken this much play before the model reaches the next level,
+# so that the stretch shows a merge to a new top level.
+STRETCH_LEAD = 120
 
 
-def stretch(tables, planes, user_level):
+def stretch(tables, planes, user_level, coins):
     """(coins earned, top plane, user level) after the stretch from that board."""
-    p = Player(tables, planes=planes, user_level=user_level, videos=False)
+    p = Player(tables, planes=planes, user_level=user_level, coins=coins, videos=False)
     now = p.play(0.0, STRETCH_FIRST)
     now += STRETCH_AWAY
     p.come_back(now, STRETCH_AWAY)
@@ -369,11 +400,20 @@ def stretch(tables, planes, user_level):
 
 
 def stretches(tables):
-    """The prepared boards (from the five-session player) and what the stretch makes of them."""
-    run = Run(tables, PATTERNS[1], limit_days=120, snapshot_at=STRETCH_POINTS)
+    """Boards of the three-session player (no videos, as in the stretch) a little before each of a few plane
+    levels passes, and what the stretch makes of them."""
+    run = Run(tables, PATTERNS[2], limit_days=120, snapshot_at=STRETCH_POINTS)
     out = []
     for level in STRETCH_POINTS:
-        planes, user_level = run.snapshots[level]
-        earned, top, final_user = stretch(tables, planes, user_level)
-        out.append((level, user_level, planes, earned, top, final_user))
+        planes, user_level, coins = run.board_before_next(level, STRETCH_LEAD)
+        coins = float(nice(coins)) if coins > 0 else 0.0
+        earned, top, final_user = stretch(tables, planes, user_level, coins)
+        out.append((planes, user_level, coins, earned, top, final_user))
     return out
+
+
+def nice(value, digits=3):
+    """The coins rounded as the fixture writes them."""
+    exponent = math.floor(math.log10(value))
+    scale = 10 ** (exponent - digits + 1)
+    return round(value / scale) * scale
