@@ -48,9 +48,10 @@ def share_text(run):
 
 
 def shop_stalls(tables):
-    """New top levels from 5 on that open no new shop level."""
+    """New top levels from 5 on that open no new shop level, but the last:
+    there the two levels above the shop's unlock with top planes."""
     stalls = []
-    for level in range(5, tables.plane_levels + 1):
+    for level in range(5, tables.plane_levels):
         if tables.quick_buy[level] <= tables.quick_buy[level - 1]:
             stalls.append(level)
     return stalls
@@ -64,6 +65,10 @@ def session_checks(run, after=15):
     shortest = min([(run.play_time[l] - run.play_time[l - 1]) / 60.0
                     for l in range(after + 2, run.player.top + 1)] or [0.0])
     return most, shortest
+
+
+def tables_top(tables):
+    return tables.plane_levels
 
 
 def targets(main, events):
@@ -126,10 +131,14 @@ def report(folders, csv_root, root, plot=False):
         print("  plane %2d at %8.1f min of play (+%6.1f), day %5.1f" % (level, at / 60, (at - previous) / 60,
                                                                       five.day[level]))
         previous = at
-    print("  diamonds from level-up rewards: %d over %d user levels" % (five.player.diamonds, five.player.user_level))
+    days = five.day.get(tables_top(main_tables), 1.0) or 1.0
+    print("  diamonds from level-up rewards: %d over %d user levels, %.0f a day on the way to the top plane"
+          % (five.player.diamonds, five.player.user_level, five.player.diamonds / days))
     stalls = shop_stalls(main_tables)
     print("  shop stalls (new top levels from 5 on that open no new shop level): %s"
           % (", ".join(map(str, stalls)) if stalls else "none"))
+    print("  (plane %d opens none by design: the two levels above the shop's %d unlock with 5 and 9 top planes)"
+          % (main_tables.plane_levels, main_tables.can_buy[main_tables.plane_levels]))
     print()
     print("Targets (5 x 10 min a day, boxes, videos for the offline multiple, level-up rewards):")
     for text, met, value in targets(main, events):

@@ -71,13 +71,18 @@ class Economy:
         self.first_track = 2         # track slots at user level 1
         self.max_track = 10
         self.star_unit_price = 10000.0  # coins per event star (fixed by the star window)
+        # Equipment is priced in stars against a plane price curve of its own
+        # (the stars' economy is not the coins' pace): the coin value of a
+        # level-L plane is star_price_1 * star_price_growth^(L - 1).
+        self.star_price_1 = 1000.0
+        self.star_price_growth = 2.2
         self.booster_cost_step = 4   # plane level paid for booster level k: first + step * (k - 1)
         self.booster_cost_first = 8
         self.equip_plane_step = 4    # plane level at which equipment level k is meant to be bought
         self.equip_plane_first = 6
         # The shop sells up to this many levels below the top (never below 1),
-        # the same gap from the first levels on, so every new top level
-        # opens a new shop level.
+        # the same gap from the first levels on, so every new top level but
+        # the last opens a new shop level.
         self.shop_gap = 3
         # Present boxes hold a plane box_gap + 2 (50 %), box_gap + 1 (35 %) or
         # box_gap (15 %) levels below the top, one level further down every
@@ -109,8 +114,11 @@ class Economy:
         return self.lap_first + (self.lap_last - self.lap_first) * (level - 1) / span
 
     def can_buy(self, level):
-        """Highest level the shop sells once `level` has been reached."""
-        return max(1, level - self.shop_gap)
+        """Highest level the shop sells once `level` has been reached. At the
+        top level the gap is one wider: the game unlocks the two levels above
+        it with top planes instead of a new top."""
+        gap = self.shop_gap + (1 if level == self.plane_levels else 0)
+        return max(1, level - gap)
 
     def quick_buy(self, level):
         return self.can_buy(level)
@@ -155,12 +163,14 @@ MAIN_ECONOMY = Economy(**MAIN_PACE)
 # last, the three-session player without videos comes within two or three levels.
 EVENT_ECONOMY = Economy(plane_levels=16, user_levels=25, profit_1=5.0, price_1=10000.0,
                         price_growth=3.2, box_gap=6, reward_seconds=1500.0,
+                        star_price_1=2000.0, star_price_growth=2.1,
                         xp_scale=10.0, xp_power=1.5, first_cells=6,
                         max_cells=14, max_track=10, booster_cost_first=6, booster_cost_step=2,
                         equip_plane_first=4, equip_plane_step=2)
 # Numerical A/B tests of the main board: 1.7.6 grows prices more slowly; the
 # four groups of 1.7.7 try four price rises per purchase.
-NUMERICAL_176_ECONOMY = Economy(**dict(MAIN_PACE, price_growth_late=2.1, merge_xp_scale=1.2))
+NUMERICAL_176_ECONOMY = Economy(**dict(MAIN_PACE, price_growth_late=2.1, merge_xp_scale=1.2,
+                                       star_price_growth=2.15))
 NUMERICAL_177_ECONOMIES = [Economy(**dict(MAIN_PACE, price_coefficient=c)) for c in (1.08, 1.10, 1.12, 1.15)]
 
 # ---------------------------------------------------------------------------
@@ -422,7 +432,8 @@ def booster_table(eco):
 
 def star_price(eco, equip_level):
     plane_level = min(eco.plane_levels, eco.equip_plane_first + eco.equip_plane_step * (equip_level - 1))
-    return max(1.0, 2 * eco.price(plane_level) / eco.star_unit_price)
+    plane_value = eco.star_price_1 * eco.star_price_growth ** (plane_level - 1)
+    return max(1.0, 2 * plane_value / eco.star_unit_price)
 
 
 def equipment_table(eco):
