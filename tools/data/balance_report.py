@@ -153,7 +153,51 @@ def report(folders, csv_root, root, plot=False):
 # The chart: left, the day each plane level is reached per pattern; right,
 # the income of the planes a player flies against the shop price, per level.
 
-WIDTH, HEIGHT = 1200, 500
+
+# A 5 x 7 pixel font of the few characters the chart writes.
+GLYPHS = {
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "6": ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
+    "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    "9": ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
+    "a": ["00000", "00000", "01110", "00001", "01111", "10001", "01111"],
+    "b": ["10000", "10000", "10110", "11001", "10001", "10001", "11110"],
+    "c": ["00000", "00000", "01110", "10000", "10000", "10001", "01110"],
+    "d": ["00001", "00001", "01101", "10011", "10001", "10001", "01111"],
+    "e": ["00000", "00000", "01110", "10001", "11111", "10000", "01110"],
+    "g": ["00000", "01111", "10001", "10001", "01111", "00001", "01110"],
+    "h": ["10000", "10000", "10110", "11001", "10001", "10001", "10001"],
+    "i": ["00100", "00000", "01100", "00100", "00100", "00100", "01110"],
+    "k": ["10000", "10000", "10010", "10100", "11000", "10100", "10010"],
+    "l": ["01100", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "m": ["00000", "00000", "11010", "10101", "10101", "10001", "10001"],
+    "n": ["00000", "00000", "10110", "11001", "10001", "10001", "10001"],
+    "o": ["00000", "00000", "01110", "10001", "10001", "10001", "01110"],
+    "p": ["00000", "00000", "11110", "10001", "11110", "10000", "10000"],
+    "r": ["00000", "00000", "10110", "11001", "10000", "10000", "10000"],
+    "s": ["00000", "00000", "01110", "10000", "01110", "00001", "11110"],
+    "t": ["01000", "01000", "11100", "01000", "01000", "01001", "00110"],
+    "u": ["00000", "00000", "10001", "10001", "10001", "10011", "01101"],
+    "v": ["00000", "00000", "10001", "10001", "10001", "01010", "00100"],
+    "w": ["00000", "00000", "10001", "10001", "10101", "10101", "01010"],
+    "x": ["00000", "00000", "10001", "01010", "00100", "01010", "10001"],
+    "y": ["00000", "00000", "10001", "10001", "01111", "00001", "01110"],
+    "(": ["00010", "00100", "01000", "01000", "01000", "00100", "00010"],
+    ")": ["01000", "00100", "00010", "00010", "00010", "00100", "01000"],
+    "/": ["00001", "00010", "00010", "00100", "01000", "01000", "10000"],
+    ",": ["00000", "00000", "00000", "00000", "00110", "00100", "01000"],
+    ".": ["00000", "00000", "00000", "00000", "00000", "01100", "01100"],
+    "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    " ": ["00000"] * 7,
+}
+
+WIDTH, HEIGHT = 1200, 560
 COLOURS = [(31, 119, 180), (214, 39, 40), (44, 160, 44), (148, 103, 189)]
 
 
@@ -176,6 +220,18 @@ class Canvas:
             for dx in range(-(thick // 2), thick // 2 + 1):
                 for dy in range(-(thick // 2), thick // 2 + 1):
                     self.dot(x + dx, y + dy, colour)
+
+    def text(self, x, y, words, colour=(0, 0, 0), scale=2):
+        """Writes `words` with its top left corner at (x, y)."""
+        for ch in words:
+            glyph = GLYPHS.get(ch, GLYPHS[" "])
+            for row, bits in enumerate(glyph):
+                for col, bit in enumerate(bits):
+                    if bit == "1":
+                        for dx in range(scale):
+                            for dy in range(scale):
+                                self.dot(x + col * scale + dx, y + row * scale + dy, colour)
+            x += 6 * scale
 
     def png(self, path):
         raw = b"".join(b"\x00" + bytes(self.pixels[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h))
@@ -226,19 +282,34 @@ class Panel:
 
 def draw_chart(path, main, tables):
     canvas = Canvas(WIDTH, HEIGHT)
-    # Left: day reached (0 to 70 days, linear) per plane level; one curve per pattern.
-    left = Panel(canvas, 60, 30, 500, 420, (1, tables.plane_levels), (0, 70))
+    top = tables.plane_levels
+    # Left: the day each plane level is reached (0 to 70), one curve per pattern.
+    left = Panel(canvas, 70, 50, 480, 420, (1, top), (0, 70))
+    canvas.text(70, 14, "day reached, per plane level")
+    for k in range(0, 71, 14):
+        canvas.text(28, left.xy(1, k)[1] - 7, "%2d" % k)
     for colour, pattern in zip(COLOURS, player_model.PATTERNS):
         run = main[pattern.name]
         left.curve([(level, run.day[level]) for level in sorted(run.day)], colour)
-    # Right: income per second of a full track at each top level against the
-    # shop's price, log scale; their ratio is the seconds a purchase costs.
-    right = Panel(canvas, 660, 30, 500, 420, (1, tables.plane_levels), (1, 1e40), log_y=True)
-    income = []
-    for level in range(1, tables.plane_levels + 1):
-        flying = sum(tables.profit[max(1, level - k)] for k in range(4))
-        income.append((level, flying))
-    price = [(level, tables.price[tables.quick_buy[level]]) for level in range(1, tables.plane_levels + 1)]
+    # Right: the income per second of a full track at each top level and the
+    # quick-buy price, log scale; their ratio is the seconds a purchase costs.
+    right = Panel(canvas, 680, 50, 480, 420, (1, top), (1, 1e30), log_y=True)
+    canvas.text(680, 14, "log10 coins - blue income/s, red price")
+    for k in range(0, 31, 10):
+        canvas.text(640, right.xy(1, 10 ** k)[1] - 7, "%2d" % k)
+    income = [(level, sum(tables.profit[max(1, level - k)] for k in range(4))) for level in range(1, top + 1)]
+    price = [(level, tables.price[tables.quick_buy[level]]) for level in range(1, top + 1)]
     right.curve(income, COLOURS[0])
     right.curve(price, COLOURS[1])
+    for panel, x0 in ((left, 70), (right, 680)):
+        for level in range(10, top + 1, 10):
+            px = panel.xy(level, 10 ** panel.y0 if panel.log else panel.y0)[0]
+            canvas.text(px - 12, 478, "%d" % level)
+        canvas.text(x0 + 150, 500, "plane level")
+    legend = [(COLOURS[i], p.label) for i, p in enumerate(player_model.PATTERNS)]
+    x = 70
+    for colour, label in legend:
+        canvas.line(x, 538, x + 24, 538, colour, 3)
+        canvas.text(x + 30, 531, label)
+        x += 50 + 12 * len(label)
     canvas.png(path)
