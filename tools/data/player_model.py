@@ -1,8 +1,8 @@
 """A model of a real player, read from the tables the game reads.
 
 The player is a new install of this version (with its medal-system tables
-and the 2 h offline cap) and plays as the game lets one play: the quick-buy button's plane
-whenever the coins and a free cell allow, every pair merged at once, the best
+and the 2 h offline cap) and plays as the game lets one play: the quick-buy
+button's plane whenever the coins and a free cell allow, every pair merged at once, the best
 planes on the track's slots, present boxes opened as they drop (every 22 s of
 play, the middle of the game's 15 to 29 s, only onto free cells; and the
 offline boxes on return), the level-up window closed for its coins, cells,
@@ -13,6 +13,13 @@ trashed when a full board has no pair to merge.
 Box planes are picked by a weighted round robin over the random-plane row of
 the top level, so a run is the same every time and its counts follow the
 weights.
+
+The sessions of a day: 5 x 10 minutes at 08:00, 11:30, 15:00, 18:30 and
+22:00 (absences of 3 h 20 min and a night of 9 h 50 min), or 3 x 10 minutes at
+08:00, 13:00 and 20:00 without videos, or one endless session. Left out: the
+speed-up and its chests, the free bonus, spins, airdrops, quests, time warps
+and the offline-time card, none of which the player the tables are tuned for
+takes.
 
 Only the Python standard library is used.
 """
@@ -156,7 +163,6 @@ class Player:
         self.earned = dict.fromkeys(self.SOURCES, 0.0)
         self.coins_earned = 0.0  # every coin gained, refunds included (the game's lifetime coins)
         self.reached = {self.top: 0.0}
-        self.levels_up = []
 
     # -- the board --------------------------------------------------------
 
@@ -190,7 +196,6 @@ class Player:
             self.coins_earned += self.t.reward[self.user_level]
             self.earned["rewards"] += self.t.reward[self.user_level]
             self.diamonds += self.t.reward_diamonds[self.user_level]
-            self.levels_up.append(self.user_level)
 
     def merge_all(self, now):
         merged = True
@@ -269,15 +274,15 @@ class Player:
         self.settle(now)
         while now < end and self.top < self.t.plane_levels:
             rate = self.income()
-            to_box = max(0.0, BOX_INTERVAL - self.box_clock)
-            step = min(end - now, to_box)
-            if len(self.planes) < self.cells():
+            if len(self.planes) >= self.cells():
+                # A board full after settling (only top planes are left
+                # unmerged) changes no more: no box drops, nothing is bought.
+                step = end - now
+            else:
+                step = min(end - now, max(0.0, BOX_INTERVAL - self.box_clock))
                 price = self.book[self.shop_level()]
                 if rate > 0 and self.coins < price:
                     step = min(step, (price - self.coins) / rate)
-                elif self.coins >= price:
-                    step = min(step, 0.0)
-            step = max(step, 0.0)
             gained = rate * step
             self.coins += gained
             self.coins_earned += gained
@@ -285,21 +290,8 @@ class Player:
             self.box_clock += step
             now += step
             if self.box_clock >= BOX_INTERVAL - 1e-9:
-                # A full board skips the box and keeps counting.
-                if self.drop_box():
-                    self.box_clock = 0.0
-                else:
-                    self.box_clock = BOX_INTERVAL
-                    # Nothing but coins can change the board: wait for a purchase.
-                    price = self.book[self.shop_level()]
-                    if len(self.planes) >= self.cells():
-                        self.settle(now)
-                        if len(self.planes) >= self.cells():
-                            wait = min(end - now, 60.0)
-                            self.coins += rate * wait
-                            self.coins_earned += rate * wait
-                            self.earned["laps"] += rate * wait
-                            now += wait
+                # A full board skips the box; the count waits for a free cell.
+                self.box_clock = 0.0 if self.drop_box() else BOX_INTERVAL
             self.settle(now)
         return now
 
