@@ -7,9 +7,12 @@ big-number suffixes. Change a parameter below, run
 
     python3 tools/data/generate_tables.py            # rewrite the tables
     python3 tools/data/generate_tables.py --check    # fail if they differ
-    python3 tools/data/generate_tables.py --report   # simulate a player
+    python3 tools/data/generate_tables.py --report   # the player model's pace and sources
+    python3 tools/data/generate_tables.py --report --plot   # ... and docs/balance-pace.png
 
-and commit the tables it writes. Small tables that carry no formula
+and commit the tables it writes. It also writes the player model's
+predictions for a few stretches of play (tests/fixtures/pace/stretches.csv),
+which a game test replays; --check covers that file too. Small tables that carry no formula
 (FreeBonus, slots, BoostPrice, FreeUpgrade, OfflineRevenue, Guide,
 CurrencyLocalization, TrackColor, AirDropInfo, RewardInfo) are written by hand
 and are not touched by this script.
