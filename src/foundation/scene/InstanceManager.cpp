@@ -58,16 +58,25 @@ void InstanceManager::InitGameData(LevelManager::LevelId level) {
   }
 }
 
+void InstanceManager::LoadPlayableAssets() {
+  try {
+    if (!_curManagerContainer) throw ConfigTableError("no board is built");
+    _curManagerContainer->csvModelManager->LoadRequiredTables();
+    // The planes cannot fly without the track's path.
+    if (!PathPointListModel::Load()) {
+      throw ConfigTableError(PathPointListModel::TRACK_PATH, std::nullopt, "", "the track's path cannot be read");
+    }
+  } catch (const ConfigTableError& error) {
+    BoardBuildFailure::Tell(error);
+    throw;
+  }
+}
+
 std::unique_ptr<InstanceManager::ManagerContainer> InstanceManager::Build() {
   auto container = std::make_unique<ManagerContainer>();
   _curManagerContainer = container.get();
   const ManagerFactories& make = Factories();
   MakeInto(container->csvModelManager, make.csvModelManager);
-  container->csvModelManager->LoadRequiredTables();
-  // The planes cannot fly without the track's path.
-  if (!PathPointListModel::Load()) {
-    throw ConfigTableError(PathPointListModel::TRACK_PATH, std::nullopt, "", "the track's path cannot be read");
-  }
   MakeInto(container->moneyDataManager, make.moneyDataManager);
   MakeInto(container->positionManager, make.positionManager);
   MakeInto(container->freeUpgradeManager, make.freeUpgradeManager);
