@@ -19,6 +19,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/HostMessages.h"
 #include "engine/host/MessageOverlay.h"
+#include "engine/host/RendererChoice.h"
 #include "engine/host/SystemScreenOverlay.h"
 #include "engine/host/SystemScreens.h"
 #include "engine/input/InputSystem.h"
@@ -42,19 +43,6 @@ constexpr int kTargetHeight = 1920;
 
 std::atomic<bool> g_terminate{false};
 void OnTerminate(int) { g_terminate = true; }
-
-bool SoftwareRendererAsked() {
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  return driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
-}
-
-// The software renderer draws into the window's own surface. Left to itself
-// SDL backs that surface with a texture of a GL renderer: the GL driver (on
-// a machine without a GPU a software rasteriser) is loaded and started only
-// to copy the finished picture, some 70 MB resident and a tenth of a second
-// at the launch. The display's own path (shared memory on X11) copies it
-// for less. A choice made in the environment still wins.
-void UseWindowSurfaceAsIs() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
 
 }  // namespace
 
@@ -239,6 +227,7 @@ bool SdlHost::Open() {
                "' driver; set SDL_VIDEODRIVER=" + driver + " to run so on purpose)");
     return false;
   }
+  const RendererChoice rendererChoice = RendererChoice::ForThisMachine();
   impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -246,12 +235,7 @@ bool SdlHost::Open() {
     Log::Error(std::string("No window can be opened: ") + SDL_GetError());
     return false;
   }
-  if (SoftwareRendererAsked()) UseWindowSurfaceAsIs();
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!impl_->renderer) {
-    UseWindowSurfaceAsIs();
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  impl_->renderer = rendererChoice.CreateFor(impl_->window);
   if (!impl_->renderer) {
     Log::Error(std::string("No renderer is available: ") + SDL_GetError());
     return false;

@@ -1,0 +1,98 @@
+#include "engine/host/RendererChoice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+// The software renderer draws into the window's own surface. Left to itself
+// SDL backs that surface with a texture of a GL renderer: the GL driver is
+// loaded and started only to copy the finished picture, some 70 MB resident
+// and a tenth of a second at the launch. The display's own path (shared
+// memory on X11) copies it for less.
+void UseWindowSurfaceAsIs() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
+std::string RendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr ? info.name : "unknown";
+}
+
+}  // namespace
+
+bool RendererChoice::IsSoftwareRasteriser(std::string_view glRenderer) {
+  const std::string name = Lower(glRenderer);
+  static constexpr std::array<std::string_view, 5> kSoftware{"llvmpipe", "softpipe", "swiftshader",
+                                                              "software rasterizer", "swrast"};
+  return std::any_of(kSoftware.begin(), kSoftware.end(),
+                     [&](std::string_view marker) { return name.find(marker) != std::string::npos; });
+}
+
+RendererChoice RendererChoice::Decide(std::string_view requestedDriver, const std::optional<std::string>& glRenderer) {
+  if (!requestedDriver.empty()) {
+    return {Kind::AsRequested, "the renderer SDL_RENDER_DRIVER asks for (" + std::string(requestedDriver) + ")",
+            std::string(requestedDriver)};
+  }
+  if (!glRenderer) return {Kind::Accelerated, "the first SDL offers (no GL context to ask)"};
+  if (IsSoftwareRasteriser(*glRenderer)) {
+    return {Kind::Software, "the GL draws in software (" + *glRenderer + "); SDL's own software renderer is cheaper"};
+  }
+  return {Kind::Accelerated, "the GL runs on a GPU (" + *glRenderer + ")"};
+}
+
+std::optional<std::string> RendererChoice::ProbeGlRenderer() {
+  SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (probe == nullptr) return std::nullopt;
+  std::optional<std::string> name;
+  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+    constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+      if (const unsigned char* text = getString(kGlRenderer)) name = reinterpret_cast<const char*>(text);
+    }
+    SDL_GL_DeleteContext(context);
+  }
+  // The last GL window going unloads the driver again.
+  SDL_DestroyWindow(probe);
+  // Its showing and going are no news for the game.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  return name;
+}
+
+RendererChoice RendererChoice::ForThisMachine() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const std::string requested = hint != nullptr ? hint : "";
+  return Decide(requested, requested.empty() ? ProbeGlRenderer() : std::nullopt);
+}
+
+SDL_Renderer* RendererChoice::CreateFor(SDL_Window* window) const {
+  SDL_Renderer* renderer = nullptr;
+  if (kind == Kind::Software || Lower(requested) == "software") UseWindowSurfaceAsIs();
+  if (kind != Kind::Software) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  std::string line = why;
+  if (renderer == nullptr) {
+    if (kind != Kind::Software) line += "; it couldn't be made, so the software one";
+    UseWindowSurfaceAsIs();
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer != nullptr) Log::Info("Renderer: " + RendererName(renderer) + ", " + line);
+  return renderer;
+}
+
+}  // namespace engine
