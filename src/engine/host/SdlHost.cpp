@@ -106,6 +106,7 @@ struct SdlHost::Impl {
   bool screenshotSaved = false;
 
   bool redraw = true;  // the window lost or changed its picture
+  bool drawsIntoWindowSurface = false;  // SDL's software renderer on the window
 
   // Draws the frame straight at the window's pixel size, letterboxed, unless
   // it would show what the window shows already (then the window keeps its
@@ -129,9 +130,27 @@ struct SdlHost::Impl {
     if (screen) screens->Draw();
     if (message) messages->Draw();
     // What is drawn over the scene is not the scene's to redraw in part.
-    if (tools || screen || message) scene->ForgetPicture();
-    SDL_RenderPresent(renderer);
+    const bool drawnOver = tools || screen || message;
+    if (drawnOver) scene->ForgetPicture();
+    Show(drawnOver);
     if (onFirstPicture) std::exchange(onFirstPicture, nullptr)();
+  }
+
+  // The software renderer draws into the window's own surface: only the
+  // parts the scene drew again go to the display (none when nothing
+  // changed), not the whole window every frame.
+  void Show(bool drawnOver) {
+    if (!drawsIntoWindowSurface || drawnOver) {
+      SDL_RenderPresent(renderer);
+      return;
+    }
+    const std::vector<PixelRect>& areas = scene->LastRedrawnAreas();
+    if (areas.empty()) return;
+    SDL_RenderFlush(renderer);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const PixelRect& a : areas) rects.push_back({a.x, a.y, a.w, a.h});
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
   }
 
   // The developer tools' windows (developer builds), drawn every frame
@@ -247,6 +266,7 @@ bool SdlHost::Open() {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     impl_->scene->SetOutputKeepsPicture(true, SDL_GetWindowPixelFormat(impl_->window));
+    impl_->drawsIntoWindowSurface = true;
   }
   impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
   impl_->screens = std::make_unique<SystemScreenOverlay>(impl_->renderer);

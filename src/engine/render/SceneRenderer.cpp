@@ -793,7 +793,11 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
     for (std::size_t i = 0; i < drawables.size(); ++i) {
       const DrawItem& d = drawables[i];
       things[i].id = d.widget ? static_cast<const void*>(d.widget) : static_cast<const void*>(d.renderer);
-      things[i].look = FrameFingerprint::OfItem(d, things[i].changesEveryFrame);
+      // A material's draw hook has run already: its look holds what the
+      // hook set, so a hook that set the same again (a still tutorial mask,
+      // a resting glow) leaves its pixels alone.
+      bool hooked = false;
+      things[i].look = FrameFingerprint::OfItem(d, hooked);
     }
     const std::uint64_t viewKey = ViewKey(view);
     const auto areas = damage_.Update(things, output->width, output->height, viewKey,
@@ -801,6 +805,7 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
                                         return paint(drawables[i], nullptr, true, things[i].drawnWhole);
                                       });
     lastRedrawnShare_ = 1.0;
+    lastRedrawnAreas_ = areas ? *areas : std::vector<PixelRect>{{0, 0, output->width, output->height}};
     if (!areas) {
       ClearToBackdrop(renderer_, &output->area);
       for (std::size_t i = 0; i < drawables.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resource/Atlas.h"
+#include "engine/resource/Material.h"
 #include "engine/resource/PictureFile.h"
 #include "engine/resource/Texture.h"
 #include "engine/ui/Label.h"
@@ -398,8 +399,12 @@ struct PartChange {
 // its unchanging bottom to be kept as a layer of its own.
 enum class Before { JustDrawn, StoodStill };
 
+// Whether a see-through full-screen overlay lies over it all, its look set
+// by a draw hook every frame (the tutorial's dark mask with its hole).
+enum class Over { Nothing, DarkMask };
+
 class DrawnInParts : public Rendering,
-                     public testing::WithParamInterface<std::tuple<PartChange, bool, Before>> {
+                     public testing::WithParamInterface<std::tuple<PartChange, bool, Before, Over>> {
  protected:
   DrawnInParts() {
     GameObject& root = engine::UIRoot::Ensure();
@@ -465,6 +470,22 @@ class DrawnInParts : public Rendering,
     host.Step();
   }
 
+  // The mask over the whole screen with a round hole over the planes; its
+  // hook sets the same centre and radius before every draw.
+  void AddDarkMask() {
+    GameObject* overlay = GameObject::Create("Mask", &engine::UIRoot::Ensure());
+    overlay->AddComponent<engine::Panel>()->SetDepth(10);
+    engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, engine::Screen::Size(), 0);
+    mask->SetColor(Color(0, 0, 0, 0.6f));
+    auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
+    (void)material->OnDraw().Add([](engine::Material& drawn) {
+      drawn.Set("_Center", Vec2{-180, 300});
+      drawn.Set("_Silder", 140.0f);
+    });
+    mask->SetMaterial(std::move(material));
+    host.Step();
+  }
+
   engine::TextureWidget* picture = nullptr;
   engine::Sprite* plane = nullptr;
   engine::Sprite* turned = nullptr;
@@ -475,8 +496,9 @@ class DrawnInParts : public Rendering,
 };
 
 TEST_P(DrawnInParts, LooksAsDrawnWhole) {
-  const auto& [change, halfSize, before] = GetParam();
+  const auto& [change, halfSize, before, over] = GetParam();
   const int w = halfSize ? 540 : 1080, h = halfSize ? 960 : 1920;
+  if (over == Over::DarkMask) AddDarkMask();
   engine::OffscreenRenderer kept(w, h);
   ASSERT_TRUE(kept.IsReady());
   kept.Render(host.runtime());
@@ -519,13 +541,50 @@ INSTANTIATE_TEST_SUITE_P(
                                      PartChange{"a window's clip grows", true},
                                      PartChange{"the field under everything darkens", false},
                                      PartChange{"two sprites swap in the drawing order", false}),
-                     testing::Bool(), testing::Values(Before::JustDrawn, Before::StoodStill)),
-    [](const testing::TestParamInfo<std::tuple<PartChange, bool, Before>>& param) {
+                     testing::Bool(), testing::Values(Before::JustDrawn, Before::StoodStill),
+                     testing::Values(Over::Nothing, Over::DarkMask)),
+    [](const testing::TestParamInfo<std::tuple<PartChange, bool, Before, Over>>& param) {
       std::string name = std::get<0>(param.param).name;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name + (std::get<1>(param.param) ? "_at_540x960" : "_at_1080x1920") +
-             (std::get<2>(param.param) == Before::StoodStill ? "_after_standing_still" : "");
+             (std::get<2>(param.param) == Before::StoodStill ? "_after_standing_still" : "") +
+             (std::get<3>(param.param) == Over::DarkMask ? "_under_a_dark_mask" : "");
     });
+
+// A still full-screen overlay whose hook sets the same look every frame
+// costs nothing: the frame draws no pixel again.
+TEST_F(Rendering, AStillMaskWithADrawHookDrawsNothingAgain) {
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* board = GameObject::Create("Board", &root);
+  board->AddComponent<engine::Panel>();
+  Square(*board, "red", {0, 0}, {300, 300}, 0);
+  GameObject* overlay = GameObject::Create("Mask", &root);
+  overlay->AddComponent<engine::Panel>()->SetDepth(10);
+  engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, engine::Screen::Size(), 0);
+  mask->SetColor(Color(0, 0, 0, 0.6f));
+  auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
+  int hookRuns = 0;
+  (void)material->OnDraw().Add([&hookRuns](engine::Material& drawn) {
+    ++hookRuns;
+    drawn.Set("_Center", Vec2{0, 0});
+    drawn.Set("_Silder", 100.0f);
+  });
+  mask->SetMaterial(material);
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().LastRedrawnShare(), 1.0) << "the first frame is drawn whole";
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().LastRedrawnShare(), 0.0);
+  EXPECT_TRUE(renderer.Scene().LastRedrawnAreas().empty());
+  EXPECT_EQ(hookRuns, 2) << "the hook still runs once a frame";
+
+  // The hook moving the hole redraws the mask again.
+  (void)material->OnDraw().Add([](engine::Material& drawn) { drawn.Set("_Silder", 160.0f); });
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_GT(renderer.Scene().LastRedrawnShare(), 0.5);
+}
 
 }  // namespace
