@@ -79,8 +79,8 @@ bool AtlasPageWriter::WriteAtlas(const fs::path& sourceFolder, const fs::path& o
   }
   for (std::size_t p = 0; p < pages.size(); ++p) {
     const fs::path file = outFolder / index.pages[p].file;
-    if (!PictureFile::WriteStoredPng(file, pages[p], error) ||
-        !PictureFile::WriteStoredPng(PictureFile::HalfSizeFile(file), PictureFile::HalfSize(pages[p]), error)) {
+    if (!PictureFile::WritePagePng(file, pages[p], error) ||
+        !PictureFile::WritePagePng(PictureFile::HalfSizeFile(file), PictureFile::HalfSize(pages[p]), error)) {
       return false;
     }
   }
@@ -103,8 +103,8 @@ bool AtlasPageWriter::WritePictures(const fs::path& sourceFolder, const fs::path
     fs::path out = outFolder / fs::relative(it->path(), sourceFolder, ec);
     out.replace_extension(".png");
     fs::create_directories(out.parent_path(), ec);
-    if (!PictureFile::WriteStoredPng(out, *picture, error) ||
-        !PictureFile::WriteStoredPng(PictureFile::HalfSizeFile(out), PictureFile::HalfSize(*picture), error)) {
+    if (!PictureFile::WritePagePng(out, *picture, error) ||
+        !PictureFile::WritePagePng(PictureFile::HalfSizeFile(out), PictureFile::HalfSize(*picture), error)) {
       return false;
     }
   }

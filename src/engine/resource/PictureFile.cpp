@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+
+#include "engine/resource/PngCodec.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -187,6 +190,15 @@ void PictureFile::PrepareThreads() {
 }
 
 std::optional<Picture> PictureFile::Read(const fs::path& file, std::string& error) {
+  if (file.extension() == ".png") {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      error = "can't be read: " + file.string() + " can't be opened";
+      return std::nullopt;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Decode(bytes, error);
+  }
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) {
     error = std::string("can't be read: ") + IMG_GetError();
@@ -200,6 +212,9 @@ std::optional<Picture> PictureFile::Decode(const std::string& bytes, std::string
     error = "is empty";
     return std::nullopt;
   }
+  bool unsupported = false;
+  if (auto picture = PngCodec::Decode(bytes, unsupported, error)) return picture;
+  if (!unsupported) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) {
@@ -263,6 +278,10 @@ bool PictureFile::WriteStoredPng(const fs::path& file, const Picture& picture, s
   PutChunk(png, "IDAT", zlib);
   PutChunk(png, "IEND", "");
   return WriteBytes(file, png, error);
+}
+
+bool PictureFile::WritePagePng(const fs::path& file, const Picture& picture, std::string& error) {
+  return WriteBytes(file, PngCodec::Encode(picture, PngCodec::kPageLevel, PngCodec::kPageFilter), error);
 }
 
 bool PictureFile::WritePng(const fs::path& file, const Picture& picture, std::string& error) {

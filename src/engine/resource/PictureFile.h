@@ -43,9 +43,12 @@ class PictureFile {
   // "page0.half.png").
   static std::filesystem::path HalfSizeFile(const std::filesystem::path& file);
   static bool WritePng(const std::filesystem::path& file, const Picture& picture, std::string& error);
-  // A PNG whose pixel rows are stored, not compressed: several times larger
-  // on disk, several times quicker to decode (the build's atlas pages).
+  // A PNG whose pixel rows are stored, not compressed: ten times larger on
+  // disk than a page, decoded no faster (kept to compare against).
   static bool WriteStoredPng(const std::filesystem::path& file, const Picture& picture, std::string& error);
+  // A PNG as the build packs its pages: rows filtered and deflated at a fast
+  // level, decoded in one pass (PngCodec).
+  static bool WritePagePng(const std::filesystem::path& file, const Picture& picture, std::string& error);
 };
 
 }  // namespace engine
