@@ -1,15 +1,17 @@
 // The packed art pages on disk: each candidate page format's size for the
 // pages of the common atlases (full and half size) and the time to decode
 // them all from memory, against the yardstick of the uncompressed PNG the
-// build used to write (decoded by libpng through SDL_image). The format the
-// build packs with is PngCodec's (rows filtered "up", deflated at level 1,
-// read in one pass with libdeflate). LZ4, zstd and QOI over raw RGBA are
-// measured where their headers are installed (liblz4-dev, libzstd-dev,
-// libqoi-dev); the game needs none of them.
+// build used to write (decoded by libpng through SDL_image). The build packs
+// with the fastest to decode, PackedPicture (raw RGBA as one LZ4 block,
+// high-compression encoder); zstd and QOI over raw RGBA are measured where
+// their headers are installed (libzstd-dev, libqoi-dev); the game needs
+// neither.
 #include <benchmark/benchmark.h>
+#include <lz4.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,12 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/resource/PackedPicture.h"
 #include "engine/resource/PictureFile.h"
-#include "engine/resource/PngCodec.h"
 
-#ifdef BENCH_HAVE_LZ4
-#include <lz4.h>
-#endif
 #ifdef BENCH_HAVE_ZSTD
 #include <zstd.h>
 #endif
@@ -35,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Picture;
 using engine::PictureFile;
-using engine::PngCodec;
+using engine::PackedPicture;
 
 // Every page of the common atlases, decoded once.
 const std::vector<Picture>& Pages() {
@@ -43,7 +42,7 @@ const std::vector<Picture>& Pages() {
     std::vector<Picture> out;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(PACKED_ASSETS_DIR) / "Atlas/Common")) {
-      if (entry.path().extension() == ".png") files.push_back(entry.path());
+      if (entry.path().extension() == PackedPicture::kExtension) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     std::string error;
@@ -103,21 +102,30 @@ std::string WriteStored(const Picture& page) {
 void BM_ArtPagesStoredPng(benchmark::State& state) { Measure(state, {WriteStored, DecodeWithPictureFile}); }
 BENCHMARK(BM_ArtPagesStoredPng)->Unit(benchmark::kMillisecond);
 
+// Deflated PNG as libpng writes it by default (its own filters and level).
 void BM_ArtPagesDeflatedPng(benchmark::State& state) {
-  const int level = static_cast<int>(state.range(0));
-  const auto filter = state.range(1) != 0 ? PngCodec::RowFilter::Up : PngCodec::RowFilter::None;
-  Measure(state, {[&](const Picture& page) { return PngCodec::Encode(page, level, filter); }, DecodeWithPictureFile});
+  Measure(state, {[](const Picture& page) {
+                    std::string error;
+                    return PictureFile::EncodePng(page, error);
+                  },
+                  DecodeWithPictureFile});
 }
-// Level, then the row filter (0 none, 1 up); 1 and up is what the build packs.
-BENCHMARK(BM_ArtPagesDeflatedPng)->ArgsProduct({{1, 6}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArtPagesDeflatedPng)->Unit(benchmark::kMillisecond);
 
-#ifdef BENCH_HAVE_LZ4
-void BM_ArtPagesLz4Rgba(benchmark::State& state) {
+// What the build packs with.
+void BM_ArtPagesPacked(benchmark::State& state) {
+  Measure(state, {PackedPicture::Encode, DecodeWithPictureFile});
+}
+BENCHMARK(BM_ArtPagesPacked)->Unit(benchmark::kMillisecond);
+
+// LZ4's fast encoder: larger files, decoded as fast.
+void BM_ArtPagesLz4FastRgba(benchmark::State& state) {
   Measure(state, {[](const Picture& page) {
                     const char* src = reinterpret_cast<const char*>(page.rgba.data());
                     const int size = static_cast<int>(page.rgba.size());
                     std::string out(static_cast<std::size_t>(LZ4_compressBound(size)), '\0');
-                    out.resize(static_cast<std::size_t>(LZ4_compress_default(src, out.data(), size, static_cast<int>(out.size()))));
+                    out.resize(static_cast<std::size_t>(
+                        LZ4_compress_default(src, out.data(), size, static_cast<int>(out.size()))));
                     return out;
                   },
                   [](const std::string& bytes, const Picture& page) {
@@ -127,8 +135,7 @@ void BM_ArtPagesLz4Rgba(benchmark::State& state) {
                     return rgba.back();
                   }});
 }
-BENCHMARK(BM_ArtPagesLz4Rgba)->Unit(benchmark::kMillisecond);
-#endif
+BENCHMARK(BM_ArtPagesLz4FastRgba)->Unit(benchmark::kMillisecond);
 
 #ifdef BENCH_HAVE_ZSTD
 void BM_ArtPagesZstdRgba(benchmark::State& state) {
