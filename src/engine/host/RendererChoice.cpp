@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <csignal>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -52,31 +59,96 @@ RendererChoice RendererChoice::Decide(std::string_view requestedDriver, const st
   return {Kind::Accelerated, "the GL runs on a GPU (" + *glRenderer + ")"};
 }
 
-std::optional<std::string> RendererChoice::ProbeGlRenderer() {
-  SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (probe == nullptr) return std::nullopt;
-  std::optional<std::string> name;
-  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
-    constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
-    using GetString = const unsigned char* (*)(unsigned);
-    if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
-      if (const unsigned char* text = getString(kGlRenderer)) name = reinterpret_cast<const char*>(text);
+namespace {
+// Runs in the child: its own SDL, its own connection to the display.
+std::string AskTheGl() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return {};
+  std::string name;
+  if (SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+      constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+      using GetString = const unsigned char* (*)(unsigned);
+      if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+        if (const unsigned char* text = getString(kGlRenderer)) name = reinterpret_cast<const char*>(text);
+      }
+      SDL_GL_DeleteContext(context);
     }
-    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(probe);
   }
-  // The last GL window going unloads the driver again.
-  SDL_DestroyWindow(probe);
-  // Its showing and going are no news for the game.
-  SDL_PumpEvents();
-  SDL_FlushEvent(SDL_WINDOWEVENT);
+  SDL_Quit();
+  return name;
+}
+}  // namespace
+
+RendererChoice::Probe RendererChoice::Probe::Start() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (hint != nullptr && *hint != '\0') return Probe(-1, -1);
+  int fds[2];
+  if (pipe(fds) != 0) return Probe(-1, -1);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const std::string name = AskTheGl();
+    const char* at = name.data();
+    for (std::size_t left = name.size(); left > 0;) {
+      const ssize_t n = write(fds[1], at, left);
+      if (n <= 0) break;
+      at += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    // Nothing of the parent's (its buffers, its exit handlers) runs here.
+    _exit(0);
+  }
+  close(fds[1]);
+  if (pid < 0) {
+    close(fds[0]);
+    return Probe(-1, -1);
+  }
+  return Probe(pid, fds[0]);
+}
+
+std::optional<std::string> RendererChoice::Probe::Answer() {
+  if (fd_ < 0) return std::nullopt;
+  std::string name;
+  bool complete = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (true) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{fd_, POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+    char buffer[256];
+    const ssize_t n = read(fd_, buffer, sizeof buffer);
+    if (n <= 0) {
+      complete = n == 0;
+      break;
+    }
+    name.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd_);
+  fd_ = -1;
+  if (!complete) kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+  if (!complete || name.empty()) return std::nullopt;
   return name;
 }
 
-RendererChoice RendererChoice::ForThisMachine() {
+RendererChoice::Probe::Probe(Probe&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)), fd_(std::exchange(other.fd_, -1)) {}
+
+RendererChoice::Probe::~Probe() {
+  if (fd_ >= 0) close(fd_);
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+RendererChoice RendererChoice::ForThisMachine(Probe& probe) {
   const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const std::string requested = hint != nullptr ? hint : "";
-  return Decide(requested, requested.empty() ? ProbeGlRenderer() : std::nullopt);
+  return Decide(requested, requested.empty() ? probe.Answer() : std::nullopt);
 }
 
 SDL_Renderer* RendererChoice::CreateFor(SDL_Window* window) const {

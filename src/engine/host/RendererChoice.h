@@ -26,12 +26,30 @@ struct RendererChoice {
   static RendererChoice Decide(std::string_view requestedDriver, const std::optional<std::string>& glRenderer);
   // Whether a GL renderer string names a rasteriser that runs on the CPU.
   static bool IsSoftwareRasteriser(std::string_view glRenderer);
-  // Asks the machine's GL for its renderer string through a hidden window
-  // of its own, closed again (with the GL driver unloaded) before the answer.
-  static std::optional<std::string> ProbeGlRenderer();
-  // The decision for this machine. Call before the game's window exists:
-  // the probe's window events are dropped with it.
-  static RendererChoice ForThisMachine();
+  // Asking the machine's GL for its renderer string loads the GL driver,
+  // which stays mapped for good (on a machine without a GPU some 60 MB of
+  // software rasteriser): a child process asks, through a hidden window of
+  // its own, while the game starts SDL and opens its window. Start it before
+  // SDL starts in this process; nothing is started when a driver is asked
+  // for.
+  class Probe {
+   public:
+    static Probe Start();
+    // The renderer string; nothing when the child found no GL, failed or
+    // took longer than a second.
+    std::optional<std::string> Answer();
+    Probe(Probe&& other) noexcept;
+    Probe& operator=(Probe&&) = delete;
+    Probe(const Probe&) = delete;
+    ~Probe();
+
+   private:
+    Probe(int pid, int fd) : pid_(pid), fd_(fd) {}
+    int pid_ = -1;
+    int fd_ = -1;
+  };
+  // The decision for this machine, from the environment and the probe.
+  static RendererChoice ForThisMachine(Probe& probe);
   // Creates the window's renderer as decided (the software one when the
   // choice can't be made) and logs it in one line. Null when no renderer
   // at all can be made.

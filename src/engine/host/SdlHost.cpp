@@ -232,6 +232,7 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Open() {
+  RendererChoice::Probe rendererProbe = RendererChoice::Probe::Start();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("No window can be opened: ") + SDL_GetError());
     return false;
@@ -246,7 +247,6 @@ bool SdlHost::Open() {
                "' driver; set SDL_VIDEODRIVER=" + driver + " to run so on purpose)");
     return false;
   }
-  const RendererChoice rendererChoice = RendererChoice::ForThisMachine();
   impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -254,7 +254,7 @@ bool SdlHost::Open() {
     Log::Error(std::string("No window can be opened: ") + SDL_GetError());
     return false;
   }
-  impl_->renderer = rendererChoice.CreateFor(impl_->window);
+  impl_->renderer = RendererChoice::ForThisMachine(rendererProbe).CreateFor(impl_->window);
   if (!impl_->renderer) {
     Log::Error(std::string("No renderer is available: ") + SDL_GetError());
     return false;
