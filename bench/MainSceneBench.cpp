@@ -55,15 +55,17 @@ void BM_MainSceneDrawnFrameAt540x960(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();
   engine::OffscreenRenderer window(540, 960);
   window.Render(scene.host.runtime());
-  double redrawn = 0.0;
+  double redrawn = 0.0, still = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     scene.host.Step();
     state.ResumeTiming();
     window.Render(scene.host.runtime());
     redrawn += window.Scene().LastRedrawnShare();
+    still += static_cast<double>(window.Scene().LastStillThings());
   }
   state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations());
+  state.counters["still_things"] = still / static_cast<double>(state.iterations());
 }
 // Over half a minute of play or more: the planes fly at their levels' speeds,
 // so they spread round the track and bunch again, and a frame redraws from
@@ -74,8 +76,8 @@ BENCHMARK(BM_MainSceneDrawnFrameAt540x960)->Unit(benchmark::kMillisecond)->MinTi
 // at 540x960 as the window draws it; the figures are those of minutes 2 to
 // 5, after the planes have spread round the track: the drawn frame's CPU
 // time, the share of the window drawn again, the share of a core at 60
-// frames a second (game step and drawing) and how many things a frame
-// drew. About a minute of CPU, so it runs only when asked
+// frames a second (game step and drawing), how many things a frame drew
+// and how many of them came from the still layer. About a minute of CPU, so it runs only when asked
 // (SKYPORT_LONG_BENCH=1).
 void BM_MainSceneMinutes2To5DrawnAt540x960(benchmark::State& state) {
   if (std::getenv("SKYPORT_LONG_BENCH") == nullptr) {
@@ -87,7 +89,7 @@ void BM_MainSceneMinutes2To5DrawnAt540x960(benchmark::State& state) {
   FullBoardScene& scene = FullBoardScene::Get();
   engine::OffscreenRenderer window(540, 960);
   for (auto _ : state) {
-    double stepSeconds = 0.0, drawSeconds = 0.0, redrawn = 0.0, drawn = 0.0;
+    double stepSeconds = 0.0, drawSeconds = 0.0, redrawn = 0.0, drawn = 0.0, still = 0.0;
     for (int frame = 0; frame < kTo; ++frame) {
       const double t0 = CpuSeconds();
       scene.host.Step();
@@ -99,6 +101,7 @@ void BM_MainSceneMinutes2To5DrawnAt540x960(benchmark::State& state) {
       drawSeconds += t2 - t1;
       redrawn += window.Scene().LastRedrawnShare();
       drawn += static_cast<double>(window.Scene().LastDrawCount());
+      still += static_cast<double>(window.Scene().LastStillThings());
     }
     const double frames = kTo - kFrom;
     state.SetIterationTime(drawSeconds / frames);
@@ -106,6 +109,7 @@ void BM_MainSceneMinutes2To5DrawnAt540x960(benchmark::State& state) {
     state.counters["draw_ms"] = 1000.0 * drawSeconds / frames;
     state.counters["redrawn_share"] = redrawn / frames;
     state.counters["drawn_things"] = drawn / frames;
+    state.counters["still_things"] = still / frames;
     state.counters["core_percent"] = 100.0 * (stepSeconds + drawSeconds) / frames * kFramesPerSecond;
   }
 }

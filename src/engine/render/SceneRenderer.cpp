@@ -805,6 +805,7 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
                                         return paint(drawables[i], nullptr, true, things[i].drawnWhole);
                                       });
     lastRedrawnShare_ = 1.0;
+    lastStillThings_ = 0;
     lastRedrawnAreas_ = areas ? *areas : std::vector<PixelRect>{{0, 0, output->width, output->height}};
     if (!areas) {
       ClearToBackdrop(renderer_, &output->area);
@@ -818,26 +819,38 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
       lastRedrawnShare_ = static_cast<double>(redrawn) / (static_cast<double>(output->width) * output->height);
       // The settled bottom of the picture comes from the still layer, drawn
       // again once the things in it have stopped changing.
-      std::size_t still = still_.Holds(things, output->width, output->height, viewKey);
-      if (still == 0) {
-        const std::size_t settled = StillLayer::Settled(things);
+      StillLayer::Bottom still = still_.Holds(things, output->width, output->height, viewKey);
+      if (still.count == 0) {
+        const StillLayer::Bottom settled = StillLayer::Settled(things);
         const auto drawBottom = [&] {
           ClearToBackdrop(renderer_, &output->area);
-          for (std::size_t i = 0; i < settled; ++i) paint(drawables[i], nullptr, false, ignored);
+          std::size_t next = 0;
+          for (std::size_t i = 0; i < settled.count; ++i) {
+            if (next < settled.lifted.size() && settled.lifted[next] == i) {
+              ++next;
+              continue;
+            }
+            paint(drawables[i], nullptr, false, ignored);
+          }
         };
-        if (settled > 0 &&
+        if (settled.count > 0 &&
             still_.Rebuild(things, settled, output->width, output->height, viewKey, outputFormat_, drawBottom)) {
           still = settled;
         }
       }
+      // Over the layer: the changing things lifted out of it, then
+      // everything above it.
+      lastStillThings_ = still.count - still.lifted.size();
+      std::vector<std::size_t> over = still.lifted;
+      for (std::size_t i = still.count; i < drawables.size(); ++i) over.push_back(i);
       for (const PixelRect& area : *areas) {
         const SDL_Rect within{area.x, area.y, area.w, area.h};
-        if (still > 0) {
+        if (still.count > 0) {
           still_.CopyInto(area);
         } else {
           ClearToBackdrop(renderer_, &output->area, &within);
         }
-        for (std::size_t i = still; i < drawables.size(); ++i) {
+        for (std::size_t i : over) {
           if (things[i].bounds.Intersect(area).Empty()) continue;
           paint(drawables[i], &area, false, ignored);
           drawn[i] = true;

@@ -77,6 +77,9 @@ class SceneRenderer {
   // only where the output keeps its picture.
   const std::vector<PixelRect>& LastRedrawnAreas() const { return lastRedrawnAreas_; }
   bool OutputKeepsPicture() const { return keepsPicture_; }
+  // How many things the last DrawLetterboxed took from the still layer
+  // instead of drawing them again.
+  std::size_t LastStillThings() const { return lastStillThings_; }
 
  private:
   struct Output {
@@ -94,6 +97,7 @@ class SceneRenderer {
   std::size_t lastDrawCount_ = 0;
   double lastRedrawnShare_ = 1.0;
   std::vector<PixelRect> lastRedrawnAreas_;
+  std::size_t lastStillThings_ = 0;
   FrameFingerprint lastDrawn_;
   bool keepsPicture_ = false;
   DamageTracker damage_;

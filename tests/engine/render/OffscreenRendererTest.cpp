@@ -397,7 +397,9 @@ struct PartChange {
 
 // Whether the picture had stood still long enough before the change for
 // its unchanging bottom to be kept as a layer of its own.
-enum class Before { JustDrawn, StoodStill };
+// StoodStillGlowTurning: and a glow low in the drawing order, covered by
+// nothing, turning all along.
+enum class Before { JustDrawn, StoodStill, StoodStillGlowTurning };
 
 // Whether a see-through full-screen overlay lies over it all, its look set
 // by a draw hook every frame (the tutorial's dark mask with its hole).
@@ -502,15 +504,25 @@ TEST_P(DrawnInParts, LooksAsDrawnWhole) {
   engine::OffscreenRenderer kept(w, h);
   ASSERT_TRUE(kept.IsReady());
   kept.Render(host.runtime());
-  if (before == Before::StoodStill) {
+  engine::Sprite* glow = nullptr;
+  if (before == Before::StoodStillGlowTurning) {
+    glow = Square(picture->transform().Parent()->gameObject(), "red", {380, 700}, {90, 90}, 0);
+    glow->SetColor(Color(1, 1, 1, 0.5f));
+  }
+  if (before != Before::JustDrawn) {
     // Long enough for the field and the pictures on it to settle, with one
     // thing on top moving all along.
     for (int frame = 0; frame < 45; ++frame) {
       coins->SetText(std::to_string(frame));
+      if (glow) glow->transform().SetLocalRotation(static_cast<float>(frame) * 7.0f);
       host.Step();
       kept.Render(host.runtime());
     }
+    if (glow) {
+      EXPECT_GT(kept.Scene().LastStillThings(), 1u) << "the layer goes on above the turning glow";
+    }
   }
+  if (glow) glow->transform().SetLocalRotation(33.0f);
   Apply(change.name);
   kept.Render(host.runtime());
   if (change.small) {
@@ -541,14 +553,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      PartChange{"a window's clip grows", true},
                                      PartChange{"the field under everything darkens", false},
                                      PartChange{"two sprites swap in the drawing order", false}),
-                     testing::Bool(), testing::Values(Before::JustDrawn, Before::StoodStill),
+                     testing::Bool(), testing::Values(Before::JustDrawn, Before::StoodStill, Before::StoodStillGlowTurning),
                      testing::Values(Over::Nothing, Over::DarkMask)),
     [](const testing::TestParamInfo<std::tuple<PartChange, bool, Before, Over>>& param) {
       std::string name = std::get<0>(param.param).name;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name + (std::get<1>(param.param) ? "_at_540x960" : "_at_1080x1920") +
-             (std::get<2>(param.param) == Before::StoodStill ? "_after_standing_still" : "") +
+             (std::get<2>(param.param) == Before::StoodStill              ? "_after_standing_still"
+              : std::get<2>(param.param) == Before::StoodStillGlowTurning ? "_after_standing_still_by_a_turning_glow"
+                                                                          : "") +
              (std::get<3>(param.param) == Over::DarkMask ? "_under_a_dark_mask" : "");
     });
 
