@@ -42,13 +42,6 @@ bool PlaysOnMainScreen(int guideId) {
     case _GuideID::CliclSuppliesBtn_1:
     case _GuideID::MedalIntro_1:
     case _GuideID::ClickMedalBtn_1:
-    // The event scenes' lessons play on the event's main window.
-    case _GuideID::SpaceEnterIntro_1:
-    case _GuideID::BuyPlane_3:
-    case _GuideID::PutPlane_3:
-    case _GuideID::WarEnterIntro_1:
-    case _GuideID::BuyPlane_4:
-    case _GuideID::PutPlane_4:
       return true;
     default:
       return false;

@@ -12,7 +12,8 @@
 // target the player cannot reach, and nothing else could be tapped. Steps
 // that point into a window of their own (the speed-up window's buttons, the
 // supplies window, the quest window, ...) play over that window and are not
-// held here.
+// held here, and neither are the event scenes' entry lessons, which start as
+// their scene opens.
 namespace GuideScreen {
 
 // The step points at the main window or tells its story over it.
