@@ -11,8 +11,8 @@ namespace engine {
 // The build's packed pictures (atlas pages, pictures rasterised ahead): the
 // raw RGBA rows as one LZ4 block behind a 16-byte header ("SKYPIX", a
 // version byte and a spare one, then width and height as 32-bit little-endian
-// numbers). About a sixteenth of the raw size on disk, and decoded at about
-// twice the speed of a PNG with stored rows (see the README's figures).
+// numbers). About a sixteenth of the raw size on disk, and decoded several
+// times faster than a PNG with stored rows (see the README's figures).
 class PackedPicture {
  public:
   static constexpr std::string_view kExtension = ".lz4";
