@@ -134,6 +134,8 @@ class ExtraTables:
                 self.achievements.append((int(r["task_subtype"]), value, ids))
         self.airdrop_refresh = DAY // 2 if event else DAY
         self.free_upgrade_from = 2 if event else 6
+        # The main board's flying bonus comes once plane 5 is reached; events send it at once.
+        self.free_bonus_from = 1 if event else 5
 
 
 # Daily tasks a day of each kind of player completes (subtypes of the daily
@@ -320,7 +322,8 @@ def start_session(p, now):
         pay(p, "chests", e.t.chests[p.top])
     if e.sessions_today <= FREE_SPINS:
         spin(p, now)
-    free_bonus(p, now)
+    if p.top >= e.t.free_bonus_from:
+        free_bonus(p, now)
 
 
 def free_upgrade(p, level, now):
