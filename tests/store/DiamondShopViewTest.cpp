@@ -10,6 +10,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include <cstdlib>
 #include "engine/json/JsonText.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -223,6 +224,41 @@ TEST_F(DiamondShopViewTest, TheOfferBoughtPaysItsDiamondsAndCoinsHidesForADayAnd
   host.Step(2);
   EXPECT_FALSE(Shown("_SpecialOfferItem"));
   EXPECT_TRUE(Shown("_BottomCloseBtn"));
+}
+
+TEST_F(DiamondShopViewTest, AKillRightAfterTheOfferRanOutKeepsTheLadderStepDown) {
+  StartShopGame();
+  clock->SetUtcMillis((kStart + 86400 - 2) * 1000);
+  host.Step(2);
+  OpenFromCounter();
+  host.Step(2);
+  ASSERT_TRUE(Shown("_SpecialOfferItem"));
+  clock->SetUtcMillis((kStart + 86401) * 1000);
+  host.Step(2);
+  ASSERT_FALSE(Shown("_SpecialOfferItem"));
+
+  engine::Prefs::SimulateKillAndRestart();
+  EXPECT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer.3.99"));
+  EXPECT_FALSE(Saved().IsShowLimitOffer());
+}
+
+TEST_F(DiamondShopViewTest, AKillInTheOffersRewardWindowsKeepsTheLadderStepOfThePurchase) {
+  StartShopGame();
+  OpenFromCounter();
+  host.Step(2);
+  ASSERT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer7.99"));
+  SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {SimulatedStore::kBuy, 2.0});
+  Tap(InShop("_buyButton"));
+  host.RunFor(2.0);
+  ASSERT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer19.99"));
+  // The diamonds claimed, killed while the coin window is up.
+  for (int frame = 0; frame < 600 && !GameUIUtils::IsShowWindow(WindowID::WindowID_ObtainTipViw); ++frame) host.Step();
+  ClaimRewards(2.0);
+
+  engine::Prefs::SimulateKillAndRestart();
+  EXPECT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer19.99")) << "the next start offers the row above";
+  EXPECT_FALSE(Saved().IsShowLimitOffer());
+  EXPECT_FALSE(Saved().LastBuyLimitedOfferTime().empty());
 }
 
 TEST_F(DiamondShopViewTest, TheFreeDiamondVideoPaysOnSuccessOnlyAndWaitsForOneWhenNoneIsReady) {
