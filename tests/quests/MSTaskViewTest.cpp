@@ -20,6 +20,7 @@
 #include "quests/MSTaskItem.h"
 #include "quests/MSTaskManager.h"
 #include "quests/MSTaskSwitcherTabItem.h"
+#include "quests/MSTaskTables.h"
 #include "quests/MSTaskTimeItem.h"
 #include "quests/MSTaskView.h"
 #include "social/RankType.h"
@@ -286,6 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"GetPlaneFromEighteen", Task("1|5", 1005, 4, MSTaskStatus::onRewarding), true, "18#4", "4/4", 1.0f,
                  "Get 4 planes of level 18"},
         LineCase{"RoadToSuccess", Task("2|1", 2001, 0), false, "", "0/1", 0.0f, "Own 1 planes of level 5"},
+        // A chain's next link inherits the count of the one claimed before it.
+        LineCase{"RoadToSuccessInheritedCount", Task("2|1", 2003, 3, MSTaskStatus::onRewarding), false, "", "1/1",
+                 1.0f, "Own 1 planes of level 11"},
+        LineCase{"DailyCountBeyondItsGoal", Task("1|1", 1001, 75, MSTaskStatus::onRewarding), true, "", "60/60", 1.0f,
+                 "Merge planes 60 times"},
         LineCase{"CardLevel", Task("2|4", 5001, 0), false, "", "0/1", 0.0f, "Raise the lap card to level 1"},
         LineCase{"RankReached", Task("2|11", 11001, 3, MSTaskStatus::onRewarding), false, "", "1/1", 1.0f,
                  "Reach rank 5000 on the leaderboard"},
@@ -315,6 +321,46 @@ TEST_F(MSTaskViewTest, ACoinGoalLineShowsBothAmountsAndItsBarFillsOnlyUpToTheGoa
   item->InitTaskItem(Task("2|3", 4001, 0, MSTaskStatus::onRewarding), false);
   EXPECT_EQ(Bar(*line), 1.0f) << "above the goal the bar stays full";
 }
+
+// A coin line reads both amounts in the goal's unit, and a reached goal reads
+// as reached even when the amount has dropped below it again.
+struct CoinLineCase {
+  const char* name;
+  std::int32_t taskId;
+  MSTaskStatus status;
+  double totalCoins;
+  const char* progress;
+  float bar;
+};
+
+void PrintTo(const CoinLineCase& c, std::ostream* os) { *os << c.name; }
+
+class MSTaskCoinLineTest : public MSTaskViewTest, public testing::WithParamInterface<CoinLineCase> {};
+
+TEST_P(MSTaskCoinLineTest, ShowsTheCurrentStageInOneFormCappedAtItsGoal) {
+  const CoinLineCase& c = GetParam();
+  Money().TotalUserMoney().SetNumber(c.totalCoins);
+  engine::GameObject* line =
+      engine::Instantiate(ResourcePool::Instance().LoadPrefab(MSTaskView::TASK_ITEM), &Hud("BonusContent"));
+  ASSERT_NE(line, nullptr);
+  const auto row = Tasks().GetTaskConfigByID(c.taskId);
+  ASSERT_NE(row, nullptr);
+  line->GetComponent<MSTaskItem>()->InitTaskItem(Task(MSTaskTables::UniqueTypeOf(*row).c_str(), c.taskId, 0, c.status),
+                                                 false);
+
+  EXPECT_EQ(Text(*line, "_TaskProgress"), c.progress);
+  EXPECT_NEAR(Bar(*line), c.bar, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, MSTaskCoinLineTest,
+    testing::Values(
+        // Income drops to nothing once the planes land; the goal was reached.
+        CoinLineCase{"ReachedIncomeAfterLanding", 3001, MSTaskStatus::onRewarding, 0.0, "256/256", 1.0f},
+        CoinLineCase{"EarningsBeyondTheGoal", 4001, MSTaskStatus::onRewarding, 2141000.0, "412,000/412,000", 1.0f},
+        CoinLineCase{"EarningsBelowAGoalInThousands", 4002, MSTaskStatus::onGoing, 300000.0, "300K/9,660K",
+                     300.0f / 9660.0f}),
+    [](const testing::TestParamInfo<CoinLineCase>& param) { return std::string(param.param.name); });
 
 // The quest button over both generations and the main board's progress.
 struct ButtonCase {
