@@ -263,16 +263,29 @@ class GloryTabTest : public MainSettingViewTest {
     Host().Step();
     recorder->Clear();
   }
+  // The badges a player sees in the tab's row.
+  int BadgesShown() {
+    int shown = 0;
+    for (const auto& badge : Find(kCareer, "Badges").Children()) shown += badge->ActiveInHierarchy() ? 1 : 0;
+    return shown;
+  }
 };
 
-TEST_F(GloryTabTest, EarnedBadgesShowInColourAndTheCountIsOutOfTen) {
+TEST_F(GloryTabTest, EarnedBadgesShowInColourAndTheCountIsOutOfTheBadgesShown) {
   OpenGlory(3);
 
   for (int badge = 1; badge <= 12; ++badge) {
     const std::string name = "Badge" + std::to_string(badge);
     EXPECT_EQ(SpriteOf(kCareer, name), "badge" + std::to_string(badge) + (badge <= 3 ? "" : "_h")) << name;
   }
-  EXPECT_EQ(TextOf(kCareer, "CollectLabel"), "Badges collected: 3/10");
+  EXPECT_EQ(TextOf(kCareer, "CollectLabel"), "Badges collected: 3/12");
+  EXPECT_EQ(BadgesShown(), 12);
+}
+
+TEST_F(GloryTabTest, EveryBadgeEarnedReadsAsAFullCollection) {
+  OpenGlory(12);
+
+  EXPECT_EQ(TextOf(kCareer, "CollectLabel"), "Badges collected: 12/12");
 }
 
 TEST_F(GloryTabTest, AnUnearnedBadgeLeadsToTheQuestsBadgeListOnceQuestsAreUnlocked) {
