@@ -13,6 +13,8 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "progression/CoinsAnimaView.h"
+#include "progression/DiamondAnimaView.h"
 #include "progression/ExpAnimaBehaviour.h"
 #include "progression/LevelUpController.h"
 #include "progression/LevelUpView.h"
@@ -120,6 +122,54 @@ TEST_F(LevelUpTest, TheDiamondsOfALevelAreOnDiskAtOnceAndTheWindowsCloseOnlyShow
                                      WindowID::WindowID_DiamondAnimaView));
   Run(3.0);
   EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 25) << "the shower adds none";
+}
+
+// Level 5 pays 21,300 coins and 25 diamonds: both are in the balance at once,
+// but the counters show them arriving with the window's showers.
+TEST_F(LevelUpTest, TheCountersShowTheLevelsCoinsAndDiamondsArrivingWithTheShowers) {
+  SaveUserLevel(4, 0);
+  StartBoard();
+  Run(0.5);
+  const std::string coinsBefore = LabelText("MoneyLabel");
+  const std::string diamondsBefore = LabelText("DiamondNum");
+  const int diamondBalance = CommonDataManager::Instance().DiamondCurrentCount();
+  ASSERT_EQ(coinsBefore, CoinText());
+
+  ReachNextLevel();
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 2.0));
+  Run(1.5);
+  EXPECT_EQ(CoinText(), "41,300") << "granted with the level";
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + 25);
+  EXPECT_EQ(LabelText("MoneyLabel"), coinsBefore) << "the window has not brought them yet";
+  EXPECT_EQ(LabelText("DiamondNum"), diamondsBefore);
+
+  TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_CoinsAnimaView, 1.0));
+  Run(CoinsAnimaView::SHOW_SECONDS);
+  EXPECT_EQ(LabelText("MoneyLabel"), "41,300") << "the coins came with their shower";
+  EXPECT_EQ(LabelText("DiamondNum"), diamondsBefore) << "the diamonds come with theirs, next";
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_DiamondAnimaView, 1.0));
+  Run(DiamondAnimaView::SHOW_SECONDS + 1.0);
+
+
+  EXPECT_EQ(LabelText("DiamondNum"), std::to_string(diamondBalance + 25));
+  EXPECT_EQ(CoinText(), "41,300") << "the showers add nothing to the balance";
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + 25);
+}
+
+// Every level pays coins, with or without diamonds: one claim for all.
+TEST_F(LevelUpTest, EveryLevelsWindowClaimsWithTheSameButtonText) {
+  SaveUserLevel(1, 0);
+  StartBoard();
+  for (int level = 2; level <= 5; ++level) {
+    ReachNextLevel();
+    ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 3.0)) << "level " << level;
+    Run(1.5);
+    EXPECT_EQ(LevelUpLabel("LevelLabel"), std::to_string(level));
+    EXPECT_EQ(LevelUpLabel("CloseLabel"), "TAP TO CLAIM") << "level " << level;
+    TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");
+    Run(3.0);
+  }
 }
 
 TEST_F(LevelUpTest, TwoLevelsBeforeTheWindowArePaidBothAndTheWindowShowsTheLatest) {
