@@ -24,6 +24,27 @@ TEST(LocalizationTable, HasTheGamesLanguagesAndEveryRowInEnglish) {
   }
 }
 
+// A feature's unlock tip names the window its new button opens, in the words
+// of that window's title.
+TEST(LocalizationTable, EveryUnlockTipNamesTheWindowItsButtonOpensInEveryLanguage) {
+  struct Tip {
+    const char* tip;
+    const char* windowTitle;
+  };
+  for (const char* language : {LanguageConst::English, LanguageConst::Chinese, LanguageConst::French,
+                               LanguageConst::German, LanguageConst::Japanese}) {
+    Localization::SetLanguage(language);
+    for (const Tip& t : {Tip{"unlock_boosts", "BoostsView/Title"}, Tip{"unlock_spin", "SpinView/Content/Title"},
+                         Tip{"unlock_quests", "MSTaskView/WindowAnima/Title/Label_title"},
+                         Tip{"unlock_booster", "BoosterView/WindowAnima/Title/Label_title"}}) {
+      EXPECT_NE(Localization::Get(t.tip).find(Localization::Get(t.windowTitle)), std::string::npos)
+          << language << ": \"" << Localization::Get(t.tip) << "\" does not name \"" << Localization::Get(t.windowTitle)
+          << "\"";
+    }
+  }
+  Localization::SetLanguage(LanguageConst::English);
+}
+
 TEST(LocalizationTable, EveryToastShowsItsOwnTextInEnglish) {
   Localization::SetLanguage(LanguageConst::English);
   for (const char* toast :
