@@ -55,7 +55,8 @@ TEST(LocalizationTable, EveryToastShowsItsOwnTextInEnglish) {
         ToastConst::REQUEST_HELP_BOX_NUM_TODAY_LIMIT, ToastConst::CHANGE_NAME_SUCCEEDED,
         ToastConst::CHANGE_NAME_FAILED, ToastConst::CHANGE_NAME_SENSITIVE, ToastConst::YOUR_FB_ID_HAS_BONDED,
         ToastConst::UNLOCK_EQUIP_LEVEL_TIP, ToastConst::UNLOCK_RANK_LEVEL_TIP, ToastConst::USER_ID_COPY_SUCCESSED,
-        ToastConst::NO_HIGH_LEVEL_PLANE, ToastConst::NOT_ENOUGH_CARD_TO_LEVEL_UP}) {
+        ToastConst::NO_HIGH_LEVEL_PLANE, ToastConst::NOT_ENOUGH_CARD_TO_LEVEL_UP,
+        ToastConst::PAYMENT_DECLINED, ToastConst::PAYMENT_PENDING}) {
     EXPECT_TRUE(Localization::Exists(toast)) << toast;
     EXPECT_EQ(Localization::Get(toast), toast);
   }
