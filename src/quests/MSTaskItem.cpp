@@ -67,11 +67,21 @@ float Share(std::int64_t progress, std::int64_t goal) {
   return goal > 0 ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(goal)) : 0.0f;
 }
 
-// A coin amount written in the unit of another one, so that both sides of a
-// coin line read alike ("300K/9,660K", never "2,141K/412,000").
-std::string CoinTextInUnitsOf(const BigNumber& amount, const BigNumber& unitOf) {
-  const BigNumber sameUnits(amount.number * std::pow(1000.0, amount.units - unitOf.units), unitOf.units);
-  return engine::NumberFormat::Grouped(sameUnits.number) + sameUnits.GetDanWei();
+// Two coin amounts in one form, "300K/9,660K", never "2,141K/412,000": both in
+// the goal's unit, or one unit finer while the current amount is below one of
+// the goal's (so 300 coins against 1,380K read "300/1,380,000", not "0K").
+// Nothing earned reads "0".
+std::string CoinRatio(const BigNumber& current, BigNumber goal) {
+  const std::string goalText = goal.ToString();
+  if (current.number <= 0.0) return "0" + std::string(MSTaskItem::PROGRESS_STRING) + goalText;
+  auto inUnits = [](const BigNumber& amount, std::int32_t units) {
+    return BigNumber(amount.number * std::pow(1000.0, amount.units - units), units);
+  };
+  std::int32_t units = goal.units;
+  if (units > 0 && inUnits(current, units).number < 1.0) --units;
+  const BigNumber left = inUnits(current, units), right = inUnits(goal, units);
+  return engine::NumberFormat::Grouped(left.number) + left.GetDanWei() + MSTaskItem::PROGRESS_STRING +
+         engine::NumberFormat::Grouped(right.number) + right.GetDanWei();
 }
 
 }  // namespace
@@ -191,7 +201,7 @@ void MSTaskItem::UpdateLabel() {
     const float share = reached ? 1.0f : CoinShare(current, goal);
     const std::string goalString = goal.ToString();
     const BigNumber& shown = share >= 1.0f ? goal : current;
-    ShowProgress(CoinTextInUnitsOf(shown, goal) + PROGRESS_STRING + goalString, share);
+    ShowProgress(CoinRatio(shown, goal), share);
     if (goalText != nullptr) LanguageStrUtil::SetText(*goalText, goalString);
   } else if (IsCardTask(name)) {
     ShowProgress(Ratio(progress, completeCondition), Share(progress, completeCondition));

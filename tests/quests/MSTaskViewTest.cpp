@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -322,44 +323,66 @@ TEST_F(MSTaskViewTest, ACoinGoalLineShowsBothAmountsAndItsBarFillsOnlyUpToTheGoa
   EXPECT_EQ(Bar(*line), 1.0f) << "above the goal the bar stays full";
 }
 
-// A coin line reads both amounts in the goal's unit, and a reached goal reads
-// as reached even when the amount has dropped below it again.
+// A coin line reads both amounts in one form (one unit suffix on both sides),
+// and a reached goal reads as reached even when the amount has dropped below
+// it again. The amounts are fractions of each row's own goal, so the shipped
+// goals may be retuned.
 struct CoinLineCase {
   const char* name;
   std::int32_t taskId;
   MSTaskStatus status;
-  double totalCoins;
-  const char* progress;
-  float bar;
+  double shareOfGoal;
+  double extraCoins;  // added to the share, in plain coins
 };
 
 void PrintTo(const CoinLineCase& c, std::ostream* os) { *os << c.name; }
 
 class MSTaskCoinLineTest : public MSTaskViewTest, public testing::WithParamInterface<CoinLineCase> {};
 
+// The letters a coin text ends with: its unit ("K", "M", "aa"), "" for none.
+std::string UnitOf(const std::string& amount) {
+  std::size_t end = amount.size();
+  while (end > 0 && std::isalpha(static_cast<unsigned char>(amount[end - 1])) != 0) --end;
+  return amount.substr(end);
+}
+
 TEST_P(MSTaskCoinLineTest, ShowsTheCurrentStageInOneFormCappedAtItsGoal) {
   const CoinLineCase& c = GetParam();
-  Money().TotalUserMoney().SetNumber(c.totalCoins);
+  const auto row = Tasks().GetTaskConfigByID(c.taskId);
+  ASSERT_NE(row, nullptr);
+  BigNumber goal = Tasks().AchieveEarningsTaskNeedCondition(*row);
+  BigNumber total(goal.number * c.shareOfGoal, goal.units);
+  total.Add(c.extraCoins);
+  Money().TotalUserMoney().SetNumber(total);
   engine::GameObject* line =
       engine::Instantiate(ResourcePool::Instance().LoadPrefab(MSTaskView::TASK_ITEM), &Hud("BonusContent"));
   ASSERT_NE(line, nullptr);
-  const auto row = Tasks().GetTaskConfigByID(c.taskId);
-  ASSERT_NE(row, nullptr);
   line->GetComponent<MSTaskItem>()->InitTaskItem(Task(MSTaskTables::UniqueTypeOf(*row).c_str(), c.taskId, 0, c.status),
                                                  false);
 
-  EXPECT_EQ(Text(*line, "_TaskProgress"), c.progress);
-  EXPECT_NEAR(Bar(*line), c.bar, 1e-3);
+  const std::string progress = Text(*line, "_TaskProgress");
+  const std::string goalText = goal.ToString();
+  const std::size_t slash = progress.find('/');
+  ASSERT_NE(slash, std::string::npos) << progress;
+  const std::string left = progress.substr(0, slash), right = progress.substr(slash + 1);
+  if (c.status == MSTaskStatus::onRewarding || c.shareOfGoal >= 1.0) {
+    EXPECT_EQ(progress, goalText + "/" + goalText) << "a reached goal reads full";
+    EXPECT_FLOAT_EQ(Bar(*line), 1.0f);
+    return;
+  }
+  EXPECT_EQ(UnitOf(left), UnitOf(right)) << progress << ": both amounts in one form";
+  EXPECT_NE(left, "0" + UnitOf(right)) << progress << ": an amount earned never reads as none";
+  EXPECT_LT(Bar(*line), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Goals, MSTaskCoinLineTest,
     testing::Values(
         // Income drops to nothing once the planes land; the goal was reached.
-        CoinLineCase{"ReachedIncomeAfterLanding", 3001, MSTaskStatus::onRewarding, 0.0, "256/256", 1.0f},
-        CoinLineCase{"EarningsBeyondTheGoal", 4001, MSTaskStatus::onRewarding, 2141000.0, "412,000/412,000", 1.0f},
-        CoinLineCase{"EarningsBelowAGoalInThousands", 4002, MSTaskStatus::onGoing, 300000.0, "300K/9,660K",
-                     300.0f / 9660.0f}),
+        CoinLineCase{"ReachedIncomeAfterLanding", 3001, MSTaskStatus::onRewarding, 0.0, 0.0},
+        CoinLineCase{"EarningsBeyondTheGoal", 4001, MSTaskStatus::onRewarding, 3.0, 0.0},
+        CoinLineCase{"EarningsAQuarterOfAGoal", 4002, MSTaskStatus::onGoing, 0.25, 0.0},
+        CoinLineCase{"EarningsFarBelowAGoalsUnit", 4002, MSTaskStatus::onGoing, 0.0, 300.0}),
     [](const testing::TestParamInfo<CoinLineCase>& param) { return std::string(param.param.name); });
 
 // The quest button over both generations and the main board's progress.
