@@ -62,7 +62,7 @@ TEST_F(LevelUpTest, TheRewardsOfALevelComeFromItsRowAndTheRowBefore) {
   StartBoard();
   const RewardRow rows[] = {
       {2, false, false, 7500, 0, 0},    {3, false, true, 39400, 0, 5}, {4, true, false, 140000, 0, 0},
-      {5, false, false, 438000, 0, 25}, {9, false, true, 79400, 1, 0}, {10, true, false, 159000, 1, 30},
+      {5, false, false, 438000, 0, 50}, {9, false, true, 79400, 1, 0}, {10, true, false, 159000, 1, 60},
   };
   for (const RewardRow& row : rows) {
     LevelUpController controller(*InstanceManager::Instance().CSVModelManager(), row.level);
@@ -107,10 +107,10 @@ TEST_F(LevelUpTest, TheDiamondsOfALevelAreOnDiskAtOnceAndTheWindowsCloseOnlyShow
 
   ReachNextLevel();
   engine::Prefs::Flush();
-  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 25);
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 50);
   ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 2.0)) << "no unlock is coming: the window still opens";
   Run(1.5);
-  EXPECT_EQ(LevelUpLabel("RewardDiamondLabel"), "+25");
+  EXPECT_EQ(LevelUpLabel("RewardDiamondLabel"), "+50");
   EXPECT_EQ(LevelUpLabel("CloseLabel"), "TAP TO CLAIM");
   const std::string coins = CoinText();
 
@@ -121,7 +121,7 @@ TEST_F(LevelUpTest, TheDiamondsOfALevelAreOnDiskAtOnceAndTheWindowsCloseOnlyShow
   EXPECT_THAT(requested, ElementsAre(WindowID::WindowID_LevelUpView, WindowID::WindowID_CoinsAnimaView,
                                      WindowID::WindowID_DiamondAnimaView));
   Run(3.0);
-  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 25) << "the shower adds none";
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 50) << "the shower adds none";
 }
 
 // Level 5 pays coins and 25 diamonds: both are in the balance at once,
