@@ -124,7 +124,7 @@ TEST_F(LevelUpTest, TheDiamondsOfALevelAreOnDiskAtOnceAndTheWindowsCloseOnlyShow
   EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 50) << "the shower adds none";
 }
 
-// Level 5 pays coins and 25 diamonds: both are in the balance at once,
+// Level 5 pays coins and diamonds: both are in the balance at once,
 // but the counters show them arriving with the window's showers.
 TEST_F(LevelUpTest, TheCountersShowTheLevelsCoinsAndDiamondsArrivingWithTheShowers) {
   SaveUserLevel(4, 0);
@@ -133,6 +133,9 @@ TEST_F(LevelUpTest, TheCountersShowTheLevelsCoinsAndDiamondsArrivingWithTheShowe
   const std::string coinsBefore = LabelText("MoneyLabel");
   const std::string diamondsBefore = LabelText("DiamondNum");
   const int diamondBalance = CommonDataManager::Instance().DiamondCurrentCount();
+  const int levelDiamonds =
+      LevelUpController(*InstanceManager::Instance().CSVModelManager(), 5).RewardModel().rewardDiamond;
+  ASSERT_GT(levelDiamonds, 0) << "level 5 pays diamonds";
   ASSERT_EQ(coinsBefore, CoinText());
 
   ReachNextLevel();
@@ -140,7 +143,7 @@ TEST_F(LevelUpTest, TheCountersShowTheLevelsCoinsAndDiamondsArrivingWithTheShowe
   ASSERT_NE(granted, coinsBefore) << "granted with the level";
   ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 2.0));
   Run(1.5);
-  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + 25);
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + levelDiamonds);
   EXPECT_EQ(LabelText("MoneyLabel"), coinsBefore) << "the window has not brought them yet";
   EXPECT_EQ(LabelText("DiamondNum"), diamondsBefore);
 
@@ -153,9 +156,9 @@ TEST_F(LevelUpTest, TheCountersShowTheLevelsCoinsAndDiamondsArrivingWithTheShowe
   Run(DiamondAnimaView::SHOW_SECONDS + 1.0);
 
 
-  EXPECT_EQ(LabelText("DiamondNum"), std::to_string(diamondBalance + 25));
+  EXPECT_EQ(LabelText("DiamondNum"), std::to_string(diamondBalance + levelDiamonds));
   EXPECT_EQ(CoinText(), granted) << "the showers add nothing to the balance";
-  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + 25);
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + levelDiamonds);
 }
 
 // Every level pays coins, with or without diamonds: one claim for all.
