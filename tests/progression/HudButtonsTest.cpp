@@ -73,7 +73,11 @@ class HudButtonsTest : public MainScreenFixture {
     saved.SetMaxPlaneLevelInMainScene(progress.level);
     NativeDataManager::Instance().SetMaxPlaneLevelEverShow(progress.level);
     StartGame([&progress] {
-      if (!progress.tutorialDone) GuideManager_S::Instance().SetHadShowGuideViewForTesting(false);
+      if (progress.tutorialDone) return;
+      GuideManager_S& tutorial = GuideManager_S::Instance();
+      tutorial.SetHadShowGuideViewForTesting(false);
+      // Past the opening tutorial: its lines would keep the taps off the HUD.
+      for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}) tutorial.SetGuideHadShowForTesting(step);
     });
   }
 

@@ -24,6 +24,7 @@
 #include "online/LoggedEvent.h"
 #include "platform/store/SimulatedStore.h"
 #include "progression/EntranceHelper.h"
+#include "quests/GuideManager_S.h"
 #include "store/DailyEnterModel.h"
 #include "store/LadyUserVIPButton.h"
 #include "store/MemberShipView.h"
@@ -370,6 +371,30 @@ TEST_F(MembershipWindowsTest, TheFirstLaunchOfferOpensOnlyUnderTheNewRuleBeforeT
     EXPECT_FALSE(CommonDataManager::Instance().DailyEnterModel().empty()) << "the first day is stamped";
     CloseAll();
   }
+}
+
+// The opening tutorial's lines and hand point at the board under the
+// window: the offer waits for the tutorial's end, then opens.
+TEST_F(MembershipWindowsTest, TheFirstLaunchOfferWaitsForTheOpeningTutorialsEnd) {
+  StartStore();
+  MembershipManager& membership = MembershipManager::Instance();
+  CommonDataManager::Instance().SetDailyEnterModel("");
+  CommonDataManager::Instance().SetInitGuideHadShow(false);
+  membership.UseNewMembershipRule = true;
+  membership.FirstToOpenMembershipView = true;
+  membership.CloseSplashView = false;
+  EntranceHelper::SubEntrance = SubEntrance::unkown;
+  membership.CheckMembershipVidew();
+  host.RunFor(2.0);
+  EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_MemberShipView));
+
+  GuideManager_S::Instance().SetHadShowInitGuideView(true);
+  host.RunFor(0.6);
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_MemberShipView));
+  EXPECT_EQ(EntranceHelper::SubEntrance, SubEntrance::first_launch);
+  EXPECT_TRUE(membership.DailyRecord().HasShowDailyVIP);
+  EXPECT_NE(CommonDataManager::Instance().DailyEnterModel().find("true"), std::string::npos)
+      << "the shown offer is saved: " << CommonDataManager::Instance().DailyEnterModel();
 }
 
 TEST_F(MembershipWindowsTest, TheLadyUserButtonsStayHiddenAndEachOpensItsWindow) {
