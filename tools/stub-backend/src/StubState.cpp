@@ -204,10 +204,19 @@ std::int64_t StubState::NowMillis() {
   return now.count() + shift;
 }
 
-void StubState::ShiftClock(std::int64_t seconds) {
+bool StubState::ShiftClock(std::int64_t seconds) {
   std::lock_guard lock(mutex_);
-  Statement offset(db_, "UPDATE meta SET value = CAST(CAST(value AS INTEGER) + ? AS TEXT) WHERE key = 'clock_offset_ms'");
-  offset.Bind(1, seconds * 1000).Step();
+  Statement read(db_, "SELECT value FROM meta WHERE key = 'clock_offset_ms'");
+  const std::int64_t current = read.Step() ? std::stoll(read.Text(0)) : 0;
+  // Both bounds are far inside the 64-bit range, so nothing below overflows.
+  constexpr std::int64_t kMaxMs = kMaxClockOffsetSeconds * 1000;
+  if (seconds < -kMaxClockOffsetSeconds || seconds > kMaxClockOffsetSeconds) return false;
+  if (current < -kMaxMs || current > kMaxMs) return false;
+  const std::int64_t shifted = current + seconds * 1000;
+  if (shifted < -kMaxMs || shifted > kMaxMs) return false;
+  Statement offset(db_, "UPDATE meta SET value = CAST(? AS TEXT) WHERE key = 'clock_offset_ms'");
+  offset.Bind(1, shifted).Step();
+  return true;
 }
 
 std::int64_t StubState::NextSerial() {

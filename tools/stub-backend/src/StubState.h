@@ -85,9 +85,14 @@ class StubState {
   StubState(const StubState&) = delete;
   StubState& operator=(const StubState&) = delete;
 
+  // The clock may run at most about a century either side of the system's.
+  static constexpr std::int64_t kMaxClockOffsetSeconds = 100LL * 366 * 86400;
+
   // The system clock plus the offset the control routes shift.
   std::int64_t NowMillis();
-  void ShiftClock(std::int64_t seconds);
+  // False (and the clock as it was) when the shift would take the offset
+  // beyond kMaxClockOffsetSeconds.
+  [[nodiscard]] bool ShiftClock(std::int64_t seconds);
 
   // A new account "skyport_<serial>" named "Captain_<serial>", or one under a
   // given id (a player whose account the stub no longer knows).
