@@ -681,3 +681,36 @@ TEST_F(StubBackendTest, RequestsSentTogetherChangeTheStateAsIfOneAfterAnother) {
   EXPECT_EQ(std::count(takes.begin(), takes.end(), 200), 1) << "a mail is taken once";
   EXPECT_EQ(Control("/stub/check_ins")["check_ins"].size(), 1u);
 }
+
+TEST_F(StubBackendTest, ABatchSentAgainAddsOnlyTheRecordsNotHeldFromThatDevice) {
+  Start();
+  auto post = [&](const engine::Json& batch) {
+    const auto answer = client->Post("/v2/in-app-liquidate", AnalyticsBody(engine::JsonText::Write(batch)), "application/json");
+    return answer ? answer->status : -1;
+  };
+  ASSERT_EQ(post(AnalyticsBatch({Record("launch", 1), Record("iap", 2)})), 200);
+  // The next launch sends the batch again (a new session of the same device)
+  // with one new record: answered as a success, only the new one kept.
+  engine::Json again = AnalyticsBatch({Record("launch", 1), Record("iap", 2), Record("launch", 1 + 2)});
+  again["session"] = "cust_1767280000";
+  EXPECT_EQ(post(again), 200);
+  // The same records from another device, and a record that differs in its
+  // time only, are records of their own.
+  engine::Json otherDevice = AnalyticsBatch({Record("launch", 1)});
+  otherDevice["session"] = "other_1767279845";
+  EXPECT_EQ(post(otherDevice), 200);
+  engine::Json later = Record("launch", 1);
+  later["time"] = "2026-01-01T15:04:06.000Z";
+  EXPECT_EQ(post(AnalyticsBatch({later})), 200);
+
+  std::vector<std::pair<std::string, std::int64_t>> held;
+  const engine::Json records = Control("/stub/analytics?kind=monetization")["records"];
+  for (const auto& record : records) {
+    held.emplace_back(record["session"].get<std::string>(), record["custom_local_event_id"].get<std::int64_t>());
+  }
+  EXPECT_EQ(held, (std::vector<std::pair<std::string, std::int64_t>>{{"cust_1767279845", 1},
+                                                                      {"cust_1767279845", 2},
+                                                                      {"cust_1767280000", 3},
+                                                                      {"other_1767279845", 1},
+                                                                      {"cust_1767279845", 1}}));
+}

@@ -138,8 +138,10 @@ class StubState {
   std::vector<EventMove> EventMoves();
 
   // Keeps the records of one accepted batch together (under a new batch
-  // number, the `batch` fields are ignored).
-  void AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records);
+  // number, the `batch` fields are ignored), except those already held from
+  // the same device (same kind, local id, time and text): a batch sent again
+  // adds nothing twice. Returns how many were dropped so.
+  std::size_t AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records);
   // One kind's records (every kind's when empty), in arrival order.
   std::vector<AnalyticsRecord> AnalyticsRecords(const std::string& kind);
 
