@@ -40,6 +40,10 @@ class RankScenarioTest : public social_testing::StubGameFixture {
 };
 
 TEST_F(RankScenarioTest, TheBoardButtonOpensTheIntroThenTheStubsBoardAndARowAsksForItsPlayer) {
+  // The stub's timed events follow the calendar: on the days one runs, its
+  // unlock tip would stand over the main window. This case is about the
+  // permanent board, so no timed event runs.
+  ASSERT_TRUE(Control("/stub/events/end", engine::Json::object()).has_value());
   Boot();
   CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(15);
   ASSERT_TRUE(StepUntil([] { return EventManager::Instance().GetLeaderboardModel(RankType::Permanent) != nullptr; }))
