@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "devtools/DevScenes.h"
+#include "engine/host/Application.h"
 #include "engine/net/LoopbackUrl.h"
 
 namespace app {
@@ -48,6 +49,8 @@ struct OptionSpec {
   std::string_view help;
   // Stores the value (empty for a flag); returns what is wrong with it.
   std::function<std::string(AppOptions&, const std::string&)> apply;
+  // Only builds with developer tools accept it, so only their help lists it.
+  bool developerOnly = false;
 };
 
 // Every option the executable knows, in the order the help lists them. A new
@@ -89,7 +92,8 @@ const std::vector<OptionSpec>& Specs() {
        [](AppOptions& o, const std::string&) {
          o.demo = true;
          return std::string();
-       }},
+       },
+       true},
       {"--dev-scene", "NAME", "a developer scene instead of the game (builds with developer tools; listed below)",
        [](AppOptions& o, const std::string& v) {
          if (devtools::DevScenes::Find(v) == nullptr) {
@@ -99,13 +103,15 @@ const std::vector<OptionSpec>& Specs() {
          }
          o.devScene = v;
          return std::string();
-       }},
+       },
+       true},
       {"--editor-run", "", "play as in the development editor: every video is there and succeeds at once, and "
                            "closing the plane shop shows no interstitial (builds with developer tools)",
        [](AppOptions& o, const std::string&) {
          o.editorRun = true;
          return std::string();
-       }},
+       },
+       true},
       {"--help", "", "show this text",
        [](AppOptions& o, const std::string&) {
          o.help = true;
@@ -188,19 +194,24 @@ std::string CheckPaths(const AppOptions& options) {
   return {};
 }
 
-std::string UsageText() {
+std::string UsageText() { return UsageText(engine::Application::DevToolsEnabled()); }
+
+std::string UsageText(bool withDeveloperTools) {
   std::string text = "Usage: skyport [options]\n";
   for (const OptionSpec& spec : Specs()) {
+    if (spec.developerOnly && !withDeveloperTools) continue;
     std::string head = "  " + std::string(spec.name);
     if (!spec.valueName.empty()) head += " " + std::string(spec.valueName);
     head.resize(std::max<std::size_t>(head.size() + 1, 22), ' ');
     text += head + std::string(spec.help) + "\n";
   }
-  text += "Developer scenes (--dev-scene NAME; their saves live in dev-scenes/NAME of the data folder):\n";
-  for (const auto& entry : devtools::DevScenes::All()) {
-    std::string head = "  " + std::string(entry.name);
-    head.resize(std::max<std::size_t>(head.size() + 1, 22), ' ');
-    text += head + entry.summary + "\n";
+  if (withDeveloperTools) {
+    text += "Developer scenes (--dev-scene NAME; their saves live in dev-scenes/NAME of the data folder):\n";
+    for (const auto& entry : devtools::DevScenes::All()) {
+      std::string head = "  " + std::string(entry.name);
+      head.resize(std::max<std::size_t>(head.size() + 1, 22), ' ');
+      text += head + entry.summary + "\n";
+    }
   }
   text +=
       "Backend: scripts/play starts the stub backend (tools/stub-backend) and passes --backend with its address;\n"

@@ -57,7 +57,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // the window and to headless runs.
 std::string CheckPaths(const AppOptions& options);
 
-// The --help text, one line per option.
+// The --help text, one line per option, for this build.
 std::string UsageText();
+// The same for a build with or without developer tools: without them the
+// developer options and scenes are not listed.
+std::string UsageText(bool withDeveloperTools);
 
 }  // namespace app

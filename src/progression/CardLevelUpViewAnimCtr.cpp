@@ -78,12 +78,22 @@ void CardLevelUpViewAnimCtr::StartNumberAnim() {
   StartRoutine(CountDown());
 }
 
+void CardLevelUpViewAnimCtr::SetCardsLeft(int cardsLeft, int nextPrice) {
+  m_cardsLeft = std::max(cardsLeft, 0);
+  m_nextPrice = std::max(nextPrice, 0);
+}
+
 engine::Routine CardLevelUpViewAnimCtr::CountDown() {
   const float spent = static_cast<float>(m_consumeNumber);
-  float begin = spent;
-  const float end = 0.0f;
+  const float end = static_cast<float>(m_cardsLeft);
+  float begin = end + spent;
   engine::Label* consume = LabelOf(transform(), "_consumeLabel");
-  if (consume != nullptr) consume->SetText(engine::NumberFormat::Grouped(begin));
+  auto* slider = hud::Part<engine::Sprite>(transform(), "_consumeSliderSprite").Get();
+  const auto fill = [slider](float held, float price) {
+    if (slider != nullptr && price > 0) slider->SetWidth(std::min(held / price, 1.0f) * CONSUME_SLIDER_WIDTH);
+  };
+  if (consume != nullptr) consume->SetText(engine::NumberFormat::Grouped(begin) + "/" + std::to_string(m_consumeNumber));
+  fill(begin, spent);
   // In floating point, so a step is never 0 while cards remain.
   changeNum = std::fabs(begin - end) / (numberAnimTime / FIXED_STEP);
   while (begin > end) {
@@ -98,11 +108,15 @@ engine::Routine CardLevelUpViewAnimCtr::CountDown() {
         pop->PlayForward();
       }
     }
-    if (auto* slider = hud::Part<engine::Sprite>(transform(), "_consumeSliderSprite").Get(); slider != nullptr && spent > 0) {
-      slider->SetWidth(begin / spent * CONSUME_SLIDER_WIDTH);
-    }
+    fill(begin, spent);
     co_await engine::WaitForFixedUpdate{};
   }
+  // The cards left against the next level's price, as on the card's row.
+  if (consume != nullptr) {
+    consume->SetText(m_nextPrice > 0 ? engine::NumberFormat::Grouped(end) + "/" + std::to_string(m_nextPrice)
+                                     : engine::NumberFormat::Grouped(end));
+  }
+  fill(end, static_cast<float>(m_nextPrice));
   countDownDone = true;
   StartPulse();
 }
@@ -152,14 +166,21 @@ void CardLevelUpViewAnimCtr::StartValueLabelAnimation() { StartRoutine(ValueLabe
 
 engine::Routine CardLevelUpViewAnimCtr::ValueLabelAnimation() {
   const bool offline = m_cardSpriteName == OFFLINE_CARD_NAME;
-  const std::string unit = offline ? "h" : "%";
+  const std::string unit = Unit();
   const float start = offline ? m_startValue / 100.0f : m_startValue;
   const float target = offline ? m_targetValue / 100.0f : m_targetValue;
-  engine::Label* label = LabelOf(transform(), "_startValueLabel");
+  engine::Transform& root = transform();
+  if (engine::Label* old = LabelOf(root, "_startValueLabel")) {
+    old->gameObject().SetActive(true);
+    old->SetText(engine::NumberFormat::Grouped(start) + unit);
+  }
+  // The new value counts up after the arrow, from the old one.
+  engine::Label* label = LabelOf(root, "_targetValueLabel");
   if (label != nullptr) {
     label->gameObject().SetActive(true);
     label->SetText(engine::NumberFormat::Grouped(start) + unit);
   }
+  hud::Show(hud::Object(root, "_targetArrowSprite"), true);
   const float step = std::fabs(start - target) / (valueAnimTime / FIXED_STEP);
   float begin = start;
   while (begin < target && step > 0.0f) {
@@ -171,7 +192,7 @@ engine::Routine CardLevelUpViewAnimCtr::ValueLabelAnimation() {
     }
     co_await engine::WaitForFixedUpdate{};
   }
-  ShowTarget("+" + engine::NumberFormat::General7(target - start) + unit);
+  ShowTarget(engine::NumberFormat::General7(target) + unit);
 }
 
 void CardLevelUpViewAnimCtr::PlayScaleAnim() {

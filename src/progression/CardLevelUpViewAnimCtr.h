@@ -9,9 +9,10 @@
 
 // The card level-up animation. The window's clip calls its steps as events:
 // "SetCardLevelAndColor" (the card turns to its new level),
-// "StartNumberAnim" (the cards spent count down to 0, then the card pulses),
-// and one of "StartValueAnim" (values shown at once) or
-// "ValueLabelAnimation" (the old value counts up to the new one). The counts
+// "StartNumberAnim" (the cards held count down by the cards spent, then the
+// card pulses), and one of "StartValueAnim" (values shown at once) or
+// "ValueLabelAnimation" (old value, arrow, and the new value counting up
+// from the old one: "0h -> 1h"). The counts
 // step once per fixed update (0.02 s). onAnimFinishedEvent is raised once
 // the values are shown. Accelerate (a tap on the window) runs the clip ten
 // times as fast and ends a running count-down within about five steps.
@@ -23,6 +24,10 @@ class CardLevelUpViewAnimCtr : public engine::Component, public engine::Animatio
 
   void InitAnimCtr(int startLevel, int targetLevel, int consumeNumber, float startValue, float targetValue,
                    std::string cardSpriteName);
+  // The cards held after the level-up and the next level's card price (0 at
+  // the top level): the count-down ends on them, as the card's row behind
+  // the window shows them ("2/4"). Without it the count ends at 0 cards.
+  void SetCardsLeft(int cardsLeft, int nextPrice);
   void SetCardLevelAndColor();
   void StartNumberAnim();
   void StartValueAnim();
@@ -46,6 +51,8 @@ class CardLevelUpViewAnimCtr : public engine::Component, public engine::Animatio
   int m_startLevel = 0;
   int m_targetLevel = 0;
   int m_consumeNumber = 0;
+  int m_cardsLeft = 0;
+  int m_nextPrice = 0;
   float m_startValue = 0.0f;
   float m_targetValue = 0.0f;
   std::string m_cardSpriteName;

@@ -8,6 +8,7 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "ui/GameUIUtils.h"
+#include "ui/LanguageStrUtil.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/WindowTweenAnim.h"
@@ -82,7 +83,7 @@ void ContragulationView::ShowPlane(std::int32_t level) {
   const auto& rows = tables->PlaneInfoList();
   if (level < 1 || static_cast<std::size_t>(level) > rows.size()) return;
   const PlaneInfoModel& row = *rows[static_cast<std::size_t>(level) - 1];
-  if (engine::Label* name = _PlaneNameLabel.Get()) name->SetText(row.PlaneName);
+  if (engine::Label* name = _PlaneNameLabel.Get()) name->SetText(LanguageStrUtil::PlaneName(row.PlaneName));
   if (engine::GameObject* speed = _PlaneSpeedSprite.Get()) {
     (void)engine::TweenScale::Begin(*speed, BAR_SECONDS, {static_cast<float>(row.PlaneSpeed), 1.0f});
   }

@@ -44,6 +44,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/UIWindowBase.h"
 
 namespace {
 
@@ -67,6 +68,21 @@ void LogFunnel(const std::string& action) { EventLogger::LogEventByScene("new_lo
 void TrackAction(const std::string& name) { AppsFlyerLogger::TrackEvent(name, "action", name); }
 
 void GuideEnter(_GuideID id) { GuideManager_S::Instance().CheckGuideEnter(static_cast<int>(id), true); }
+
+// A pop-up window of the game is up. The tutorial overlay does not count: it
+// is laid over the main window, and a new plane owed to a lesson's merge
+// must not wait for the lesson to end (the lesson's next step waits for the
+// new-plane window instead).
+bool PopUpWindowIsUp() {
+  for (WindowID id : GameUIUtils::CurShowWindow()) {
+    if (id == WindowID::WindowID_GuideView) continue;
+    const engine::GameObject* window = GameUIUtils::GetWindowObject(id);
+    if (window == nullptr || !window->ActiveInHierarchy()) continue;
+    const auto* base = window->GetComponent<Varkel::UIWindowBase>();
+    if (base != nullptr && base->WindowData().windowType == Varkel::UIWindowType::PopUp) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -235,7 +251,7 @@ void MainView::HandleNoti(const Varkel::Notification& notification) {
 }
 
 void MainView::WindowUpdate() {
-  if (!isShowLevelUp && isShowUnlockPlane && !GameUIUtils::IsHasPopUpWindow()) StartUnlockView();
+  if (!isShowLevelUp && isShowUnlockPlane && !PopUpWindowIsUp()) StartUnlockView();
   if (MakeUpTimeManager* timer = InstanceManager::Instance().MakeUpTimeManager()) timer->UpdateSpeedUpTime();
 }
 
@@ -263,6 +279,9 @@ engine::Routine MainView::ShowLevelUpViewDelay() {
 }
 
 void MainView::OnLevelUp() {
+  // The level's lessons start when its window closes; kept from now on, so
+  // that a kill while the window is up does not lose them.
+  for (_GuideID lesson : LevelUpLessons()) GuideManager_S::Instance().KeepTrigger(static_cast<int>(lesson));
   const bool alreadyPending = isShowLevelUp;
   isShowLevelUp = true;
   // An unlock on its way sends the star when it closes; otherwise the star
@@ -360,17 +379,25 @@ void MainView::GuideCheck() {
   }
 }
 
-void MainView::GuideCheckByLevelUp() {
+std::vector<_GuideID> MainView::LevelUpLessons() {
+  std::vector<_GuideID> lessons;
   ExpManager* exp = InstanceManager::Instance().ExpManager();
   CSVModelManager* tables = InstanceManager::Instance().CSVModelManager();
-  if (exp == nullptr || tables == nullptr) return;
+  if (exp == nullptr || tables == nullptr) return lessons;
   const int level = exp->UserLevel();
-  if (level == 3 && LevelManager::Instance().IsMainScene() && TutorialNotDone()) GuideEnter(_GuideID::SpeedUpIntro_1);
+  if (level == 3 && LevelManager::Instance().IsMainScene() && TutorialNotDone()) {
+    lessons.push_back(_GuideID::SpeedUpIntro_1);
+  }
   const auto& rows = tables->UserLevelDataList();
   if (level >= 1 && static_cast<std::size_t>(level) <= rows.size() &&
       rows[static_cast<std::size_t>(level - 1)]->MaxPlaneInPlay > 9) {
-    GuideEnter(_GuideID::EndStartIntro_1);
+    lessons.push_back(_GuideID::EndStartIntro_1);
   }
+  return lessons;
+}
+
+void MainView::GuideCheckByLevelUp() {
+  for (_GuideID lesson : LevelUpLessons()) GuideEnter(lesson);
 }
 
 void MainView::OnSignUpFinish() {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenScale.h"
+#include "quests/GuideID.h"
 #include "engine/ui/Label.h"
 #include "ui/WindowBase.h"
 
@@ -99,6 +100,8 @@ class MainView : public WindowBase {
   void ShowFeatureTips();
   void GuideCheck();
   void GuideCheckByLevelUp();
+  // The lessons the user level just reached starts.
+  static std::vector<_GuideID> LevelUpLessons();
   void PlayLapCoins();
   void ShowObtainEffect();
 

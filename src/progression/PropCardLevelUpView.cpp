@@ -69,6 +69,8 @@ void PropCardLevelUpView::InitWindow(std::shared_ptr<BaseWindowContextData> cont
   auto target = cards->GetCardModelByTypeAndLevel(type, model->TargetLevel());
   const float startValue = start ? start->PropValue * 100.0f : 0.0f;
   const float targetValue = target ? target->PropValue * 100.0f : 0.0f;
+  auto next = cards->GetCardModelByTypeAndLevel(type, model->TargetLevel() + 1);
+  animCtr->SetCardsLeft(cards->GetCardNum(type), next ? next->PropCardPrice : 0);
   animCtr->InitAnimCtr(model->StartLevel(), model->TargetLevel(), target ? target->PropCardPrice : 0, startValue,
                        targetValue, cardSpriteName);
 }

@@ -353,7 +353,7 @@ std::string ShopPlaneItem::PlaneName() const {
   if (tables == nullptr) return "";
   const auto& info = tables->PlaneInfoList();
   const auto index = static_cast<std::size_t>(planeLevel - 1);
-  return planeLevel >= 1 && index < info.size() ? info[index]->PlaneName : "";
+  return planeLevel >= 1 && index < info.size() ? LanguageStrUtil::PlaneName(info[index]->PlaneName) : "";
 }
 
 int ShopPlaneItem::DiamondPrice() const {

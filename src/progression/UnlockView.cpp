@@ -16,6 +16,7 @@
 #include "online/EventLogger.h"
 #include "online/FacebookManager.h"
 #include "ui/GameUIUtils.h"
+#include "ui/LanguageStrUtil.h"
 #include "ui/LoadingModel.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -99,7 +100,7 @@ void UnlockView::InitView() {
   if (engine::GameObject* next = Object("NextPlane")) next->SetActive(planeLevel < top);
   if (tables != nullptr && planeLevel >= 1 && planeLevel <= top) {
     const auto& row = *tables->PlaneInfoList()[static_cast<std::size_t>(planeLevel - 1)];
-    if (auto* name = ComponentOf<engine::Label>(Object("PlaneName"))) name->SetText(row.PlaneName);
+    if (auto* name = ComponentOf<engine::Label>(Object("PlaneName"))) name->SetText(LanguageStrUtil::PlaneName(row.PlaneName));
   }
   for (const char* bar : {"PlaneSpeedSprite", "PlaneEarningsSprite"}) {
     if (engine::GameObject* object = Object(bar)) object->transform().SetLocalScale({0.0f, 1.0f});

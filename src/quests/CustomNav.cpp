@@ -77,13 +77,16 @@ void CustomNav::PlaceNav() {
 
 void CustomNav::FixedUpdate() {
   const engine::GameObject* focused = target.Get();
-  if (isStatic || focused == nullptr || isZoomDone) return;
+  if (isStatic || focused == nullptr) return;
+  // The hole and its tap area stay on the target also once the radius has
+  // settled: a HUD item still sliding in when the step showed moves on.
+  PlaceNav();
+  _TargetCenter = CenterOf(*focused);
+  if (isZoomDone) return;
   if (std::fabs(curRadius - _Radius) <= 1.0f) {
     isZoomDone = true;
     return;
   }
-  PlaceNav();
-  _TargetCenter = CenterOf(*focused);
   const float factor = std::min(1.0f, MASK_ZOOM_SPEED * static_cast<float>(engine::Time::FixedDeltaTime()));
   curRadius += (_Radius - curRadius) * factor;
 }

@@ -13,8 +13,8 @@
 // The focus mask of the tutorial overlay: a full-screen texture drawn with a
 // darkening material that leaves a round hole around a target. The hole's
 // radius eases from 1500 towards the radius asked for (_Radius, set before
-// SetGuideTarget), on the fixed step; while it eases the hole follows a
-// moving target, and once within 1.0 of the radius it stops changing. The
+// SetGuideTarget), on the fixed step, and once within 1.0 of the radius it
+// stops changing; the hole follows a moving target all along. The
 // material's "_Center" (the hole's centre in the UI root's space) and
 // "_Silder" (its radius) are written right before every draw.
 //

@@ -13,6 +13,7 @@
 #include "foundation/scene/LevelManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "quests/GuideConst.h"
+#include "quests/GuideScreen.h"
 #include "quests/GuideView.h"
 #include "ui/GameUIUtils.h"
 
@@ -43,6 +44,65 @@ void GuideManager_S::GuideInit() {
   if (debug.IsDebug() && debug.IsOn(DebugName::IsSkipInitGuide_10)) SetGuideEndTag();
   if (const Groups* groups = SceneGroups()) guideStepModels = *groups;
   ReadGuideStateList();
+  RestoreWaitingGroups();
+}
+
+void GuideManager_S::RestoreWaitingGroups() {
+  waitingGroups.clear();
+  if (HadShowGuideView()) return;
+  const std::string text = CommonDataManager::Instance().GuideWaitingGroups();
+  if (!text.empty()) {
+    const auto json = engine::JsonText::TryParse(text);
+    if (json && json->is_array()) {
+      for (const engine::Json& id : *json) {
+        if (id.is_number_integer()) AddWaitingGroup(id.get<int>());
+      }
+    } else {
+      engine::Log::Warning("The tutorial's waiting lessons do not read; they are dropped");
+    }
+  }
+  // A lesson the main screen started and a kill or quit cut short: nothing
+  // triggers it again, so it resumes at its first unfinished step once the
+  // main screen is free.
+  for (const auto& [group, steps] : guideStepModels) {
+    if (group == GuideConst::ENTER_GAME || !GuideConst::PlaysOnMainScreen(group)) continue;
+    bool begun = false;
+    int firstUnfinished = GuideConst::INVAILD;
+    for (const auto& step : steps) {
+      const GuideStateModel* state = StateOf(step->guide_id);
+      if (state == nullptr) continue;
+      begun = begun || state->InShow || state->HadShow;
+      if (!state->HadShow && firstUnfinished == GuideConst::INVAILD) firstUnfinished = step->guide_id;
+    }
+    // Only where the step can be reached again: on the main screen, or in a
+    // window the sequencer can open again by itself.
+    const bool reachable = GuideScreen::PlaysOnMainScreen(firstUnfinished) || GuideScreen::WindowOf(firstUnfinished);
+    if (begun && firstUnfinished != GuideConst::INVAILD && reachable) AddWaitingGroup(group);
+  }
+  SaveWaitingGroups();
+  if (!waitingGroups.empty() && !isWaitingForMainScreen) {
+    isWaitingForMainScreen = true;
+    StartRoutine(StartWaitingGroups());
+  }
+}
+
+void GuideManager_S::AddWaitingGroup(int id) {
+  if (std::find(waitingGroups.begin(), waitingGroups.end(), id) == waitingGroups.end()) waitingGroups.push_back(id);
+}
+
+void GuideManager_S::SaveWaitingGroups() {
+  engine::Json json = engine::Json::array();
+  for (int id : waitingGroups) json.push_back(id);
+  CommonDataManager::Instance().SetGuideWaitingGroups(waitingGroups.empty() ? std::string() : engine::JsonText::Write(json));
+}
+
+void GuideManager_S::KeepTrigger(int id) {
+  if (HadShowGuideView() || !guideStepModels.Contains(id)) return;
+  const auto& steps = *guideStepModels.Find(id);
+  const bool done = std::all_of(steps.begin(), steps.end(), [this](const auto& step) { return CheckGuideHadShow(step->guide_id); });
+  if (done) return;
+  AddWaitingGroup(id);
+  SaveWaitingGroups();
 }
 
 void GuideManager_S::ReadGuideStateList() {
@@ -148,11 +208,12 @@ bool GuideManager_S::CheckGuideNotEnd(int id) {
 void GuideManager_S::StartOrWait(int id) {
   // A group that runs is switched at once, as a trigger always does; only a
   // start from idle waits for the covering window to go.
-  if (!GuideConst::PlaysOnMainScreen(id) || !isCloseEnded || GameUIUtils::IsMainWindowInTop()) {
+  if (!GuideConst::PlaysOnMainScreen(id) || !isCloseEnded || GuideScreen::MainScreenIsFree()) {
     ShowGuideList(id);
     return;
   }
-  if (std::find(waitingGroups.begin(), waitingGroups.end(), id) == waitingGroups.end()) waitingGroups.push_back(id);
+  AddWaitingGroup(id);
+  SaveWaitingGroups();
   if (isWaitingForMainScreen) return;
   isWaitingForMainScreen = true;
   StartRoutine(StartWaitingGroups());
@@ -163,18 +224,30 @@ engine::Routine GuideManager_S::StartWaitingGroups() {
     co_await engine::NextFrame{};
     if (HadShowGuideView()) {
       waitingGroups.clear();
+      SaveWaitingGroups();
       break;
     }
-    if (!isCloseEnded || !GameUIUtils::IsMainWindowInTop()) continue;
+    if (!isCloseEnded || !LevelManager::Instance().IsMainScene() || !GuideScreen::MainScreenIsFree()) continue;
     const int id = waitingGroups.front();
     waitingGroups.erase(waitingGroups.begin());
+    SaveWaitingGroups();
     // Asked again: the group may have been played meanwhile.
-    CheckGuideEnter(id);
+    if (CheckGuideEnter(id)) OpenWindowOfCurrentStep();
   }
   isWaitingForMainScreen = false;
 }
 
+void GuideManager_S::OpenWindowOfCurrentStep() {
+  if (isCloseEnded || currentIndex < 0 || currentIndex >= static_cast<int>(currentGuideSteps.size())) return;
+  const auto window = GuideScreen::WindowOf(CurrentGuide());
+  if (window && !GameUIUtils::IsShowWindow(*window)) GameUIUtils::OnShowWindow(*window);
+}
+
 void GuideManager_S::ShowGuideList(int id) {
+  if (auto waiting = std::find(waitingGroups.begin(), waitingGroups.end(), id); waiting != waitingGroups.end()) {
+    waitingGroups.erase(waiting);
+    SaveWaitingGroups();
+  }
   AbandonCurrentStep();
   GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_GuideView);
   isCloseEnded = false;
@@ -193,6 +266,7 @@ void GuideManager_S::ShowGuideList(int id) {
 
 void GuideManager_S::AbandonCurrentStep() {
   if (showRoutine) StopRoutine(showRoutine);
+  isWaitingForMainScreenStep = false;
   showRoutine = {};
   ++stepSerial;
   const int current = CurrentGuide();
@@ -206,6 +280,21 @@ engine::Routine GuideManager_S::ShowGuideStep() {
   co_await engine::NextFrame{};
   if (currentIndex < 0 || currentIndex >= static_cast<int>(currentGuideSteps.size())) co_return;
   const int id = currentGuideSteps[static_cast<std::size_t>(currentIndex)]->guide_id;
+  // A step on the main screen waits while a window covers it or is about
+  // to (the new-plane window of the merge that ended the last step, a
+  // level-up, a queued reward): its hole and hand would point under it.
+  // The mask stays open meanwhile, so the window can be used.
+  while (GuideScreen::PlaysOnMainScreen(id) && !GuideScreen::MainScreenIsFree()) {
+    isWaitingForMainScreenStep = true;
+    co_await engine::NextFrame{};
+    if (HadShowGuideView()) co_return;
+  }
+  isWaitingForMainScreenStep = false;
+  if (GuideScreen::HasNothingToTap(id)) {
+    SetState(id, GuideStateModel::Done());
+    ChangeToNext();
+    co_return;
+  }
   SetState(id, GuideStateModel::Shown());
   if (GuideView* view = guideView.Get()) {
     engine::Ref<GuideManager_S> self(this);
@@ -309,7 +398,21 @@ void GuideManager_S::SetHadShowGuideView(bool value) { CommonDataManager::Instan
 
 bool GuideManager_S::HadShowInitGuideView() const { return CommonDataManager::Instance().InitGuideHadShow(); }
 
-void GuideManager_S::SetHadShowInitGuideView(bool value) { CommonDataManager::Instance().SetInitGuideHadShow(value); }
+void GuideManager_S::SetHadShowInitGuideView(bool value) {
+  CommonDataManager::Instance().SetInitGuideHadShow(value);
+  if (!value) return;
+  const auto waiting = std::move(afterOpeningTutorial);
+  afterOpeningTutorial.clear();
+  for (const auto& action : waiting) action();
+}
+
+void GuideManager_S::WhenOpeningTutorialEnds(std::function<void()> action) {
+  if (HadShowInitGuideView()) {
+    action();
+    return;
+  }
+  afterOpeningTutorial.push_back(std::move(action));
+}
 
 void GuideManager_S::SetIsGDPRShow(bool value) {
   isGdprShow = value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,11 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   bool CheckGuideLogic(engine::Ref<engine::Object> sender, SourceOperate source, const std::vector<std::any>& objs);
   // The saved HadShow of a step of the Guide table.
   bool CheckGuideHadShow(int guideID) const;
+  // The trigger of group `id` fired; the group runs later (a window stands
+  // in its way). Saved until the group starts, so that a kill or quit
+  // before it does not lose it: the next start plays it once the main
+  // screen is free.
+  void KeepTrigger(int id);
   // Resumes a held tutorial when `id` is the step that ended with the hold.
   void GuideNext(int id);
   // The first group of the current scene's table holding step `id`; -1.
@@ -73,6 +79,9 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // The opening tutorial is over.
   bool HadShowInitGuideView() const;
   void SetHadShowInitGuideView(bool value);
+  // Runs `action` once the opening tutorial is over: at once when it is,
+  // else when its end is reached in this session.
+  void WhenOpeningTutorialEnds(std::function<void()> action);
   // The consent dialog is on screen; mirrored by the overlay's consent mask.
   bool IsGDPRShow() const { return isGdprShow; }
   void SetIsGDPRShow(bool value);
@@ -84,6 +93,9 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   bool IsPause() const { return isPause; }
   bool IsEnterStarted() const { return isEnterStarted; }
   const std::vector<int>& WaitingGroups() const { return waitingGroups; }
+  // The current step plays on the main screen and waits for a window over
+  // it to go.
+  bool IsStepWaitingForMainScreen() const { return isWaitingForMainScreenStep; }
   const GuideStateModel* StateOf(int guideId) const;
 
   const std::vector<std::string>& EnterRequests() const { return enterRequests; }
@@ -107,6 +119,13 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // Starts the waiting groups in order, each once no group runs and the
   // main window is on top again.
   engine::Routine StartWaitingGroups();
+  // At start: the saved waiting groups and the main-screen groups a kill
+  // cut short wait for the main screen.
+  void RestoreWaitingGroups();
+  void AddWaitingGroup(int id);
+  void SaveWaitingGroups();
+  // A group resumed at a step inside a window: that window opens again.
+  void OpenWindowOfCurrentStep();
   engine::Routine ShowGuideStep();
   void GuideStepEnd(bool isImmediately);
   void ChangeToNext();
@@ -135,9 +154,11 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // hole would sit on a covered target and block every other tap.
   std::vector<int> waitingGroups;
   bool isWaitingForMainScreen = false;
+  bool isWaitingForMainScreenStep = false;
 
   std::vector<std::string> enterRequests;
   std::vector<std::string> stepEndRequests;
   std::vector<std::string> logicRequests;
   int forcedLogicAnswer = -1;
+  std::vector<std::function<void()>> afterOpeningTutorial;
 };

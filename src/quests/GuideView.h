@@ -17,8 +17,9 @@ class GuideItemCtr;
 // "_GuideSteps", the focus mask "_GuideMask" (CustomNav) with its full-screen
 // target "GuideMask/FullTargetCenter", the consent mask "_GDPRMask", the
 // empty mask's target "_DefaultTarget" and the three shared hint objects
-// under "GuideAnim". It takes no touches itself: touches outside the story
-// panel reach the game, which offers its inputs to the sequencer.
+// under "GuideAnim". Its mask takes no touches: they reach the game, which
+// offers its inputs to the sequencer. Only while a story line is told does
+// the panel's dimmed backdrop keep taps beside the panel off the game.
 //
 // It shows and closes steps on the sequencer's request and routes the
 // inputs: to the current step's controller when it takes that kind, else to

@@ -17,8 +17,11 @@
 
 namespace {
 
+// The dimmed backdrop below the story panel.
+constexpr const char* INTRO_MASK_NAME = "IntroMask";
+
 engine::TweenAlpha* BackdropFade(engine::GameObject& panel) {
-  engine::Transform* backdrop = panel.transform().Find("IntroMask");
+  engine::Transform* backdrop = panel.transform().Find(INTRO_MASK_NAME);
   return backdrop != nullptr ? backdrop->gameObject().GetComponent<engine::TweenAlpha>() : nullptr;
 }
 
@@ -97,6 +100,8 @@ std::vector<engine::GameObject*> IntroCtr::TapTargets() const {
   engine::GameObject* panel = Panel();
   if (panel == nullptr) return targets;
   for (engine::Collider* collider : panel->GetComponentsInChildren<engine::Collider>(true)) {
+    // The backdrop only keeps taps beside the panel off the game.
+    if (collider->gameObject().Name() == INTRO_MASK_NAME) continue;
     targets.push_back(&collider->gameObject());
   }
   return targets;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/AddDiamondReason.h"
+#include "board/BigNumber.h"
 #include "board/CalculateMoneyUtil.h"
 #include "board/GameStateManager.h"
 #include "board/RewardBadgeModel.h"
@@ -64,6 +65,15 @@ MedalSystemRewardInfoController::MedalSystemRewardInfoController()
 MedalSystemRewardInfoController::MedalSystemRewardInfoController(CSVModelManager::RowList<RewardInfo> rewardInfoList)
     : rewardInfoList(std::move(rewardInfoList)), openBoxModels(std::make_shared<OpenBoxModels>()) {}
 
+bool MedalSystemRewardInfoController::WorthNoCoins(const MSRewardInfoModel& reward) {
+  if (reward.rewardType != MSRewardInfoModel::TYPE_CURRENCY || reward.rewardChildType != MSRewardInfoModel::CURRENCY_COINS) {
+    return false;
+  }
+  BigNumber nothing(0.0, 0);
+  BigNumber coins = CalculateMoneyUtil::GetSecondsBoostMoney(reward.rewardNum);
+  return !coins.IsBiggerAndNotEquals(nothing);
+}
+
 MSRewardInfoModel MedalSystemRewardInfoController::ParseReward(int id, std::string_view rewardInfoStr) {
   MSRewardInfoModel model;
   model.id = id;
@@ -98,7 +108,7 @@ void MedalSystemRewardInfoController::FillBox(std::string_view rewardList) {
   openBoxModels = std::make_shared<OpenBoxModels>();
   for (std::string_view piece : foundation::SplitText(rewardList, REWARD_LIST_CHAR)) {
     const std::optional<MSRewardInfoModel> reward = GetRewardInfoModel(WholeNumber(piece));
-    if (reward && reward->rewardNum > 0) openBoxModels->AddModel(*reward);
+    if (reward && reward->rewardNum > 0 && !WorthNoCoins(*reward)) openBoxModels->AddModel(*reward);
   }
 }
 

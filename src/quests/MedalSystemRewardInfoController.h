@@ -54,8 +54,11 @@ class MedalSystemRewardInfoController {
   const std::shared_ptr<OpenBoxModels>& OpenBox() const { return openBoxModels; }
 
  private:
-  // Rolls every id of the list into a new box; rolls of 0 or less are left out.
+  // Rolls every id of the list into a new box; rolls of 0 or less are left
+  // out, and so are coins worth nothing at the present income (seconds of an
+  // income of 0), which the box would show as "+0".
   void FillBox(std::string_view rewardList);
+  static bool WorthNoCoins(const MSRewardInfoModel& reward);
   static void ReportTaskClaim(const MSTaskInfoModel& taskInfoModel, bool isDaliyTask, const std::string& rewardType);
 
   CSVModelManager::RowList<RewardInfo> rewardInfoList;

@@ -30,6 +30,7 @@
 #include "rewards/FreeUpgradeRecord.h"
 #include "rewards/PendingRewardLedger.h"
 #include "ui/GameUIUtils.h"
+#include "ui/LanguageStrUtil.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/WindowTweenAnim.h"
@@ -79,8 +80,11 @@ void FreeUpgradeView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contex
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_WatchAdBtn")), *this, &FreeUpgradeView::OnClickVideoButton);
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondBtn")), *this, &FreeUpgradeView::OnClickDiamond);
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_SuccessView")), *this, &FreeUpgradeView::OnClickClose);
+  // The way to decline that a player can see: it does what a tap on the dark
+  // panel around the offer does.
+  hud::OnTap(engine::Ref<engine::GameObject>(GetObject(NO_THANKS_BUTTON)), *this, &FreeUpgradeView::OnClickClose);
   animationOne = StartRoutine(UpgradeAnimationOne());
-  for (const char* name : {"_WatchAdBtn", "_DiamondBtn"}) {
+  for (const char* name : {"_WatchAdBtn", "_DiamondBtn", NO_THANKS_BUTTON}) {
     if (engine::GameObject* button = GetObject(name)) button->SetActive(true);
   }
   for (const char* name : {"_PlaneSpeedSprite", "_PlaneEarningsSprite"}) {
@@ -126,8 +130,8 @@ void FreeUpgradeView::InitBlockView() {
   const int upgraded = currentPlaneLevel + AddedLevel();
   SetPlaneSprite("_OriginPlane", currentPlaneLevel);
   SetPlaneSprite("_ResultPlane", upgraded);
-  if (const PlaneInfoModel* origin = PlaneInfo(currentPlaneLevel)) SetLabel("_OriginPlaneName", origin->PlaneName);
-  if (const PlaneInfoModel* result = PlaneInfo(upgraded)) SetLabel("_ResultPlaneName", result->PlaneName);
+  if (const PlaneInfoModel* origin = PlaneInfo(currentPlaneLevel)) SetLabel("_OriginPlaneName", LanguageStrUtil::PlaneName(origin->PlaneName));
+  if (const PlaneInfoModel* result = PlaneInfo(upgraded)) SetLabel("_ResultPlaneName", LanguageStrUtil::PlaneName(result->PlaneName));
   upgradePlaneStr = std::to_string(currentPlaneLevel) + "_" + std::to_string(upgraded);
   QoBehaviorEventHelper::TrackFreeUpgrade("show_page_freeupgrade", kReward, upgradePlaneStr, AddedLevel());
 }
@@ -218,7 +222,7 @@ void FreeUpgradeView::EarnReward() {
   gainUpgrade = true;
   if (animationTwo) StopRoutine(*animationTwo);
   animationTwo = StartRoutine(UpgradeAnimationTwo());
-  for (const char* name : {"_WatchAdBtn", "_DiamondBtn"}) {
+  for (const char* name : {"_WatchAdBtn", "_DiamondBtn", NO_THANKS_BUTTON}) {
     if (engine::GameObject* button = GetObject(name)) button->SetActive(false);
   }
 }

@@ -26,6 +26,8 @@ class FreeUpgradeView : public WindowBase {
   static constexpr const char* ANIMA_ONE = "FreeUpgradeAnimation1";
   static constexpr const char* ANIMA_TWO = "FreeUpgradeAnimation2";
   static constexpr int FREEUPGRADE_COST_COUNT = 3;
+  // The visible "No thanks" under the two offers; it closes like the panel.
+  static constexpr const char* NO_THANKS_BUTTON = "_NoThanksBtn";
   static constexpr float DATA_BAR_SECONDS = 0.25f;
 
   bool GainUpgrade() const { return gainUpgrade; }

@@ -46,14 +46,15 @@ const Color kTabOn = Color::FromBytes(107, 17, 2, 255);
 const Color kTabOff = Color::FromBytes(2, 103, 107, 255);
 
 // The list's clip (centre, size) and the pinned row's place for 8 and 9
-// rows.
+// rows. The clip's top is fixed; its height is a whole number of the board's
+// rows (150 apart), so at rest no row peeks out above the own-rank strip.
 struct RowsLayout {
   Vec2 clipCenter;
   Vec2 clipSize;
   Vec2 personalRank;
 };
-constexpr RowsLayout kEightRows{{0.0f, -190.0f}, {1080.0f, 928.0f}, {0.0f, -204.0f}};
-constexpr RowsLayout kNineRows{{0.0f, -266.0f}, {1080.0f, 1080.0f}, {0.0f, -268.0f}};
+constexpr RowsLayout kEightRows{{0.0f, -176.0f}, {1080.0f, 900.0f}, {0.0f, -204.0f}};
+constexpr RowsLayout kNineRows{{0.0f, -251.0f}, {1080.0f, 1050.0f}, {0.0f, -268.0f}};
 
 // The step of the tutorial that waits for the board to open.
 constexpr int kClickRankBtnGuide = 23;

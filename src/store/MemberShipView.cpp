@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/Application.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "foundation/resource/ResourcePool.h"
@@ -55,7 +56,7 @@ std::string Fill(std::string text, const std::vector<std::string>& values) {
   return text;
 }
 
-std::string Link(const std::string& address, const char* text) {
+std::string Link(const std::string& address, const std::string& text) {
   return "[url=" + address + "][" + std::string(MemberShipView::LINK_COLOUR) + "]" + text + "[-][/url]";
 }
 
@@ -73,7 +74,8 @@ std::string MemberShipView::PrivacyText(const std::string& price, const VIPBonus
                                            std::to_string(bonus.AdditionPlanePlot),
                                            Whole(bonus.OfflineMultiplier * 100.0f),
                                            std::to_string(bonus.DailyRewardDiamond), STORE_NAME});
-  text += "\n" + Link(LegalLinks::TermsOfUse(), "Terms of use") + "    " + Link(LegalLinks::PrivacyPolicy(), "Privacy Policy");
+  text += "\n" + Link(LegalLinks::TermsOfUse(), engine::Localization::Get(TERMS_OF_USE_KEY)) + "    " +
+          Link(LegalLinks::PrivacyPolicy(), engine::Localization::Get(PRIVACY_POLICY_KEY));
   return text;
 }
 

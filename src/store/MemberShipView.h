@@ -25,6 +25,8 @@ class MemberShipView : public WindowBase {
   static constexpr const char* DEFAULT_PRICE = "$4.99";
   static constexpr const char* STORE_NAME = "Google Play";
   static constexpr const char* LINK_COLOUR = "009DCA";
+  static constexpr const char* TERMS_OF_USE_KEY = "MemberShipView/Content/TermsOfUse";
+  static constexpr const char* PRIVACY_POLICY_KEY = "MemberShipView/Content/PrivacyPolicy";
 
   void InitMemberShip(const VIPLogModel& model);
   void InitView(const VIPBonusModel& bonus);

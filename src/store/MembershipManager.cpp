@@ -12,6 +12,7 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "progression/EntranceHelper.h"
+#include "quests/GuideManager_S.h"
 #include "store/PurchaseDataManager.h"
 #include "store/VIPLogController.h"
 #include "store/VIPLogModel.h"
@@ -47,8 +48,10 @@ void MembershipManager::CheckMembershipVidew() {
     dailyEnterModel = DailyEnterModel{};
     dailyEnterModel.DailyEnterTime = std::to_string(now);
     if (UseNewMembershipRule && VipHasInited() && FirstToOpenMembershipView && !CloseSplashView) {
-      EntranceHelper::SubEntrance = SubEntrance::first_launch;
-      ShowMembershipView();
+      // Over the opening tutorial the window would hide the board its hand
+      // points at; like the present boxes and the offline earnings, the
+      // offer waits for the tutorial's end.
+      GuideManager_S::Instance().WhenOpeningTutorialEnds([] { Instance().OpenFirstLaunchOffer(); });
     }
   } else {
     // A record that does not read, its time included, counts as a day not
@@ -77,6 +80,12 @@ void MembershipManager::CheckMembershipVidew() {
     }
   }
   saved.SetDailyEnterModel(engine::JsonText::Write(dailyEnterModel.ToJson()));
+}
+
+void MembershipManager::OpenFirstLaunchOffer() {
+  EntranceHelper::SubEntrance = SubEntrance::first_launch;
+  ShowMembershipView();
+  CommonDataManager::Instance().SetDailyEnterModel(engine::JsonText::Write(dailyEnterModel.ToJson()));
 }
 
 void MembershipManager::ShowMembershipView() {

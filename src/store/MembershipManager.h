@@ -51,6 +51,8 @@ class MembershipManager : public Singleton<MembershipManager> {
 
  private:
   friend class foundation::BasicSingleton<MembershipManager, foundation::GameSingletonFamily>;
+  // The first-launch offer: opens the window and saves the marked day.
+  void OpenFirstLaunchOffer();
   MembershipManager();
 
   DailyEnterModel dailyEnterModel;

@@ -146,6 +146,11 @@ bool GameUIUtils::IsMainWindowInTop() {
   return manager != nullptr && manager->IsMainWindowInTop();
 }
 
+bool GameUIUtils::IsMainWindowInTopUnderTutorial() {
+  UICenterMasterManager* manager = Manager();
+  return manager != nullptr && manager->IsMainWindowInTop(WindowID::WindowID_GuideView);
+}
+
 engine::GameObject* GameUIUtils::GetWindowObject(WindowID windowID) {
   UICenterMasterManager* manager = Manager();
   Varkel::UIWindowBase* window = manager ? manager->GetGameWindow(windowID) : nullptr;

@@ -70,6 +70,9 @@ class GameUIUtils {
   static bool IsShowWindow(Varkel::WindowID windowID);
   static bool IsHasPopUpWindow();
   static bool IsMainWindowInTop();
+  // The same, the tutorial overlay not counted: it is laid over the main
+  // window, not a window of its own that covers it.
+  static bool IsMainWindowInTopUnderTutorial();
   // The root object of the managed window (shown or hidden), or null.
   static engine::GameObject* GetWindowObject(Varkel::WindowID windowID);
   // A fresh name map of the managed window's objects; nothing when the window

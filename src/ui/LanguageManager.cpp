@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Props.h"
+#include "ui/LanguageStrUtil.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ void RememberLanguageInPreferences() {
 
 void LanguageManager::WireLanguageQueries() {
   GameStateManager::SetUiLanguageSource([] { return engine::Localization::Language(); });
+  static bool fontFollows = false;
+  if (!fontFollows) {
+    fontFollows = true;
+    // Wired for the life of the process, as the language is.
+    (void)engine::Localization::OnLanguageChanged().Add([] { LanguageStrUtil::FollowLanguageFont(); });
+  }
+  LanguageStrUtil::FollowLanguageFont();
 }
 
 void LanguageManager::ReadProperties(const engine::Json& props) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resource/Fonts.h"
 #include "engine/text/NumberParse.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
@@ -117,6 +118,11 @@ void LanguageStrUtil::SetText(engine::Label& textObj, std::string_view number1, 
   textObj.SetText(GetText(text, number1, number2, false));
 }
 
+std::string LanguageStrUtil::PlaneName(const std::string& tableName) {
+  const std::string key = "PlaneName/" + tableName;
+  return engine::Localization::Exists(key) ? engine::Localization::Get(key) : tableName;
+}
+
 std::string LanguageStrUtil::GetText(std::string_view text, std::string_view number) {
   const auto parts = foundation::SplitText(text, '#');
   std::string out(Part(parts, 0));
@@ -146,6 +152,19 @@ void LanguageStrUtil::SetLanguageFont(engine::Label& textObj) {
     textObj.SetFontName(pool.GetJapaneseFont());
   } else {
     textObj.SetFontName(pool.GetEnglishFont());
+  }
+}
+
+void LanguageStrUtil::FollowLanguageFont() {
+  const ResourcePool& pool = ResourcePool::Instance();
+  const std::string& language = engine::Localization::Language();
+  const std::string english = pool.GetEnglishFont();
+  if (english.empty()) return;
+  engine::Fonts::Unmap(english);
+  if (language == LanguageConst::Chinese) {
+    engine::Fonts::Map(english, engine::Fonts::Resolve(pool.GetChineseFont()));
+  } else if (language == LanguageConst::Japanese) {
+    engine::Fonts::Map(english, engine::Fonts::Resolve(pool.GetJapaneseFont()));
   }
 }
 

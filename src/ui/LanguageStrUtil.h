@@ -36,12 +36,22 @@ class LanguageStrUtil {
   static void SetText(engine::Label& textObj, std::string_view number);
   static void SetText(engine::Label& textObj, std::string_view number1, std::string_view number2);
   static std::string GetText(std::string_view text, std::string_view number);
+  // A plane's name in the current language: the table's name is the key's
+  // last part ("PlaneName/" + name); a name the localisation lacks stays as
+  // the plane table has it.
+  static std::string PlaneName(const std::string& tableName);
   // With number1IsBehind the two values change places (Japanese word order).
   static std::string GetText(std::string_view text, std::string_view number1, std::string_view number2,
                              bool number1IsBehind);
 
   // The Chinese, Japanese or English font, by the current language.
   static void SetLanguageFont(engine::Label& textObj);
+  // Makes every label that names the English font draw in the current
+  // language's font. Labels of the table's texts take the font when they are
+  // localised; this covers the rest at once: texts code puts together
+  // (numbers spliced into a text, counters, names), on labels that carry no
+  // key. Follows each language change once wired (LanguageManager does).
+  static void FollowLanguageFont();
   static void SetCurrencyText(engine::Label& textObj, const std::string& fmoney);
   // A dollar price text ("$4.99") in the player's currency, from the
   // current board's currency table (in dollars before any board exists);

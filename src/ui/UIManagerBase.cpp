@@ -134,10 +134,10 @@ bool UIManagerBase::IsHasPopUpWindow() const {
   return false;
 }
 
-bool UIManagerBase::IsMainWindowInTop() const {
+bool UIManagerBase::IsMainWindowInTop(WindowID alsoIgnored) const {
   for (const auto& [id, window] : dicShownWindows) {
     if (id == WindowID::WindowID_MainView || id == WindowID::WindowID_CoinDownParView ||
-        id == WindowID::WindowID_EventMainView || id == WindowID::WindowID_WeakGuideView) {
+        id == WindowID::WindowID_EventMainView || id == WindowID::WindowID_WeakGuideView || id == alsoIgnored) {
       continue;
     }
     if (const UIWindowBase* alive = window.Get(); alive && alive->gameObject().ActiveInHierarchy()) return false;

@@ -71,8 +71,8 @@ class UIManagerBase : public engine::Component {
   bool IsWindowShow(WindowID id) const { return dicShownWindows.Contains(id); }
   bool IsHasPopUpWindow() const;
   // No shown window is active except the main, event-main, coin-rain and
-  // idle-hint windows.
-  bool IsMainWindowInTop() const;
+  // idle-hint windows (and `alsoIgnored`, when one is named).
+  bool IsMainWindowInTop(WindowID alsoIgnored = WindowID::WindowID_Invaild) const;
   bool IsMainWindowReshow() const;
   // The back key: the main window and the tutorial stay, the plane shop is
   // hidden, any other current window is closed.

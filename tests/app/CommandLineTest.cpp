@@ -42,9 +42,19 @@ TEST(CommandLine, ADevSceneIsNamedAndTheHelpListsThem) {
   const auto line = ParseCommandLine({"--dev-scene", "analytics-test", "--headless", "--seconds", "1"});
   ASSERT_TRUE(line.Ok()) << line.error;
   EXPECT_EQ(line.options.devScene, "analytics-test");
-  const std::string help = app::UsageText();
+  const std::string help = app::UsageText(true);
   EXPECT_NE(help.find("--dev-scene NAME"), std::string::npos) << help;
   EXPECT_NE(help.find("\n  analytics-test "), std::string::npos) << help;
+}
+
+// A release build accepts none of the developer options, so its help must
+// not offer them.
+TEST(CommandLine, TheHelpOfABuildWithoutDeveloperToolsListsNoDeveloperOption) {
+  const std::string help = app::UsageText(false);
+  for (const char* developerOnly : {"--dev-scene", "--demo", "--editor-run", "Developer scenes", "analytics-test"}) {
+    EXPECT_EQ(help.find(developerOnly), std::string::npos) << developerOnly << "\n" << help;
+  }
+  EXPECT_NE(help.find("--offline"), std::string::npos) << help;
 }
 
 TEST(CommandLine, NoArgumentsOpenTheWindowUntilItCloses) {

@@ -73,7 +73,11 @@ class HudButtonsTest : public MainScreenFixture {
     saved.SetMaxPlaneLevelInMainScene(progress.level);
     NativeDataManager::Instance().SetMaxPlaneLevelEverShow(progress.level);
     StartGame([&progress] {
-      if (!progress.tutorialDone) GuideManager_S::Instance().SetHadShowGuideViewForTesting(false);
+      if (progress.tutorialDone) return;
+      GuideManager_S& tutorial = GuideManager_S::Instance();
+      tutorial.SetHadShowGuideViewForTesting(false);
+      // Past the opening tutorial: its lines would keep the taps off the HUD.
+      for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}) tutorial.SetGuideHadShowForTesting(step);
     });
   }
 
@@ -630,11 +634,14 @@ TEST_F(CardLevelUpWindowTest, TheClipCountsTheCardsDownTurnsTheCardAndCountsTheV
   host.RunFor(4.0);
 
   EXPECT_TRUE(view->AnimCtr()->CountDownDone());
-  EXPECT_EQ(Text("_consumeLabel"), "0/" + std::to_string(target->PropCardPrice));
+  const auto next = Cards().GetCardModelByTypeAndLevel(PropType::PlaneDiscount, 2);
+  EXPECT_EQ(Text("_consumeLabel"), std::to_string(Cards().GetCardNum(PropType::PlaneDiscount)) + "/" +
+                                       std::to_string(next->PropCardPrice))
+      << "the cards left against the next price, as the card's row reads";
   EXPECT_EQ(Part("_cardSprite").GetComponent<engine::Sprite>()->SpriteName(), "Plane Discount/1");
   EXPECT_EQ(Text("_levelLabel"), "1");
-  EXPECT_EQ(Text("_targetValueLabel"), "+" + engine::NumberFormat::General7(target->PropValue * 100.0f) + "%")
-      << "from the level-0 row, worth 0";
+  EXPECT_EQ(Text("_startValueLabel"), "0%") << "from the level-0 row, worth 0";
+  EXPECT_EQ(Text("_targetValueLabel"), engine::NumberFormat::General7(target->PropValue * 100.0f) + "%");
   EXPECT_TRUE(view->IsAnimShowed());
   EXPECT_TRUE(Part("_CloseBtn").ActiveSelf());
   EXPECT_TRUE(Part("_cardPanel").GetComponent<engine::TweenScale>()->IsPlaying()) << "the card pulses";
@@ -657,9 +664,46 @@ TEST_F(CardLevelUpWindowTest, ATapOnTheMaskEndsTheCountDownInAboutFiveStepsAndTh
 
   EXPECT_TRUE(view->AnimCtr()->CountDownDone());
   EXPECT_TRUE(view->IsAnimShowed());
-  const std::string target = Text("_targetValueLabel");
-  EXPECT_EQ(target.front(), '+');
-  EXPECT_EQ(target.back(), 'h');
+  const auto row = Cards().GetCardModelByTypeAndLevel(PropType::OfflineTimeUp, 1);
+  EXPECT_EQ(Text("_startValueLabel"), "0h");
+  EXPECT_EQ(Text("_targetValueLabel"), engine::NumberFormat::General7(row->PropValue) + "h");
+}
+
+// The case: 4 cards of a price of 2 and the medals for it. The window
+// over the list reads as the list does once the count has run: the cards
+// left against the next price, and the value from the old one to the new.
+TEST_F(CardRowsTest, TheLevelUpWindowEndsOnWhatTheCardsRowShowsBehindIt) {
+  Start({8, true, true});
+  const std::int32_t price = NextPrice(PropType::OfflineTimeUp);
+  Cards().AddCard(PropType::OfflineTimeUp, 2 * price - Cards().GetCardNum(PropType::OfflineTimeUp));
+  Cards().AddMedals(Cards().GetCardModelByTypeAndLevel(PropType::OfflineTimeUp, 1)->PropMedalPrice);
+  OpenSupplies();
+  host.Tap(ScreenOf(RowPart(3, "_LevelUpBtn")));
+  for (int frame = 0; frame < 60 && !GameUIUtils::IsShowWindow(WindowID::WindowID_PropCardLevelUpView); ++frame) host.Step();
+  host.RunFor(4.0);
+
+  engine::GameObject* window = GameUIUtils::GetWindowObject(WindowID::WindowID_PropCardLevelUpView);
+  ASSERT_NE(window, nullptr);
+  const auto text = [window](const char* name) {
+    return window->transform().FindDeep(name)->gameObject().GetComponent<engine::Label>()->Text();
+  };
+  EXPECT_EQ(text("_consumeLabel"), RowText(3, "_PropCardNumberLabel"));
+  const auto before = Cards().GetCardModelByTypeAndLevel(PropType::OfflineTimeUp, 0);
+  const auto after = Cards().GetCardModelByTypeAndLevel(PropType::OfflineTimeUp, 1);
+  EXPECT_EQ(text("_startValueLabel"), engine::NumberFormat::General7(before ? before->PropValue : 0.0f) + "h");
+  EXPECT_EQ(text("_targetValueLabel"), engine::NumberFormat::General7(after->PropValue) + "h");
+  EXPECT_TRUE(window->transform().FindDeep("_targetArrowSprite")->gameObject().ActiveInHierarchy());
+}
+
+// A greyed Upgrade button still shows the medal it costs, in grey.
+TEST_F(CardRowsTest, AGreyedUpgradeButtonKeepsItsMedalIcon) {
+  Start({8, true, true});
+  Cards().AddMedals(-Cards().GetCurrentMedalCount());
+  OpenSupplies();
+  ASSERT_EQ(RowSprite(2, "_LevelUpBtnSprite"), UpgradeCardItem::LEVEL_UP_BTN_OFF);
+  EXPECT_TRUE(RowPart(2, "_CoinIconSpriteGray").ActiveInHierarchy());
+  EXPECT_FALSE(RowPart(2, "_CoinIconSprite").ActiveInHierarchy());
+  EXPECT_TRUE(RowPart(2, "_LevelUpNumberLabel").ActiveInHierarchy());
 }
 
 TEST_F(CardLevelUpWindowTest, WithoutItsDataTheWindowClosesItself) {

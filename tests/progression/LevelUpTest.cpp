@@ -59,8 +59,8 @@ struct RewardRow {
 TEST_F(LevelUpTest, TheRewardsOfALevelComeFromItsRowAndTheRowBefore) {
   StartBoard();
   const RewardRow rows[] = {
-      {2, false, false, 2000, 0, 0}, {3, false, true, 4400, 0, 5},    {4, true, false, 9680, 0, 0},
-      {5, false, false, 21300, 0, 25}, {9, false, true, 2410, 1, 0}, {10, true, false, 5310, 1, 30},
+      {2, false, false, 7500, 0, 0},    {3, false, true, 39400, 0, 5}, {4, true, false, 140000, 0, 0},
+      {5, false, false, 438000, 0, 25}, {9, false, true, 79400, 1, 0}, {10, true, false, 159000, 1, 30},
   };
   for (const RewardRow& row : rows) {
     LevelUpController controller(*InstanceManager::Instance().CSVModelManager(), row.level);
@@ -74,7 +74,7 @@ TEST_F(LevelUpTest, TheRewardsOfALevelComeFromItsRowAndTheRowBefore) {
   EXPECT_FALSE(first.RewardModel().HasCoins()) << "level 1 has no row before it: nothing";
 }
 
-// Reaching level 4 pays 9,680 coins and an apron cell the moment it is
+// Reaching level 4 pays 140,000 coins and an apron cell the moment it is
 // reached; both are on disk with the level before anyone hears of it, so a
 // kill before the window closes loses nothing.
 TEST_F(LevelUpTest, TheRewardsAreGrantedAndSavedWithTheLevelTheMomentItIsReached) {
@@ -85,7 +85,7 @@ TEST_F(LevelUpTest, TheRewardsAreGrantedAndSavedWithTheLevelTheMomentItIsReached
 
   ReachNextLevel();
 
-  EXPECT_EQ(CoinText(), "29,680") << "20,000 and the level's 9,680, at once";
+  EXPECT_EQ(CoinText(), "160,000") << "20,000 and the level's 140,000, at once";
   EXPECT_LT(Index(NotifyConst::CMD_AIRPORT_NUM_CHANGED), Index(NotifyConst::CMD_LEVEL_UP))
       << "the cell is granted before the level is announced";
   Run(1.0);
@@ -129,7 +129,7 @@ TEST_F(LevelUpTest, TwoLevelsBeforeTheWindowArePaidBothAndTheWindowShowsTheLates
   ReachNextLevel();
   ReachNextLevel();
 
-  EXPECT_EQ(CoinText(), "34,080") << "20,000 + 4,400 (level 3) + 9,680 (level 4)";
+  EXPECT_EQ(CoinText(), "199,400") << "20,000 + 39,400 (level 3) + 140,000 (level 4)";
   ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 2.0));
   EXPECT_EQ(LevelUpLabel("LevelLabel"), "4");
   Run(1.5);
@@ -142,7 +142,7 @@ TEST_F(LevelUpTest, TwoLevelsBeforeTheWindowArePaidBothAndTheWindowShowsTheLates
 // merge the merged plane's star flies to the level icon first.
 TEST_F(LevelUpTest, ALevelWithoutANewPlaneStillOpensTheWindowAfterTheStarLands) {
   SavePlanes({{1, 0}, {1, 1}, {2, 2}});
-  SaveUserLevel(1, 25);
+  SaveUserLevel(1, 45);
   StartBoard();
   ASSERT_EQ(Planes().MaxPlaneLevel(), 2);
 

@@ -23,7 +23,7 @@ class ProgressPopupsTest : public PopupFixture {};
 // user level: the unlock window comes first, its close sends the star, and
 // the level-up window opens once the star has landed.
 TEST_F(ProgressPopupsTest, ANewPlaneLevelAndAUserLevelShowUnlockThenStarThenLevelUp) {
-  SaveUserLevel(2, 40);
+  SaveUserLevel(2, 105);
   SavePlanes({{1, 0}, {1, 1}});
   StartBoard();
   Shot("01_board");

@@ -42,14 +42,32 @@ TEST_F(GuideControllersTest, NoInputIsOfferedBeforeTheStepsEntranceHasBegun) {
 }
 
 TEST_F(GuideControllersTest, ABuyPressDuringAnotherStepIsTheGamesOwnPurchase) {
-  StartWithBoxes();
-  ASSERT_TRUE(WaitForStep(1));
+  ResumeAt(6, {{1, 0}, {1, 1}});
+  ASSERT_TRUE(WaitForStep(6));
+  const int bought = CommonDataManager::Instance().GuideBoughtPlane();
 
   TapBuy();
 
-  EXPECT_EQ(InstanceManager::Instance().UserDataManager()->UserOwnedPlaneDic().Size(), 1u);
-  EXPECT_EQ(CommonDataManager::Instance().GuideBoughtPlane(), 0);
+  EXPECT_EQ(InstanceManager::Instance().UserDataManager()->UserOwnedPlaneDic().Size(), 3u);
+  EXPECT_EQ(CommonDataManager::Instance().GuideBoughtPlane(), bought);
+  EXPECT_EQ(Sequencer().CurrentGuide(), 6);
+}
+
+// While a line is told, a tap beside its panel lands on the dimmed backdrop:
+// it neither reaches the game below nor ends the line.
+TEST_F(GuideControllersTest, ATapBesideAStoryPanelReachesNothing) {
+  StartWithBoxes();
+  ASSERT_TRUE(WaitForStep(1));
+  host.RunFor(1.0);
+
+  TapBuy();
+  host.Tap(ScreenOfCell(5));
+  host.RunFor(1.0);
+
+  EXPECT_EQ(InstanceManager::Instance().UserDataManager()->UserOwnedPlaneDic().Size(), 0u);
   EXPECT_EQ(Sequencer().CurrentGuide(), 1);
+  TapStoryPanel();
+  EXPECT_TRUE(WaitForStep(2)) << "the panel itself still takes the tap";
 }
 
 TEST_F(GuideControllersTest, ABuyStepWithoutCoinsTakesThePressAndWaits) {
@@ -103,6 +121,8 @@ TEST_F(GuideControllersTest, TheMergeStepTakesOnlyTheSecondPlaneOntoAPlane) {
 
   DragCellTo(1, ScreenOfCell(0));
   EXPECT_EQ(PlaneList(), Strings{"L2@0"});
+  // The next line comes once the new plane's window is closed.
+  CloseUnlockWindow();
   EXPECT_TRUE(WaitForStep(7, 8.0));
 }
 

@@ -64,17 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CoveredCase>& c) { return std::string(c.param.name); });
 
 // The lessons a window starts for itself play over that window, and a
-// trigger while another lesson runs switches to its group at once.
+// trigger while another lesson runs switches to its group at once; a step
+// of that group on the main screen still waits for the window to go.
 TEST_F(GuideCoveredStartTest, AWindowsOwnLessonAndASwitchFromARunningLessonStartAtOnce) {
   GameUIUtils::OnShowWindow(WindowID::WindowID_MainSettingView);
   host.RunFor(0.5);
 
-  for (int group : {GuideConst::SPIN, GuideConst::SPEED_UP}) {
-    SCOPED_TRACE(group);
-    ASSERT_TRUE(Sequencer().CheckGuideEnter(group, true));
-    EXPECT_TRUE(WaitForStep(group, 1.0));
-    EXPECT_TRUE(Sequencer().WaitingGroups().empty());
-  }
+  ASSERT_TRUE(Sequencer().CheckGuideEnter(GuideConst::SPIN, true));
+  EXPECT_TRUE(WaitForStep(GuideConst::SPIN, 1.0));
+  EXPECT_TRUE(Sequencer().WaitingGroups().empty());
+
+  ASSERT_TRUE(Sequencer().CheckGuideEnter(GuideConst::SPEED_UP, true));
+  host.RunFor(1.0);
+  EXPECT_TRUE(Sequencer().WaitingGroups().empty()) << "switched at once";
+  EXPECT_EQ(Sequencer().CurrentGuide(), GuideConst::SPEED_UP);
+  EXPECT_TRUE(Sequencer().IsStepWaitingForMainScreen()) << "its line would stand over the settings";
+  EXPECT_EQ(SavedState(GuideConst::SPEED_UP), "NoShow");
+  GameUIUtils::OnCloseWindow(WindowID::WindowID_MainSettingView);
+  EXPECT_TRUE(WaitForStep(GuideConst::SPEED_UP));
 }
 
 // The way it happens in play: a merge's level-up window comes up over the
@@ -92,13 +99,7 @@ TEST_F(GuideLevelUpUnderShopTest, TheSpeedUpLessonWaitsForTheShopToCloseAfterThe
 
   ExpManager& exp = *InstanceManager::Instance().ExpManager();
   exp.AddUserExp(static_cast<int>(exp.LevelUpUserExp() - exp.CurrentUserExp()));
-  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_LevelUpView); }));
-  host.RunFor(1.5);
-  engine::Transform* claim =
-      GameUIUtils::GetWindowObject(WindowID::WindowID_LevelUpView)->transform().FindDeep("CloseButton");
-  ASSERT_NE(claim, nullptr);
-  host.Tap(ScreenOf(claim->gameObject()));
-  ASSERT_TRUE(RunUntil([] { return !GameUIUtils::IsShowWindow(WindowID::WindowID_LevelUpView); }));
+  ClaimLevelUpWindow();
   host.RunFor(3.0);
 
   EXPECT_EQ(exp.UserLevel(), 3);

@@ -57,6 +57,33 @@ void GuideFixture::CloseUnlockWindow() {
   host.RunFor(0.5);
 }
 
+void GuideFixture::ClaimLevelUpWindow() {
+  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_LevelUpView); }));
+  host.RunFor(1.5);
+  engine::Transform* claim =
+      GameUIUtils::GetWindowObject(Varkel::WindowID::WindowID_LevelUpView)->transform().FindDeep("CloseButton");
+  ASSERT_NE(claim, nullptr);
+  host.Tap(ScreenOf(claim->gameObject()));
+  ASSERT_TRUE(RunUntil([] { return !GameUIUtils::IsShowWindow(Varkel::WindowID::WindowID_LevelUpView); }));
+}
+
+void GuideFixture::CloseQueuedWindows() {
+  for (int i = 0; i < 10 && !GameUIUtils::WindowsQueue().empty(); ++i) {
+    GameUIUtils::OnCloseWindow(GameUIUtils::WindowsQueue().front().windowID);
+    host.RunFor(0.5);
+  }
+}
+
+void GuideFixture::ExpectStep(int id) {
+  ASSERT_TRUE(WaitForStep(id)) << "step " << id << " never came; at " << Sequencer().CurrentGuide();
+}
+
+void GuideFixture::ReadLine(int id, int next) {
+  ExpectStep(id);
+  TapStoryPanel();
+  ExpectStep(next);
+}
+
 std::vector<std::string> GuideFixture::PlaneList() {
   std::vector<std::string> list;
   for (const auto& [key, plane] : InstanceManager::Instance().UserDataManager()->UserOwnedPlaneDic()) {

@@ -40,6 +40,14 @@ class GuideFixture : public main_screen_testing::MainScreenFixture {
   static engine::Vec2 RunwayPoint() { return {540.0f, 960.0f + 614.0f}; }
   // Taps "Cool" on the new-plane window when it is up.
   void CloseUnlockWindow();
+  // Waits for the level-up window and takes its reward with its button.
+  void ClaimLevelUpWindow();
+  // Closes the pop-up windows the queue holds, head first.
+  void CloseQueuedWindows();
+  // Fails unless step `id` comes.
+  void ExpectStep(int id);
+  // Step `id`, a story line, is read with a tap and `next` comes.
+  void ReadLine(int id, int next);
   // "L<level>@<cell>" with "*" when flying, in dictionary order.
   static std::vector<std::string> PlaneList();
 

@@ -152,6 +152,13 @@ class GuideEndTest : public GuideFixture {
     Sequencer().CheckGuideStepsEnd(id, hold, false);
     ASSERT_TRUE(WaitForStep(next)) << "ending with " << id << " should lead to step " << next;
   }
+  // The speed-up lesson's diamonds come in the reward window; its last line
+  // waits on the main screen until that window has gone.
+  void CloseTheLessonsRewardWindow() {
+    host.RunFor(1.0);
+    EXPECT_TRUE(Sequencer().IsStepWaitingForMainScreen()) << "the line would stand over the reward window";
+    CloseQueuedWindows();
+  }
 };
 
 TEST_F(GuideEndTest, EndsTheCurrentStepByItsOwnIdOrItsGroupsAndIgnoresALaterStep) {
@@ -188,13 +195,17 @@ TEST_F(GuideEndTest, AHoldWaitsOnTheEndedStepUntilGuideNextNamesIt) {
   EXPECT_EQ(Sequencer().CurrentGuide(), 18) << "neither a second end nor another id moves a held tutorial on";
 
   Sequencer().GuideNext(18);
-  ASSERT_TRUE(WaitForStep(19));
   EXPECT_FALSE(Sequencer().IsPause());
+  CloseTheLessonsRewardWindow();
+  ASSERT_TRUE(WaitForStep(19));
 }
 
 TEST_F(GuideEndTest, TheLastStepClosesTheOverlayAndADoneGroupDoesNotStartAgain) {
   StartSpeedUpLesson();
-  for (int id = 15; id < 19; ++id) EndAndWait(id, false, id + 1);
+  for (int id = 15; id < 18; ++id) EndAndWait(id, false, id + 1);
+  Sequencer().CheckGuideStepsEnd(18, false, false);
+  CloseTheLessonsRewardWindow();
+  ASSERT_TRUE(WaitForStep(19));
 
   Sequencer().CheckGuideStepsEnd(19, false, false);
   ASSERT_TRUE(RunUntil([] { return !OverlayShown(); }));

@@ -57,7 +57,9 @@ TEST_F(GuideMaskTest, TheHoleStartsAt1500AndEasesOntoTheStepsSizeThenStops) {
   EXPECT_NEAR(probe.GetVec2("_Center").x, 200.0f, 0.5f);
 }
 
-TEST_F(GuideMaskTest, TheHoleFollowsAMovingTargetOnlyWhileItEases) {
+// A target still sliding in when the step shows (the HUD coming in) keeps
+// its hole: while the hole eases and after it settled.
+TEST_F(GuideMaskTest, TheHoleFollowsAMovingTargetWhileItEasesAndAfter) {
   engine::GameObject& target = Target({0, 0});
   mask->_Radius = 150.0f;
   mask->SetGuideTarget(&target, false);
@@ -67,9 +69,12 @@ TEST_F(GuideMaskTest, TheHoleFollowsAMovingTargetOnlyWhileItEases) {
   EXPECT_NEAR(mask->TargetCenter().x, 100.0f, 0.5f);
 
   ASSERT_TRUE(RunUntil([this] { return mask->IsZoomDone(); }, 5.0));
-  target.transform().SetLocalPosition({-250, 50});
+  const float settled = mask->CurRadius();
+  target.transform().SetLocalPosition({-250, 130});
   host.Step(3);
-  EXPECT_NEAR(mask->TargetCenter().x, 100.0f, 0.5f);
+  EXPECT_NEAR(mask->TargetCenter().x, -250.0f, 0.5f);
+  EXPECT_NEAR(mask->TargetCenter().y, 130.0f, 0.5f);
+  EXPECT_EQ(mask->CurRadius(), settled) << "the radius stays settled";
 }
 
 TEST_F(GuideMaskTest, ADestroyedTargetStopsTheHole) {

@@ -88,6 +88,9 @@ TEST_F(GuideStoryTest, OnlyTheSpeedUpLessonsLastLineAnnouncesItsEnd) {
     ASSERT_TRUE(WaitForStep(id));
     Sequencer().CheckGuideStepsEnd(id, false, false);
   }
+  // The lesson's diamonds come in the reward window; the last line waits for it.
+  host.RunFor(1.0);
+  CloseQueuedWindows();
   ASSERT_TRUE(WaitForStep(19));
   EXPECT_EQ(announced, 0);
 

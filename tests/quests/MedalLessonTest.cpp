@@ -85,6 +85,8 @@ class MedalLessonTest : public GuideFixture, public testing::WithParamInterface<
   }
 };
 
+class MedalLessonWithoutAClaimTest : public MedalLessonTest {};
+
 TEST_P(MedalLessonTest, TheQuestsTipLeadsToTheQuestButtonAClaimAndTheLessonResumesWhenTheRewardWindowCloses) {
   const LessonCase& c = GetParam();
   ClaimableDaily(c);
@@ -109,6 +111,24 @@ TEST_P(MedalLessonTest, TheQuestsTipLeadsToTheQuestButtonAClaimAndTheLessonResum
   TakeReward();
   EXPECT_FALSE(GameUIUtils::IsShowWindow(c.window));
   EXPECT_TRUE(WaitForStep(kLastStory)) << "resumed at " << Sequencer().CurrentGuide();
+}
+
+// With no task to claim, the claim step's hole would sit on a button that
+// does nothing and nothing else could be tapped: the lesson goes on to its
+// last line without it.
+TEST_F(MedalLessonWithoutAClaimTest, GoesOnWithoutTheClaimStep) {
+  ASSERT_FALSE(MSTaskManager::Instance().ShowQuestReddot());
+  ASSERT_TRUE(Sequencer().CheckGuideEnter(kStory, true));
+  ASSERT_TRUE(WaitForStep(kStory, 5.0));
+  TapStoryPanel();
+  ASSERT_TRUE(WaitForStep(kQuestButton));
+  TapTarget();
+  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_MSTaskView); }, 2.0));
+
+  EXPECT_TRUE(WaitForStep(kLastStory)) << "at " << Sequencer().CurrentGuide();
+  EXPECT_EQ(SavedState(kClaim), "HadShow");
+  TapStoryPanel();
+  EXPECT_TRUE(RunUntil([] { return !OverlayShown(); })) << "the lesson ends; the screen is the player's again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, MedalLessonTest,

@@ -15,12 +15,7 @@ using Strings = std::vector<std::string>;
 
 class OpeningTutorialTest : public GuideFixture {
  protected:
-  void Expect(int id) { ASSERT_TRUE(WaitForStep(id)) << "step " << id << " never came; at " << Sequencer().CurrentGuide(); }
-  void ReadLine(int id, int next) {
-    Expect(id);
-    TapStoryPanel();
-    Expect(next);
-  }
+  void Expect(int id) { ExpectStep(id); }
 };
 
 TEST_F(OpeningTutorialTest, ANewPlayerIsLedFromTheFirstLineToTheEndAndBoxesStartAfterwards) {

@@ -17,6 +17,7 @@
 #include "rewards/PendingRewardLedger.h"
 #include "support/ScriptedVideoAds.h"
 #include "ui/GameUIUtils.h"
+#include "engine/ui/Label.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/UICenterMasterManager.h"
@@ -131,6 +132,24 @@ TEST_F(FreeUpgradeViewTest, ClosingWithoutAGrantLeavesTheBoughtLevel) {
   OpenOffer(true);
   GameUIUtils::OnCloseWindow(kOffer);
   host.RunFor(0.5);
+  EXPECT_EQ(LevelOn(cell), 1);
+}
+
+// The offer shows its way out: "No thanks" under the two buttons, which
+// closes it as the dark panel does and keeps the bought level.
+TEST_F(FreeUpgradeViewTest, NoThanksIsShownAndDeclinesTheOffer) {
+  OpenOffer(true);
+  engine::GameObject* decline = View()->GetObject(FreeUpgradeView::NO_THANKS_BUTTON);
+  ASSERT_NE(decline, nullptr);
+  EXPECT_TRUE(decline->ActiveInHierarchy());
+  EXPECT_EQ(decline->GetComponent<engine::Label>()->Text(), "No thanks");
+  KeepShot("free_upgrade_offer");
+
+  TapPart(FreeUpgradeView::NO_THANKS_BUTTON);
+  host.RunFor(0.5);
+
+  EXPECT_FALSE(GameUIUtils::IsShowWindow(kOffer));
+  EXPECT_EQ(videos->Plays(), 0);
   EXPECT_EQ(LevelOn(cell), 1);
 }
 

@@ -17,6 +17,8 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "foundation/tables/CSVModelManager.h"
+#include "quests/MedalSystemRewardInfoController.h"
 #include "progression/EntranceHelper.h"
 #include "progression/PropManager.h"
 #include "quests/GuideManager_S.h"
@@ -188,6 +190,74 @@ TEST_F(SuppliesWindowTest, TheDailyBoxOpensIntoTheBoxWindowWhichPaysAtItsLayout)
   EXPECT_FALSE(GameUIUtils::IsShowWindow(kBox));
   EXPECT_TRUE(PendingRewardLedger::Instance().Records().empty()) << "paid at the layout";
   EXPECT_GT(Cards().GetCurrentMedalCount(), medals) << "the free box always holds medals";
+}
+
+// The most a box can hold of one reward: the sum, over its reward ids, of
+// the largest amount of that kind each id can roll (a range's maximum is
+// one below its end).
+int MostOf(const std::string& rewardIds, int type, int childType) {
+  CSVModelManager& tables = *InstanceManager::Instance().CSVModelManager();
+  int total = 0;
+  std::size_t from = 0;
+  while (from <= rewardIds.size()) {
+    const std::size_t to = std::min(rewardIds.find(';', from), rewardIds.size());
+    const int id = std::stoi(rewardIds.substr(from, to - from));
+    int most = 0;
+    for (const auto& row : tables.MedalRewardInfoList()) {
+      if (row->rewardId != id) continue;
+      const std::string& text = row->rewardInfoStr;
+      const auto a = text.find(':');
+      const auto b = text.find(':', a + 1);
+      if (std::stoi(text.substr(0, a)) != type) continue;
+      if (type == MSRewardInfoModel::TYPE_CURRENCY && std::stoi(text.substr(a + 1, b - a - 1)) != childType) continue;
+      const std::string amount = text.substr(b + 1);
+      const auto bar = amount.find('|');
+      most = std::max(most, bar == std::string::npos ? std::stoi(amount) : std::stoi(amount.substr(bar + 1)) - 1);
+    }
+    total += most;
+    from = to + 1;
+  }
+  return total;
+}
+
+// The numbers a box card promises are what its box can give at most, and the
+// card says "up to": free, rare and epic boxes alike.
+TEST_F(SuppliesWindowTest, EachBoxCardPromisesUpToTheMostItsBoxCanGive) {
+  Start();
+  Open(std::make_shared<SuppliesViewModel>(false, "add"));
+  const auto& boxes = InstanceManager::Instance().CSVModelManager()->AirdropModelList();
+  ASSERT_EQ(boxes.size(), 3u);
+  const char* cards[] = {"FreeAirdropCard", "RareAirdropCard", "EpicAirdropCard"};
+  for (std::size_t box = 0; box < 3; ++box) {
+    SCOPED_TRACE(cards[box]);
+    const std::string& ids = boxes[box]->airdropReward;
+    const int mostCards = MostOf(ids, MSRewardInfoModel::TYPE_CARD, 0);
+    const int mostMedals = MostOf(ids, MSRewardInfoModel::TYPE_CURRENCY, MSRewardInfoModel::CURRENCY_MEDALS);
+    EXPECT_EQ(CardPart(cards[box], "_EarningFirstLabel").GetComponent<engine::Label>()->Text(), "x" + std::to_string(mostCards));
+    EXPECT_EQ(CardPart(cards[box], "_EarningSecondLabel").GetComponent<engine::Label>()->Text(),
+              "x" + std::to_string(mostMedals));
+    engine::GameObject& upTo = CardPart(cards[box], "UpToLabel");
+    EXPECT_TRUE(upTo.ActiveInHierarchy());
+    EXPECT_EQ(upTo.GetComponent<engine::Label>()->Text(), "Up to");
+  }
+}
+
+// A new board earns nothing yet: its free box leaves out the coins its
+// seconds of income are worth (nothing), instead of showing "Coins +0".
+TEST_F(SuppliesWindowTest, AtAnIncomeOfNothingTheFreeBoxHoldsNoCoins) {
+  Start();
+  Open(std::make_shared<SuppliesViewModel>(false, "add"));
+  Tap(Part("BuyBtn_Dialy"));
+  ASSERT_TRUE(GameUIUtils::IsShowWindow(kBox));
+  const auto records = PendingRewardLedger::Instance().Records();
+  ASSERT_EQ(records.size(), 1u);
+  const engine::Json& rewards = records.front().payload.at("rewards");
+  ASSERT_FALSE(rewards.empty());
+  for (const auto& reward : rewards) {
+    EXPECT_FALSE(reward.at("rewardType") == MSRewardInfoModel::TYPE_CURRENCY &&
+                 reward.at("rewardChildType") == MSRewardInfoModel::CURRENCY_COINS)
+        << reward.dump();
+  }
 }
 
 TEST_F(SuppliesWindowTest, AWatchedVideoOpensTheVideoBoxAndLeavesTheCountdown) {

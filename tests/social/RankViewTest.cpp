@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 
 #include "EventBackendFixture.h"
@@ -11,6 +13,7 @@
 #include "devtools/DebugManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WidgetBounds.h"
@@ -152,11 +155,11 @@ TEST_F(RankViewTest, RowObjectsRecyclingClipAndPinnedPlaceFollowTheListTheRankTh
     bool prompt;
   };
   for (const Case& c : {
-           Case{"short", 5, 3, false, false, 5, false, 0, 928, -204, true},
-           Case{"long", 49, 20, false, false, 8, true, -49, 928, -204, true},
-           Case{"near the end", 49, 47, false, false, 8, true, -48, 928, -204, true},
-           Case{"logged in", 49, 20, true, false, 9, true, -49, 1080, -268, false},
-           Case{"chinese", 49, 44, false, true, 9, true, -48, 1080, -268, false},
+           Case{"short", 5, 3, false, false, 5, false, 0, 900, -204, true},
+           Case{"long", 49, 20, false, false, 8, true, -49, 900, -204, true},
+           Case{"near the end", 49, 47, false, false, 8, true, -48, 900, -204, true},
+           Case{"logged in", 49, 20, true, false, 9, true, -49, 1050, -268, false},
+           Case{"chinese", 49, 44, false, true, 9, true, -48, 1050, -268, false},
        }) {
     SCOPED_TRACE(c.name);
     if (c.loggedIn) LogIn();
@@ -180,6 +183,40 @@ TEST_F(RankViewTest, RowObjectsRecyclingClipAndPinnedPlaceFollowTheListTheRankTh
     Settle(0.1);
     SocialSdk::SetCurrentAccessToken(std::nullopt);
     GameStateManager::SetUiLanguageSource(nullptr);
+  }
+}
+
+// At rest the list shows whole rows: none peeks out between the last whole
+// row and the own-rank strip, with the login prompt and without it.
+TEST_F(RankViewTest, AtRestTheListShowsWholeRowsAboveTheOwnRankStrip) {
+  for (const bool loggedIn : {false, true}) {
+    SCOPED_TRACE(loggedIn ? "logged in" : "with the login prompt");
+    if (loggedIn) LogIn();
+    HoldBoard(RankType::Permanent, Board(49, 20));
+    OpenBoard();
+    ASSERT_NE(View(), nullptr);
+    Host().RunFor(1.0);
+    engine::GameObject* scroll = Part("_ItemScrollView");
+    const engine::Rect clip = scroll->GetComponent<engine::Panel>()->FinalClipRegion();
+    const float clipTop = scroll->transform().TransformPoint({0.0f, clip.yMax}).y;
+    const float clipBottom = scroll->transform().TransformPoint({0.0f, clip.yMin}).y;
+    // Half a unit of the window's layout, in the world's units.
+    const float slack = 0.5f * std::fabs(scroll->transform().TransformPoint({0.0f, 1.0f}).y -
+                                         scroll->transform().TransformPoint({0.0f, 0.0f}).y);
+    int whole = 0;
+    for (engine::GameObject* row : Rows()) {
+      auto* bg = row->transform().FindDeep("_Bg")->gameObject().GetComponent<engine::Widget>();
+      const float top = bg->transform().TransformPoint({0.0f, bg->LocalRect().yMax}).y;
+      const float bottom = bg->transform().TransformPoint({0.0f, bg->LocalRect().yMin}).y;
+      const bool inside = top <= clipTop + slack && bottom >= clipBottom - slack;
+      const bool outside = bottom >= clipTop - slack || top <= clipBottom + slack;
+      EXPECT_TRUE(inside || outside) << "row " << row->Name() << " from " << top << " to " << bottom
+                                     << " in a list from " << clipTop << " to " << clipBottom;
+      if (inside) ++whole;
+    }
+    EXPECT_GE(whole, 6);
+    GameUIUtils::OnCloseWindow(WindowID::WindowID_RankView);
+    Host().RunFor(1.0);
   }
 }
 

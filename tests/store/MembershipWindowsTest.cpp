@@ -16,6 +16,7 @@
 #include "foundation/TimeUtils.h"
 #include <optional>
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Screen.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
@@ -23,6 +24,7 @@
 #include "online/LoggedEvent.h"
 #include "platform/store/SimulatedStore.h"
 #include "progression/EntranceHelper.h"
+#include "quests/GuideManager_S.h"
 #include "store/DailyEnterModel.h"
 #include "store/LadyUserVIPButton.h"
 #include "store/MemberShipView.h"
@@ -30,6 +32,7 @@
 #include "store/OrvoCommonPurchaseHandler.h"
 #include "store/PurchaseDataManager.h"
 #include "store/VIPLogController.h"
+#include "store/VIPBonusModel.h"
 #include "store/VIPLogModel.h"
 #include "support/AnalyticsRecords.h"
 #include "support/PurchaseTesting.h"
@@ -370,6 +373,30 @@ TEST_F(MembershipWindowsTest, TheFirstLaunchOfferOpensOnlyUnderTheNewRuleBeforeT
   }
 }
 
+// The opening tutorial's lines and hand point at the board under the
+// window: the offer waits for the tutorial's end, then opens.
+TEST_F(MembershipWindowsTest, TheFirstLaunchOfferWaitsForTheOpeningTutorialsEnd) {
+  StartStore();
+  MembershipManager& membership = MembershipManager::Instance();
+  CommonDataManager::Instance().SetDailyEnterModel("");
+  CommonDataManager::Instance().SetInitGuideHadShow(false);
+  membership.UseNewMembershipRule = true;
+  membership.FirstToOpenMembershipView = true;
+  membership.CloseSplashView = false;
+  EntranceHelper::SubEntrance = SubEntrance::unkown;
+  membership.CheckMembershipVidew();
+  host.RunFor(2.0);
+  EXPECT_FALSE(GameUIUtils::IsShowWindow(WindowID::WindowID_MemberShipView));
+
+  GuideManager_S::Instance().SetHadShowInitGuideView(true);
+  host.RunFor(0.6);
+  EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_MemberShipView));
+  EXPECT_EQ(EntranceHelper::SubEntrance, SubEntrance::first_launch);
+  EXPECT_TRUE(membership.DailyRecord().HasShowDailyVIP);
+  EXPECT_NE(CommonDataManager::Instance().DailyEnterModel().find("true"), std::string::npos)
+      << "the shown offer is saved: " << CommonDataManager::Instance().DailyEnterModel();
+}
+
 TEST_F(MembershipWindowsTest, TheLadyUserButtonsStayHiddenAndEachOpensItsWindow) {
   StartStore();
   auto* button = Hud("LadyUserVIPButton").GetComponent<LadyUserVIPButton>();
@@ -389,6 +416,28 @@ TEST_F(MembershipWindowsTest, TheLadyUserButtonsStayHiddenAndEachOpensItsWindow)
   button->OnClickLimmittedOfferBtn();
   host.RunFor(0.6);
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_LadyUserIAPView));
+}
+
+// The fine print stays the fixed English legal text; its two links speak the
+// player's language.
+TEST(MembershipNotice, TheTwoLinksReadInThePlayersLanguage) {
+  engine::HeadlessHost host;
+  const struct {
+    const char* language;
+    const char* terms;
+    const char* privacy;
+  } kCases[] = {{"English", "Terms of use", "Privacy Policy"},
+                {"French", "Conditions d'utilisation", "Politique de confidentialité"},
+                {"German", "Nutzungsbedingungen", "Datenschutzerklärung"},
+                {"Chinese", "使用条款", "隐私政策"},
+                {"Japanese", "利用規約", "プライバシーポリシー"}};
+  for (const auto& c : kCases) {
+    engine::Localization::SetLanguage(c.language);
+    const std::string text = MemberShipView::PrivacyText("$4.99", VIPBonusModel{});
+    EXPECT_NE(text.find(std::string(c.terms) + "["), std::string::npos) << c.language << ": " << text;
+    EXPECT_NE(text.find(std::string(c.privacy) + "["), std::string::npos) << c.language << ": " << text;
+    EXPECT_NE(text.find("Payment will be charged to Google Play"), std::string::npos) << c.language;
+  }
 }
 
 }  // namespace

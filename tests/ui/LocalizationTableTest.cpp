@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/resource/Resources.h"
 #include "engine/ui/CsvReader.h"
 #include "engine/ui/Localization.h"
 #include "ui/LanguageConst.h"
+#include "ui/LanguageStrUtil.h"
 #include "ui/ToastConst.h"
 
 namespace {
@@ -40,6 +46,37 @@ TEST(LocalizationTable, EveryToastShowsItsOwnTextInEnglish) {
   }
   Localization::SetLanguage(LanguageConst::German);
   EXPECT_EQ(Localization::Get(ToastConst::CHANGE_NAME_FAILED), "Änderung fehlgeschlagen.");
+}
+
+// The plane names the shop, the unlock and the upgrade windows show come
+// from the boards' plane tables; each has its row, filled in every language.
+TEST(LocalizationTable, EveryPlaneOfEveryBoardHasItsNameInEveryLanguage) {
+  const auto table = engine::CsvReader::Parse(*engine::Resources::LoadText(Localization::kTablePath));
+  std::map<std::string, std::vector<std::string>> rows;
+  for (const auto& row : table) rows[row.front()] = row;
+  const std::filesystem::path boards = std::filesystem::path(GAME_SOURCE_ASSETS_DIR) / "CsvData";
+  int planes = 0;
+  for (const auto& board : std::filesystem::directory_iterator(boards)) {
+    const auto text = engine::Resources::LoadText("CsvData/" + board.path().filename().string() + "/PlaneInfo");
+    if (!text) continue;
+    const auto planeRows = engine::CsvReader::Parse(*text);
+    for (std::size_t r = 2; r < planeRows.size(); ++r) {
+      const std::string& name = planeRows[r].at(1);
+      const auto it = rows.find("PlaneName/" + name);
+      ASSERT_NE(it, rows.end()) << name << " of " << board.path().filename();
+      ASSERT_EQ(it->second.size(), 6u) << name;
+      EXPECT_EQ(it->second[1], name);
+      for (std::size_t column = 2; column < 6; ++column) EXPECT_FALSE(it->second[column].empty()) << name;
+      ++planes;
+    }
+  }
+  EXPECT_GE(planes, 60);
+
+  Localization::SetLanguage(LanguageConst::German);
+  EXPECT_EQ(LanguageStrUtil::PlaneName("Crop Duster"), "Sprühflugzeug");
+  Localization::SetLanguage(LanguageConst::Japanese);
+  EXPECT_EQ(LanguageStrUtil::PlaneName("Biplane"), "複葉機");
+  EXPECT_EQ(LanguageStrUtil::PlaneName("Unlisted Prototype"), "Unlisted Prototype") << "kept as the table has it";
 }
 
 }  // namespace

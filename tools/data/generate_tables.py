@@ -7,9 +7,12 @@ big-number suffixes. Change a parameter below, run
 
     python3 tools/data/generate_tables.py            # rewrite the tables
     python3 tools/data/generate_tables.py --check    # fail if they differ
-    python3 tools/data/generate_tables.py --report   # simulate a player
+    python3 tools/data/generate_tables.py --report   # the player model's pace and sources
+    python3 tools/data/generate_tables.py --report --plot   # ... and docs/balance-pace.png
 
-and commit the tables it writes. Small tables that carry no formula
+and commit the tables it writes. It also writes the player model's
+predictions for a few stretches of play (tests/fixtures/pace/stretches.csv),
+which a game test replays; --check covers that file too. Small tables that carry no formula
 (FreeBonus, slots, BoostPrice, FreeUpgrade, OfflineRevenue, Guide,
 CurrencyLocalization, TrackColor, AirDropInfo, RewardInfo) are written by hand
 and are not touched by this script.
@@ -30,6 +33,10 @@ import colorsys
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import balance_report  # noqa: E402
+import player_model  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 CSV_ROOT = os.path.join(ROOT, "assets", "CsvData")
@@ -53,7 +60,9 @@ class Economy:
         self.profit_1 = 2.0          # coins per second of a level-1 plane
         self.profit_growth = 2.0     # factor from one plane level to the next
         self.price_1 = 1000.0        # shop price of a level-1 plane
-        self.price_growth = 2.2      # factor from one level's base price to the next
+        self.price_growth = 2.2      # factor from one level's base price to the next ...
+        self.price_knee = 0          # ... up to this level (0: all levels), then
+        self.price_growth_late = 2.2  # this factor from each level to the next
         self.price_coefficient = 1.10  # price rise of a level after each purchase
         self.lap_first = 8.0         # seconds per lap at level 1
         self.lap_last = 5.0          # seconds per lap at the top level
@@ -65,10 +74,30 @@ class Economy:
         self.first_track = 2         # track slots at user level 1
         self.max_track = 10
         self.star_unit_price = 10000.0  # coins per event star (fixed by the star window)
+        # Equipment is priced in stars against a plane price curve of its own
+        # (the stars' economy is not the coins' pace): the coin value of a
+        # level-L plane is star_price_1 * star_price_growth^(L - 1).
+        self.star_price_1 = 1000.0
+        self.star_price_growth = 2.2
         self.booster_cost_step = 4   # plane level paid for booster level k: first + step * (k - 1)
         self.booster_cost_first = 8
         self.equip_plane_step = 4    # plane level at which equipment level k is meant to be bought
         self.equip_plane_first = 6
+        # The shop sells up to this many levels below the top (never below 1),
+        # the same gap from the first levels on, so every new top level but
+        # the last opens a new shop level.
+        self.shop_gap = 3
+        # Present boxes hold a plane box_gap + 2 (50 %), box_gap + 1 (35 %) or
+        # box_gap (15 %) levels below the top, one level further down every
+        # box_gap_step levels, so that a box stays worth about the same
+        # seconds of income while prices outgrow income.
+        self.box_gap = 4
+        self.box_gap_step = 0
+        # A user level's coins: this many seconds of the income of the planes a
+        # player usually flies at that level.
+        self.reward_seconds = 600.0
+        # ... growing to it over the first levels, whose boards hold few planes.
+        self.reward_ramp = 1
         for key, value in kw.items():
             if not hasattr(self, key):
                 raise KeyError(key)
@@ -78,23 +107,36 @@ class Economy:
         return self.profit_1 * self.profit_growth ** (level - 1)
 
     def price(self, level):
-        return self.price_1 * self.price_growth ** (level - 1)
+        knee = self.price_knee or self.plane_levels
+        early = min(level, knee) - 1
+        late = max(0, level - knee)
+        return self.price_1 * self.price_growth ** early * self.price_growth_late ** late
 
     def lap_time(self, level):
         span = max(1, self.plane_levels - 1)
         return self.lap_first + (self.lap_last - self.lap_first) * (level - 1) / span
 
     def can_buy(self, level):
-        """Highest level the shop sells once `level` has been reached."""
-        if level <= 6:
-            return max(1, level - 2)
-        if level <= 15:
-            return level - 3
-        return level - 4
+        """Highest level the shop sells once `level` has been reached. At the
+        top level the gap is one wider: the game unlocks the two levels above
+        it with top planes instead of a new top."""
+        gap = self.shop_gap + (1 if level == self.plane_levels else 0)
+        return max(1, level - gap)
 
     def quick_buy(self, level):
-        best = self.can_buy(level)
-        return best if level < 8 else max(1, best - 1)
+        return self.can_buy(level)
+
+    def box_offsets(self, level):
+        extra = (level - 1) // self.box_gap_step if self.box_gap_step else 0
+        gap = self.box_gap + extra
+        return (gap + 2, gap + 1, gap)
+
+    def level_up_coins(self, user_level):
+        """Seconds of the income of the track a player holds at that level."""
+        top = self.plane_level_for_user_level(user_level)
+        flying = sum(self.profit(max(1, top - k)) for k in range(self.track(user_level)))
+        ramp = min(1.0, user_level / float(self.reward_ramp)) ** 2
+        return self.reward_seconds * ramp * flying
 
     def merge_xp(self, level):
         return int(round((3 + 2 * level) * self.merge_xp_scale))
@@ -113,15 +155,26 @@ class Economy:
         return min(self.plane_levels, max(1, int(round(1.3 * user_level))))
 
 
-MAIN_ECONOMY = Economy()
-EVENT_ECONOMY = Economy(plane_levels=16, user_levels=25, profit_1=5.0, price_1=2000.0,
-                        price_growth=2.1, xp_scale=10.0, xp_power=1.5, first_cells=6,
+# The main board's pace, set against the player model of player_model.py
+# (run --report): early prices rise fast so that the first planes come in
+# minutes and plane 16 in about half an hour of play, then slowly enough that
+# a player of five short sessions a day reaches plane 60 in about five weeks.
+MAIN_PACE = dict(price_growth=2.8, price_knee=16, price_growth_late=2.12, box_gap=5, box_gap_step=12,
+                 xp_scale=30.0, reward_seconds=10000.0, reward_ramp=8)
+MAIN_ECONOMY = Economy(**MAIN_PACE)
+# An event board lasts three days: the five-session player finishes it on the
+# last, the three-session player without videos comes within two or three levels.
+EVENT_ECONOMY = Economy(plane_levels=16, user_levels=25, profit_1=5.0, price_1=10000.0,
+                        price_growth=3.2, box_gap=6, reward_seconds=1500.0,
+                        star_price_1=2000.0, star_price_growth=2.1,
+                        xp_scale=10.0, xp_power=1.5, first_cells=6,
                         max_cells=14, max_track=10, booster_cost_first=6, booster_cost_step=2,
                         equip_plane_first=4, equip_plane_step=2)
 # Numerical A/B tests of the main board: 1.7.6 grows prices more slowly; the
 # four groups of 1.7.7 try four price rises per purchase.
-NUMERICAL_176_ECONOMY = Economy(price_growth=2.15, merge_xp_scale=1.2)
-NUMERICAL_177_ECONOMIES = [Economy(price_coefficient=c) for c in (1.08, 1.10, 1.12, 1.15)]
+NUMERICAL_176_ECONOMY = Economy(**dict(MAIN_PACE, price_growth_late=2.1, merge_xp_scale=1.2,
+                                       star_price_growth=2.15))
+NUMERICAL_177_ECONOMIES = [Economy(**dict(MAIN_PACE, price_coefficient=c)) for c in (1.08, 1.10, 1.12, 1.15)]
 
 # ---------------------------------------------------------------------------
 # Cells and big numbers.
@@ -251,8 +304,7 @@ def user_level_table(eco):
         ("max_plane_in_play", "int"), ("level_up_reward", "double"),
         ("level_up_reward_units", "int"), ("reward_diamond", "int")])
     for user_level in range(1, eco.user_levels + 1):
-        plane_level = eco.plane_level_for_user_level(user_level)
-        coins = big(2 * eco.price(max(1, plane_level - 2)))
+        coins = big(eco.level_up_coins(user_level))
         diamonds = level_up_diamonds(user_level)
         table.add(user_level, eco.level_up_xp(user_level), eco.cells(user_level),
                   eco.track(user_level), coins[0], coins[1], diamonds)
@@ -294,9 +346,11 @@ def weighted_levels(level, offsets, weights):
 
 
 def random_plane_table(name, eco, offsets, weights):
+    """`offsets` below the top, or a function of the top level giving them."""
     table = Table(name, [("plane_level", "int"), ("random_level", "text"), ("random_weight", "text")])
     for level in range(1, eco.plane_levels + 1):
-        levels, level_weights = weighted_levels(level, offsets, weights)
+        below = offsets(level) if callable(offsets) else offsets
+        levels, level_weights = weighted_levels(level, below, weights)
         table.add(level, levels, level_weights)
     return table
 
@@ -381,7 +435,8 @@ def booster_table(eco):
 
 def star_price(eco, equip_level):
     plane_level = min(eco.plane_levels, eco.equip_plane_first + eco.equip_plane_step * (equip_level - 1))
-    return max(1.0, 2 * eco.price(plane_level) / eco.star_unit_price)
+    plane_value = eco.star_price_1 * eco.star_price_growth ** (plane_level - 1)
+    return max(1.0, 2 * plane_value / eco.star_unit_price)
 
 
 def equipment_table(eco):
@@ -556,7 +611,7 @@ def legacy_task_table():
 
 def numerical_tables(eco):
     return [user_level_table(eco), plane_level_table(eco), quick_buy_table(eco),
-            random_plane_table("RandomPlane", eco, (6, 5, 4), (50, 35, 15)),
+            random_plane_table("RandomPlane", eco, eco.box_offsets, (50, 35, 15)),
             random_plane_table("HighRandomPlane", eco, (3, 2), (65, 35)),
             equipment_table(eco)]
 
@@ -659,89 +714,58 @@ def check_chain(folder, name, rows, type_column, level_column, id_column, kinds)
 
 
 # ---------------------------------------------------------------------------
-# A greedy player, to see how long each plane level takes.
+# The player model's predictions that the game's own test replays.
+
+STRETCH_FIXTURE = os.path.join(ROOT, "tests", "fixtures", "pace", "stretches.csv")
 
 
-def simulate(eco, start_coins=20000.0):
-    """Buys the shop's best level whenever it can, merges every pair, flies the
-    best planes; no boosts, boxes or offline time. Returns {level: seconds}."""
-    coins, seconds, planes, book = start_coins, 0.0, [], {}
-    top, user_level, xp = 1, 1, 0
-    reached = {1: (0.0, 1)}
-    while top < eco.plane_levels and seconds < 3600 * 24 * 400:
-        merged = True
-        while merged:
-            merged = False
-            planes.sort(reverse=True)
-            for i in range(len(planes) - 1):
-                if planes[i] == planes[i + 1] and planes[i] < eco.plane_levels:
-                    level = planes[i] + 1
-                    del planes[i:i + 2]
-                    planes.append(level)
-                    xp += eco.merge_xp(level)
-                    while user_level < eco.user_levels and xp >= eco.level_up_xp(user_level):
-                        xp -= eco.level_up_xp(user_level)
-                        user_level += 1
-                    if level > top:
-                        top = level
-                        reached[top] = (seconds, user_level)
-                    merged = True
-                    break
-        planes.sort(reverse=True)
-        if len(planes) >= eco.cells(user_level):
-            planes.pop()
-            continue
-        income = sum(eco.profit(l) for l in planes[:eco.track(user_level)])
-        buy = eco.can_buy(top)
-        price = book.setdefault(buy, eco.price(buy))
-        if coins < price:
-            seconds += (price - coins) / max(income, 1e-9)
-            coins = price
-        coins -= price
-        book[buy] = price * eco.price_coefficient
-        planes.append(buy)
-    return reached
-
-
-def report():
-    for label, eco in (("main", MAIN_ECONOMY), ("event", EVENT_ECONOMY), ("1.7.6", NUMERICAL_176_ECONOMY)):
-        print("%s board (%d plane levels, %d user levels)" % (label, eco.plane_levels, eco.user_levels))
-        reached = simulate(eco)
-        previous = 0.0
-        for level in sorted(reached):
-            at, user_level = reached[level]
-            print("  plane %2d at %8.1f min (+%6.1f min), user level %d" % (level, at / 60, (at - previous) / 60, user_level))
-            previous = at
+def stretch_table(folders):
+    """One row per prepared board: its planes and user level, the stretch's
+    timing, and the coins earned, top plane and user level the model expects."""
+    tables = player_model.board_tables(folders[MAIN], folders[MEDAL_MAIN], player_model.default_offline_rows(CSV_ROOT))
+    table = Table("stretches", [
+        ("user_level", "int"), ("planes", "text"), ("coins", "double"), ("coins_units", "int"),
+        ("first_seconds", "int"),
+        ("away_seconds", "int"), ("second_seconds", "int"), ("coins_earned", "double"),
+        ("coins_earned_units", "int"), ("top_plane", "int"), ("final_user_level", "int")])
+    for planes, user_level, coins, earned, top, final_user in player_model.stretches(tables):
+        start = big(coins)
+        total = big(earned)
+        table.add(user_level, "#".join(str(p) for p in planes), start[0], start[1], player_model.STRETCH_FIRST,
+                  player_model.STRETCH_AWAY, player_model.STRETCH_SECOND, total[0], total[1], top, final_user)
+    return table
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="fail when a committed table differs")
-    parser.add_argument("--report", action="store_true", help="print a simulated player's timeline")
+    parser.add_argument("--report", action="store_true", help="print the player model's pace and sources")
+    parser.add_argument("--plot", action="store_true", help="with --report: also draw the pace chart under docs/")
     args = parser.parse_args()
     if args.report:
-        report()
+        balance_report.report(all_tables(), CSV_ROOT, ROOT, plot=args.plot)
         return 0
     stale = []
     folders = all_tables()
     check_upgrade_tables(folders)
-    for folder, tables in folders.items():
-        for table in tables:
-            path = os.path.join(CSV_ROOT, folder, table.name + ".csv")
-            text = table.text()
-            current = None
-            if os.path.exists(path):
-                with open(path, "r", encoding="utf-8", newline="") as f:
-                    current = f.read()
-            if current == text:
-                continue
-            if args.check:
-                stale.append(os.path.relpath(path, ROOT))
-                continue
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="") as f:
-                f.write(text)
-            print("wrote", os.path.relpath(path, ROOT))
+    files = [(os.path.join(CSV_ROOT, folder, table.name + ".csv"), table)
+             for folder, tables in folders.items() for table in tables]
+    files.append((STRETCH_FIXTURE, stretch_table(folders)))
+    for path, table in files:
+        text = table.text()
+        current = None
+        if os.path.exists(path):
+            with open(path, "r", encoding="utf-8", newline="") as f:
+                current = f.read()
+        if current == text:
+            continue
+        if args.check:
+            stale.append(os.path.relpath(path, ROOT))
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="") as f:
+            f.write(text)
+        print("wrote", os.path.relpath(path, ROOT))
     if stale:
         print("out of date (run tools/data/generate_tables.py):", *stale, sep="\n  ")
         return 1

@@ -174,6 +174,8 @@ def story_panel():
         {"type": "TextureWidget", "texture": "Atlas/Texture/Common/guide_mask", "width": 1400, "height": 2400,
          "depth": 10, "color": "#0B1A2A", "alpha": 0},
         {"type": "TweenAlpha", "from": 0, "to": 0.55, "duration": 0.3, "enabled": False},
+        # While a line is told, a tap beside the panel lands here, not on the game below.
+        {"type": "Collider", "fitsWidget": True},
     ])
     npc = obj("NPC", position=(-340, 300), components=[
         sprite(GUIDE_ATLAS, "npc_captain", 320, 380, 12),

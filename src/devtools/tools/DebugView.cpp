@@ -6,6 +6,7 @@
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
 #include "devtools/DebugManager.h"
+#include "devtools/tools/OnScreenDebugText.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberParse.h"
 #include "engine/ui/Sprite.h"
@@ -124,6 +125,11 @@ void DebugView::InitWindow(std::shared_ptr<BaseWindowContextData>) {
 void DebugView::FlipSwitch(const engine::Ref<engine::GameObject>& toggle, DebugName name) {
   DebugManager::Instance().SetConfig(static_cast<int>(name), !SwitchReads(name));
   UpdateButtonSate(toggle.Get(), SwitchReads(name));
+}
+
+void DebugView::OnClickLog() {
+  FlipSwitch(_LogDebug, DebugName::WidgetLog_Debug_2);
+  OnScreenDebugText::ShowWhenOn();
 }
 
 void DebugView::OnClickConfig() {

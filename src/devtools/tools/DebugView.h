@@ -22,7 +22,7 @@ class DebugView : public WindowBase {
 
   void OnClickDebug() { FlipSwitch(_Debug, DebugName::IsDebug); }
   void OnClickOffine() { FlipSwitch(_Offline, DebugName::Offline_Debug_1); }
-  void OnClickLog() { FlipSwitch(_LogDebug, DebugName::WidgetLog_Debug_2); }
+  void OnClickLog();
   void OnClickMoney() { FlipSwitch(_Money, DebugName::Money_Debug_3); }
   void OnClickFreeBonus() { FlipSwitch(_FreeBonus, DebugName::FreeBonus_Debug_4); }
   void OnClickAds() { FlipSwitch(_Ads, DebugName::TestAds_Debug_5); }

@@ -13,14 +13,19 @@ OnScreenDebugText* Find() {
 
 }  // namespace
 
+void OnScreenDebugText::ShowWhenOn() {
+  if (!DebugManager::Instance().WidgetLogDebug() || Find() != nullptr) return;
+  engine::GameObject* object = engine::GameObject::Create(kObjectName);
+  engine::DontDestroyOnLoad(*object);
+  object->AddComponent<OnScreenDebugText>();
+}
+
+bool OnScreenDebugText::Shown() { return Find() != nullptr && DebugManager::Instance().WidgetLogDebug(); }
+
 void OnScreenDebugText::Log(const std::string& line) {
-  if (!DebugManager::Instance().WidgetLogDebug()) return;
+  ShowWhenOn();
   OnScreenDebugText* strip = Find();
-  if (strip == nullptr) {
-    engine::GameObject* object = engine::GameObject::Create(kObjectName);
-    engine::DontDestroyOnLoad(*object);
-    strip = object->AddComponent<OnScreenDebugText>();
-  }
+  if (strip == nullptr || !DebugManager::Instance().WidgetLogDebug()) return;
   strip->lines.push_back(line);
   while (strip->lines.size() > kMaxLines) strip->lines.pop_front();
 }
@@ -31,7 +36,7 @@ std::deque<std::string> OnScreenDebugText::Lines() {
 }
 
 void OnScreenDebugText::OnGUI() {
-  if (!DebugManager::Instance().WidgetLogDebug() || lines.empty()) return;
+  if (!DebugManager::Instance().WidgetLogDebug()) return;
   engine::gui::Window(
       1, {120.0f, 10.0f, 950.0f, 320.0f},
       [this](int) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,16 @@ float FontMetrics::Width(std::string_view utf8, bool bold) const {
   TTF_SizeUTF8(font, text.c_str(), &w, &h);
   if (bold) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
   return static_cast<float>(w);
+}
+
+std::u32string FontMetrics::MissingGlyphs(std::string_view utf8) const {
+  std::u32string missing;
+  for (char32_t c : Utf8::Decode(utf8)) {
+    if (c == U' ' || c == U'\n' || c == U'\t' || c == 0x3000) continue;
+    const bool provided = font_ && TTF_GlyphIsProvided32(static_cast<TTF_Font*>(font_), static_cast<Uint32>(c)) != 0;
+    if (!provided && missing.find(c) == std::u32string::npos) missing.push_back(c);
+  }
+  return missing;
 }
 
 }  // namespace engine

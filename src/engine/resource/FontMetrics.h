@@ -26,6 +26,9 @@ class FontMetrics {
   int Ascent() const { return ascent_; }
   // Advance width of a UTF-8 run of text on one line.
   float Width(std::string_view utf8, bool bold = false) const;
+  // The characters of the text this font has no glyph for (blanks and line
+  // breaks never count); all of them when the file could not be opened.
+  std::u32string MissingGlyphs(std::string_view utf8) const;
 
  private:
   FontMetrics(std::string file, int size);

@@ -64,6 +64,11 @@ void Fonts::Map(const std::string& name, const std::string& file) {
   Resolved().clear();
 }
 
+void Fonts::Unmap(const std::string& name) {
+  Mapped().erase(name);
+  Resolved().clear();
+}
+
 std::string Fonts::Resolve(std::string_view name) {
   auto key = std::make_pair(Resources::Root().string(), std::string(name));
   if (auto it = Resolved().find(key); it != Resolved().end()) return it->second;

@@ -18,6 +18,8 @@ class Fonts {
   // The font file to use for a name; an empty name gives the default.
   static std::string Resolve(std::string_view name);
   static void Map(const std::string& name, const std::string& file);
+  // Forgets a name mapped by code; it resolves from the table again.
+  static void Unmap(const std::string& name);
   // DejaVu Sans (or its bold face); empty when the package is missing.
   static std::string DefaultFile(bool bold = false);
 

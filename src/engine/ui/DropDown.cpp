@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
@@ -93,6 +94,7 @@ void DropDown::Open() {
     });
   }
   list_ = list;
+  openedOnFrame_ = Time::FrameCount();
 }
 
 void DropDown::Close() {
@@ -112,6 +114,9 @@ void DropDown::Update() {
   GameObject* list = list_.Get();
   const InputSystem* input = InputSystem::Current();
   if (!list || !input || !input->PointerWentDown()) return;
+  // A quick click brings its press and release in one frame: the press that
+  // opened the list is not a press elsewhere.
+  if (openedOnFrame_ == Time::FrameCount()) return;
   const UIEventSystem* events = UIEventSystem::Current();
   GameObject* pressed = events ? events->Pressed() : nullptr;
   const bool inside = pressed && (pressed == &gameObject() || pressed->transform().IsChildOf(list->transform()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ class DropDown : public Component, public PointerHandler {
   float rowHeight_ = 60.0f;
   Ref<Label> label_;
   Ref<GameObject> list_;
+  std::uint64_t openedOnFrame_ = 0;
 };
 
 }  // namespace engine

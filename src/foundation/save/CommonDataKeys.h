@@ -75,6 +75,7 @@
   X(ShowedEnterPermanentRankView, "key_enter_permanent_rank_event", Bool, false) \
   X(HasShowRankTip, "has_show_rank_tip", Bool, false) \
   X(GuideStateDic_S, "guide_state_dic_s", Json, "") \
+  X(GuideWaitingGroups, "guide_waiting_groups", Json, "") \
   X(InitGuideHadShow, "init_guide_had_show", Bool, false) \
   X(GuideHadShow, "guide_had_show", Bool, false) \
   X(GuideBoughtPlane, "guide_bought_plane", Int, 0) \

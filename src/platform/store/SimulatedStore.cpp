@@ -149,7 +149,13 @@ void SimulatedStore::Start(std::uint64_t session) {
     products_.push_back(product);
   }
   if (!anyAvailable) {
-    engine::Log::Error("The store cannot start: it sells none of the registered products");
+    // A first start without the network has no product list from the server
+    // yet, so nothing is registered: the expected offline case, not a fault.
+    if (registered_.empty()) {
+      engine::Log::Warning("The store cannot start: no product is registered yet (the product list comes from the server)");
+    } else {
+      engine::Log::Error("The store cannot start: it sells none of the registered products");
+    }
     listener_->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
     return;
   }

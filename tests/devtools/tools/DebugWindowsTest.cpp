@@ -181,6 +181,46 @@ TEST_F(DebugWindowsTest, TheGroupPickerSavesTheChoiceAtOnce) {
   EXPECT_EQ(Find(WindowID::WindowID_DebugView, "_UserGroup").GetComponent<engine::DropDown>()->Value(), "2");
 }
 
+// As a player would, with a quick click of the window's mouse (its press and
+// release reach the game in one frame): the click on the picker opens its
+// list, a tap on a row chooses that group and closes the list.
+TEST_F(DebugWindowsTest, AClickOnTheGroupPickerOpensItsListAndATapOnARowChoosesIt) {
+  Open(WindowID::WindowID_DebugView);
+  auto& list = *Find(WindowID::WindowID_DebugView, "_UserGroup").GetComponent<engine::DropDown>();
+
+  const engine::Vec2 picker = ScreenOf(Find(WindowID::WindowID_DebugView, "_UserGroup"));
+  host.PointerDown(picker);
+  host.PointerUp(picker);
+  host.RunFor(0.5);
+
+  ASSERT_TRUE(list.IsOpen()) << "the list opens";
+  engine::Transform* row = list.List()->transform().Find("3");
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->gameObject().ActiveInHierarchy());
+  host.Tap(ScreenOf(row->gameObject()));
+  host.RunFor(0.5);
+  EXPECT_FALSE(list.IsOpen());
+  EXPECT_EQ(list.Value(), "3");
+  EXPECT_EQ(CommonDataManager::Instance().UserGroup(), 3);
+}
+
+// Switching the debug text on shows its strip at once, before any line has
+// come; switched off it goes.
+TEST_F(DebugWindowsTest, TheDebugTextSwitchShowsItsStripAtOnce) {
+  DebugManager::Instance().SetIsDebug(true);
+  Open(WindowID::WindowID_DebugView);
+  ASSERT_FALSE(OnScreenDebugText::Shown());
+
+  Tap(WindowID::WindowID_DebugView, "_LogDebug");
+  EXPECT_TRUE(DebugManager::Instance().WidgetLogDebug());
+  EXPECT_TRUE(OnScreenDebugText::Shown()) << "no line has come yet";
+  OnScreenDebugText::Log("a line");
+  EXPECT_EQ(OnScreenDebugText::Lines().back(), "a line");
+
+  Tap(WindowID::WindowID_DebugView, "_LogDebug");
+  EXPECT_FALSE(OnScreenDebugText::Shown());
+}
+
 TEST_F(DebugWindowsTest, TheServerSwitchOpensTheViewerWhichFallsBackToTheLocalAdsConfig) {
   DebugManager::Instance().SetIsDebug(true);
   DebugManager::Instance().SetWidgetLogDebug(true);

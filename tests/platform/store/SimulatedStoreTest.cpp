@@ -153,6 +153,25 @@ TEST_F(SimulatedStoreTest, StartsOnALaterFrameWithTheListedProducts) {
   EXPECT_EQ(listener->heard.back(), "failed test.unlisted: ProductUnavailable");
 }
 
+// Offline on a first start the server's product list never came, so the
+// game registers nothing: told as a warning; products that the listing does
+// not sell are a fault and stay an error.
+TEST_F(SimulatedStoreTest, NothingRegisteredIsAWarningAndNothingSoldOfWhatWasRegisteredAnError) {
+  for (const bool registersAny : {false, true}) {
+    SCOPED_TRACE(registersAny);
+    SimulatedStore::SimulateKill();
+    engine::LogCapture log;
+    auto listener = std::make_shared<RecordingListener>();
+    platform::ConfigurationBuilder builder;
+    if (registersAny) builder.AddProduct("test.unlisted", ProductType::Consumable);
+    SimulatedStore::Instance().Initialize(listener, builder);
+    host.Step(3);
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"start failed: NoProductsAvailable"});
+    EXPECT_EQ(log.Contains(engine::LogType::Warning, "The store cannot start"), !registersAny);
+    EXPECT_EQ(log.Contains(engine::LogType::Error, "The store cannot start"), registersAny);
+  }
+}
+
 TEST_F(SimulatedStoreTest, AMalformedListingFailsTheStartWithItsReason) {
   const struct {
     const char* listing;
