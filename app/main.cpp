@@ -22,6 +22,7 @@
 #include "foundation/GameEnvironment.h"
 #include "online/BackendSettings.h"
 #include "online/QoEventSettings.h"
+#include "platform/social/SocialSdk.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
   // A developer scene's sample data must not mix with the player's saves.
   if (!options.devScene.empty()) engine::DataFolder::SetRoot(engine::DataFolder::Root() / "dev-scenes" / options.devScene);
+  // The social log-in lasts from one start to the next, beside the saves.
+  platform::SocialSdk::KeepLoginIn(platform::SocialSdk::kLoginFile);
   if (!options.backend.empty()) {
     // A peer on this machine stands in for every service host of the run.
     BackendSettings::UseLocalPeer(options.backend);

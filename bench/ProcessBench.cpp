@@ -2,8 +2,12 @@
 // frame (headless) and to its first picture (in a window), against a program
 // that only opens a window and presents once; resident memory after 20 s on
 // a full board; and the share of a core the window takes on a still main
-// screen. Window cases need a display (DISPLAY), else they are skipped; they
-// use SDL's software renderer, like a machine without a GPU.
+// screen, the tutorial's first screen, a screen with one moving hand and the
+// full board. Window cases need a display (DISPLAY), else they are skipped;
+// they use SDL's software renderer unless their name says otherwise
+// ("DefaultRenderer": the game's own choice; "Gl": SDL's GL renderer, the
+// choice SDL made by itself). cpu_percent is the game process's CPU time
+// over the wall time measured, as a share of one core.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -186,5 +190,75 @@ void BM_IdleMainScreenInTheWindow(benchmark::State& state) {
         kWindowEnv);
 }
 BENCHMARK(BM_IdleMainScreenInTheWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The window as a player meets it on this machine: no renderer asked for,
+// so the game chooses (on a machine without a GPU, SDL's software renderer
+// in place of a GL that draws in software).
+const std::vector<std::string> kDefaultWindowEnv{"SDL_AUDIODRIVER=dummy"};
+// What SDL picked by itself before the game chose: its GL renderer, on this
+// machine a GL that draws in software.
+const std::vector<std::string> kGlWindowEnv{"SDL_RENDER_DRIVER=opengl", "SDL_AUDIODRIVER=dummy"};
+
+void WindowProbe(benchmark::State& state, const char* board, double seconds, double measureAfter,
+                 const std::vector<std::string>& env, const char* dirName) {
+  if (!HasDisplay(state)) return;
+  Probe(state,
+        {PROBE_BINARY, "--window", "--board", board, "--seconds", std::to_string(seconds), "--measure-after",
+         std::to_string(measureAfter), "--data-dir", FreshDataDir(dirName)},
+        env);
+}
+
+// A new player's first screen: the tutorial's story line with its bobbing
+// arrow over the dark mask, from the 4th to the 12th second.
+void BM_NewPlayerFirstScreenInTheWindow(benchmark::State& state) {
+  WindowProbe(state, "new", 12.5, 4, kWindowEnv, "tutorial-window");
+}
+BENCHMARK(BM_NewPlayerFirstScreenInTheWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_NewPlayerFirstScreenInTheWindowDefaultRenderer(benchmark::State& state) {
+  WindowProbe(state, "new", 12.5, 4, kDefaultWindowEnv, "tutorial-default");
+}
+BENCHMARK(BM_NewPlayerFirstScreenInTheWindowDefaultRenderer)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_NewPlayerFirstScreenInTheWindowGl(benchmark::State& state) {
+  WindowProbe(state, "new", 12.5, 4, kGlWindowEnv, "tutorial-gl");
+}
+BENCHMARK(BM_NewPlayerFirstScreenInTheWindowGl)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// One small thing moving on a still screen: the idle hint's hand, which
+// comes up after 15 s without a touch on the parked board, from the 18th to
+// the 30th second.
+void BM_IdleHintHandInTheWindow(benchmark::State& state) {
+  WindowProbe(state, "parked", 30.5, 18, kWindowEnv, "hint-window");
+}
+BENCHMARK(BM_IdleHintHandInTheWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The full board (16 planes, 10 flying) from the 4th to the 20th second.
+void BM_FullBoardInTheWindow(benchmark::State& state) {
+  WindowProbe(state, "full", 20.5, 4, kWindowEnv, "full-window");
+}
+BENCHMARK(BM_FullBoardInTheWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_FullBoardInTheWindowDefaultRenderer(benchmark::State& state) {
+  WindowProbe(state, "full", 20.5, 4, kDefaultWindowEnv, "full-default");
+}
+BENCHMARK(BM_FullBoardInTheWindowDefaultRenderer)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_FullBoardInTheWindowGl(benchmark::State& state) {
+  WindowProbe(state, "full", 20.5, 4, kGlWindowEnv, "full-gl");
+}
+BENCHMARK(BM_FullBoardInTheWindowGl)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The full board after its planes have spread round the track: minutes 2
+// to 5 of a five-minute run in the window. It takes five minutes, so it runs
+// only when asked: SKYPORT_LONG_BENCH=1.
+void BM_FullBoardInTheWindowMinutes2To5(benchmark::State& state) {
+  if (std::getenv("SKYPORT_LONG_BENCH") == nullptr) {
+    state.SkipWithError("five minutes long: set SKYPORT_LONG_BENCH=1 to run it");
+    return;
+  }
+  WindowProbe(state, "full", 300.5, 120, kDefaultWindowEnv, "full-long");
+}
+BENCHMARK(BM_FullBoardInTheWindowMinutes2To5)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

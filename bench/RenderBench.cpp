@@ -1,5 +1,6 @@
 // Frame cost of drawing with the software renderer offscreen: the toolkit
-// demo, and a crowded screen of 500 sprites and 100 labels.
+// demo, and a crowded screen of 500 sprites and 100 labels drawn whole each
+// frame. redrawn_share is the share of the output a frame drew (1: whole).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -22,10 +24,13 @@ void BM_RenderDemoScene(benchmark::State& state) {
   host.Step();
   engine::OffscreenRenderer renderer;
   renderer.Render(host.runtime());
+  double redrawn = 0.0;
   for (auto _ : state) {
     host.Step();
     renderer.Render(host.runtime());
+    redrawn += renderer.Scene().LastRedrawnShare();
   }
+  state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RenderDemoScene)->Unit(benchmark::kMillisecond);
 
@@ -53,10 +58,19 @@ void BM_Render500SpritesAnd100Labels(benchmark::State& state) {
   host.Step();
   engine::OffscreenRenderer renderer;
   renderer.Render(host.runtime());
+  double redrawn = 0.0;
   for (auto _ : state) {
+    state.PauseTiming();
     host.Step();
+    // The scene stands still: without this the surface would keep its
+    // picture and a frame would draw nothing.
+    renderer.ForgetPicture();
+    state.ResumeTiming();
     renderer.Render(host.runtime());
+    redrawn += renderer.Scene().LastRedrawnShare();
   }
+  state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations());
+  state.counters["drawn"] = static_cast<double>(renderer.Scene().LastDrawCount());
 }
 BENCHMARK(BM_Render500SpritesAnd100Labels)->Unit(benchmark::kMillisecond);
 

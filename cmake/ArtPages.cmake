@@ -9,10 +9,11 @@ set(_art_sources
   ${PROJECT_SOURCE_DIR}/src/engine/resource/AtlasPageIndex.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/resource/AtlasPageWriter.cpp
   ${PROJECT_SOURCE_DIR}/src/engine/resource/AtlasSources.cpp
-  ${PROJECT_SOURCE_DIR}/src/engine/resource/PictureFile.cpp)
+  ${PROJECT_SOURCE_DIR}/src/engine/resource/PictureFile.cpp
+  ${PROJECT_SOURCE_DIR}/src/engine/resource/PackedPicture.cpp)
 add_executable(atlas_pack ${_art_sources})
 target_include_directories(atlas_pack PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(atlas_pack PRIVATE project_options nlohmann_json::nlohmann_json PkgConfig::SDL2)
+target_link_libraries(atlas_pack PRIVATE project_options nlohmann_json::nlohmann_json PkgConfig::SDL2 PkgConfig::LZ4)
 
 set(PACKED_ASSETS_DIR ${PROJECT_BINARY_DIR}/packed-assets)
 set(_assets ${PROJECT_SOURCE_DIR}/assets)

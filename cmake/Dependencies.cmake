@@ -7,6 +7,8 @@ find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# LZ4: the packed art pages are written and read with it.
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 if(DEV_TOOLS)
   # The developer tools' console and windows draw with Dear ImGui.
   pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

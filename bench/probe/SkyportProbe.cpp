@@ -1,7 +1,7 @@
 // Runs the game on a prepared board, headless or in a window, and prints what
 // the benchmarks read of a whole process: its resident memory at the end and
 // the share of one core it used over the last part of the run.
-//   skyport_probe [--window] [--board full|parked] [--seconds N] [--measure-after S] --data-dir DIR
+//   skyport_probe [--window] [--board full|parked|new] [--seconds N] [--measure-after S] --data-dir DIR
 // Prints one line: "rss_mb=... private_mb=... cpu_percent=...".
 #include <sys/resource.h>
 
@@ -36,7 +36,10 @@ int main(int argc, char** argv) {
     if (arg == "--window") {
       window = true;
     } else if (arg == "--board") {
-      board = std::string(value) == "parked" ? bench_support::Board::Parked : bench_support::Board::Full;
+      const std::string name = value;
+      board = name == "parked" ? bench_support::Board::Parked
+              : name == "new"  ? bench_support::Board::NewPlayer
+                               : bench_support::Board::Full;
       ++i;
     } else if (arg == "--seconds") {
       seconds = std::atof(value);

@@ -29,6 +29,7 @@ void PrepareGame(engine::SceneManager& scenes, Board board, const std::string& d
   engine::Prefs::UseMemory();
   GameScenes::Register(scenes);
   GameManager::SetLoginClient([](const std::string&, auto, auto) {});
+  if (board == Board::NewPlayer) return;
   NativeDataManager& saves = NativeDataManager::Instance();
   engine::Json planes = engine::Json::object();
   const int count = board == Board::Full ? 16 : 3;

@@ -12,8 +12,9 @@ namespace bench_support {
 // sign-in never answers), the tutorial finished, and a board saved before
 // the start: the top user level's 16 cells every one with a plane, ten of
 // them on the track (Full), or three parked planes and nothing moving
-// (Parked).
-enum class Board { Full, Parked };
+// (Parked). NewPlayer is a first launch instead: nothing saved, the
+// tutorial's first screen up (its story line, bobbing arrow and dark mask).
+enum class Board { Full, Parked, NewPlayer };
 
 // Call before the host boots "MainScene"; `dataDir` keeps the run's other
 // files apart.

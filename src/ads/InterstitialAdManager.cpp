@@ -1,5 +1,6 @@
 #include "ads/InterstitialAdManager.h"
 
+#include "ads/AdScreenMark.h"
 #include "ads/OrvoAdsMainThreadDispatcher.h"
 #include "ads/BuilderTypeName.h"
 #include "ads/OrvoAdsTypeRegistry.h"
@@ -7,7 +8,6 @@
 #include "ads/OrvoInterstitialHelper.h"
 #include "ads/WzInterstitialAdPlatform.h"
 #include "ads/WzInterstitialAdsManager.h"
-#include "board/GameStateManager.h"
 #include "engine/core/Log.h"
 #include "foundation/GameEnvironment.h"
 #include "foundation/TimeUtils.h"
@@ -71,7 +71,7 @@ void InterstitialAdManager::ShowInterstitalAD(const std::string& places, AdCallb
   SoundManager::Instance().ChangeTmpMusicState(false);
   showTime = Varkel::TimeUtils::GetCurrentUTSeconds();
   // The desktop stands in for the phone: the ad's screen pauses the app.
-  GameStateManager::Instance().IsInAd = true;
+  AdScreenMark::ShowAsked();
   curShowingInterstitialPlace = places;
   interstitialCallback = std::move(adCallback);
   const auto top = WzInterstitialAdsManager::Instance().GetTopPriorityReadyAds(kPlacementKey);
@@ -103,8 +103,14 @@ void InterstitialAdManager::OnWillPlayLogEvent(const std::string& platform, cons
 void InterstitialAdManager::InterstitialDismiss(const std::string& platform, const std::string& /*placementKey*/,
                                                 const std::string& placementId) {
   SoundManager::Instance().ChangeTmpMusicState(true);
+  const bool nothingShowed = NothingShowed(platform, placementId);
+  if (nothingShowed) {
+    AdScreenMark::NothingShowed();
+  } else {
+    AdScreenMark::ShowEnded();
+  }
   AdCallback callback = std::exchange(interstitialCallback, nullptr);
   curShowingInterstitialPlace.reset();
   if (!callback) return;
-  callback(NothingShowed(platform, placementId) ? AdResult::AD_FAILED : AdResult::AD_SUCCESS, placementId);
+  callback(nothingShowed ? AdResult::AD_FAILED : AdResult::AD_SUCCESS, placementId);
 }

@@ -1,5 +1,6 @@
 #include "ads/VideoAdsManager.h"
 
+#include "ads/AdScreenMark.h"
 #include "ads/KvRewardVideoManager.h"
 #include "ads/OrvoAdNetworkNames.h"
 #include "ads/BuilderTypeName.h"
@@ -96,7 +97,7 @@ void VideoAdsManager::ShowVideo(AdCallback adCallback, AdPlaceName place, VideoP
   if (!CanShowVideoAd(AdPlaceName::unknown, false)) return;
   // The desktop stands in for the phone: the ad's screen pauses the app, and
   // that pause is not the player leaving.
-  GameStateManager::Instance().IsInAd = true;
+  AdScreenMark::ShowAsked();
   SoundManager::Instance().ChangeTmpMusicState(false);
   beginTime = Varkel::TimeUtils::GetCurrentUTSeconds();
   LogEvent(place, onVideoPlayEvent);
@@ -119,12 +120,15 @@ void VideoAdsManager::LogEvent(AdPlaceName place, const VideoPlayEvent& onVideoP
 
 void VideoAdsManager::VideoWillPlayHandler(OrvoVideoAdType /*platform*/, const std::string& /*placementId*/,
                                            const std::optional<std::string>& errorMsg) {
-  if (errorMsg && !errorMsg->empty()) SoundManager::Instance().ChangeTmpMusicState(true);
+  if (!errorMsg || errorMsg->empty()) return;
+  SoundManager::Instance().ChangeTmpMusicState(true);
+  AdScreenMark::NothingShowed();
 }
 
 void VideoAdsManager::VideoDidFinishHandler(OrvoVideoAdType platform, const std::string& placementId,
                                             bool hasReward) {
   SoundManager::Instance().ChangeTmpMusicState(true);
+  AdScreenMark::ShowEnded();
   const std::string place = curShowingVideoPlace.value_or("");
   // Answered at most once; a callback that starts another show stores its own.
   AdCallback callback = std::exchange(rewardVideoCallback, nullptr);

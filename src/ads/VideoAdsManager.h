@@ -44,7 +44,7 @@ class VideoAdsManager : public Singleton<VideoAdsManager> {
   void ShowVideo(AdCallback adCallback, AdPlaceName place, VideoPlayEvent onVideoPlayEvent);
 
   // The mediation's reports. An error means the video did not start: the
-  // music comes back, the caller hears nothing.
+  // music comes back, the ad mark goes, the caller hears nothing.
   void VideoWillPlayHandler(OrvoVideoAdType platform, const std::string& placementId,
                             const std::optional<std::string>& errorMsg);
   void VideoDidFinishHandler(OrvoVideoAdType platform, const std::string& placementId, bool hasReward);

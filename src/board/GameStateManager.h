@@ -63,7 +63,8 @@ class GameStateManager : public Singleton<GameStateManager> {
   int LocalNotificationIndex = 0;
 
   // True from the moment an ad is shown until the offline-earnings check
-  // after the return clears it: the pause it causes is not a departure.
+  // after the return clears it: the pause it causes is not a departure. A
+  // show that ends without pausing the app clears it (ads/AdScreenMark).
   bool IsInAd = false;
   // While the reward window of an ad box is on screen.
   bool IsAdBoxInScene = false;

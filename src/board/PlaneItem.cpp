@@ -211,6 +211,12 @@ void PlaneItem::FlyFromBuyButton(bool flag) {
 void PlaneItem::CheckBoxState(BoxType box) {
   if (box == BoxType::NoBoxType) return;
   SetActive(_Plane.Get(), false);
+  // The picture of the plane inside the box: the drop clip shows it once the
+  // box has landed.
+  if (engine::GameObject* inside = BoardObjects::Child(gameObject(), BOX_PLANE_NAME)) {
+    inside->SetActive(false);
+    if (userOwnedPlane) SetSprite(inside, PLANE_SPRITE_NAME + std::to_string(userOwnedPlane->OwnedPlaneLevel));
+  }
   if (engine::Animation* drop = _DropBoxAnim.Get()) drop->Play();
   SetSprite(_Box.Get(), BoxSpriteName(box));
   StartRoutine(OnPlaneDropDone());

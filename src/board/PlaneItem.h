@@ -36,6 +36,8 @@ class PlaneFlyItem;
 class PlaneItem : public ItemViewBase {
  public:
   static constexpr const char* PLANE_SPRITE_NAME = "plane";
+  // The plane picture on the box (shown by the drop clip's DropBoxAnim).
+  static constexpr const char* BOX_PLANE_NAME = "BoxPlane";
   static constexpr float CHANGE_POS_DURATION = 0.3f;
   static constexpr float FIX_SIZE = 86.0f;
   static constexpr float FLY_SIZE = 62.0f;

@@ -8,6 +8,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "foundation/save/CommonDataManager.h"
+#include "foundation/save/CustomPlayerPrefs.h"
 #include "online/Client.h"
 #include "online/EventConst.h"
 #include "online/EventLogger.h"
@@ -80,6 +81,9 @@ void FacebookManager::OnBindSucceeded(const OrvoNetwork::BindSnsOutput& answer) 
     Send(NotifyConst::CMD_USER_NAME_CHANGED);
   }
   if (const auto url = answer.Url()) common.SetFBHeadUrl(*url);
+  // The backend holds the bind now: its name and picture must not wait for
+  // the store's next flush (a later sign-in keeps what is saved).
+  CustomPlayerPrefs::Instance().SaveToDisk(true);
   Send(NotifyConst::CMD_FACEBOOK_LOGIN_SUCCESS);
 }
 

@@ -148,7 +148,10 @@ void ParseRemoteDataHelper::ApplyUser(const Json& root) {
   CommonDataManager& saved = CommonDataManager::Instance();
   saved.SetUserCountry(user->country_code);
   if (saved.UserID().empty()) saved.SetUserID(user->user_id);
-  if (!user->user_name.empty()) saved.SetUserName(user->user_name);
+  // The name a bind gave the player (or one chosen since) stays: the
+  // answer's user name is the account's own, from before the bind.
+  const bool bound = user->sns_profile && !user->sns_profile->empty();
+  if (!user->user_name.empty() && !(bound && saved.HasUserName())) saved.SetUserName(user->user_name);
   if (user->sns_profile) {
     currentKey = "sns_profile";
     const Json profile = engine::JsonText::Parse(*user->sns_profile);

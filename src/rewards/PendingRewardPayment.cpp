@@ -27,6 +27,9 @@ using engine::JsonRead;
 
 constexpr const char* kLeftBehindFrom = "quest";
 constexpr const char* kBoxDiamondTrack = "airdrop_reward";
+// No window shows these coins arriving: the coin counter counts them up
+// itself, as for any animated gain.
+constexpr bool kCounterShowsCoins = true;
 
 bool PayObtain(PendingRewardRecord& record, bool onItsBoard) {
   const std::shared_ptr<ObtainModel> model = ObtainRecordJson::FromJson(record.payload);
@@ -40,9 +43,9 @@ bool PayObtain(PendingRewardRecord& record, bool onItsBoard) {
   if (kind == ObtainConst::OBTAIN_BADGE) {
     RewardGrant::Badge(*model->Payload<RewardBadgeModel>());
   } else if (kind == ObtainConst::OBTAIN_CLOCK) {
-    RewardGrant::Coins(model->Payload<ClockRewardModel>()->CurrentAddNumber, false);
+    RewardGrant::Coins(model->Payload<ClockRewardModel>()->CurrentAddNumber, kCounterShowsCoins);
   } else if (kind == ObtainConst::OBTAIN_MONEY) {
-    RewardGrant::Coins(model->Payload<RewardMoneyModel>()->rewardCount, false);
+    RewardGrant::Coins(model->Payload<RewardMoneyModel>()->rewardCount, kCounterShowsCoins);
   } else if (kind == ObtainConst::OBTAIN_STAR) {
     RewardGrant::Stars(model->Payload<RewardStarModel>()->rewardCount);
   } else if (kind == ObtainConst::OBTAIN_PLANE) {
@@ -75,7 +78,7 @@ bool PayBox(PendingRewardRecord& record, bool onItsBoard) {
 
 bool PayCoins(PendingRewardRecord& record, bool onItsBoard) {
   if (!onItsBoard) return false;
-  RewardGrant::Coins(BigNumber::FromJson(JsonRead::Field<Json>(record.payload, "coins")), false);
+  RewardGrant::Coins(BigNumber::FromJson(JsonRead::Field<Json>(record.payload, "coins")), kCounterShowsCoins);
   return true;
 }
 

@@ -40,7 +40,8 @@ void SpinRewardRecord::RegisterPayer(PendingRewardLedger& ledger) {
     TakeWin(won);
     const std::shared_ptr<ObtainModel> model = ObtainOf(won);
     if (model->_ObtainStr == ObtainConst::OBTAIN_CLOCK) {
-      RewardGrant::Coins(model->Payload<ClockRewardModel>()->CurrentAddNumber, false);
+      // Paid without the spin's windows: the coin counter counts the coins up.
+      RewardGrant::Coins(model->Payload<ClockRewardModel>()->CurrentAddNumber, true);
     } else if (model->_ObtainStr == ObtainConst::OBTAIN_DIAMOND) {
       const auto* diamonds = model->Payload<RewardDiamondModel>();
       RewardGrant::Diamonds(diamonds->rewardSource, diamonds->rewardCount, RewardGrant::DiamondTrackReason(*diamonds));

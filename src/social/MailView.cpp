@@ -9,6 +9,7 @@
 #include "engine/resource/Instantiate.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/resource/ResourcePool.h"
+#include "foundation/save/CustomPlayerPrefs.h"
 #include "online/BonusFeedClient.h"
 #include "online/EventLogger.h"
 #include "social/CollectedBonusFeeds.h"
@@ -91,7 +92,12 @@ void MailView::OnConfirmed() {
 }
 
 void MailView::OnDestroyWindow() {
-  if (!_requestRewardSucc || !_bonusFeedItem) return;
+  if (!_bonusFeedItem) return;
+  if (!HasReward()) {
+    FinishTextMail();
+    return;
+  }
+  if (!_requestRewardSucc) return;
   const OrvoNetwork::BonusFeed::BonusFeedItem mail = *_bonusFeedItem;
   // A mail the feed sends again before the backend heard of it stays paid.
   if (!CollectedBonusFeeds::Contains(mail.timestamp)) {
@@ -101,6 +107,17 @@ void MailView::OnDestroyWindow() {
     } else {
       MailPayment::PayCoins(BigNumber().SetNumber(mail.reward.count), markPaid);
     }
+    OrvoNetwork::BonusFeed::Client::GetBonusReward(mail.timestamp, nullptr, nullptr);
+  }
+  Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_COLLECT_BONUS_REWARD_FROM_MAIL,
+                                                              std::vector<std::any>{mail});
+}
+
+void MailView::FinishTextMail() {
+  const OrvoNetwork::BonusFeed::BonusFeedItem mail = *_bonusFeedItem;
+  if (!CollectedBonusFeeds::Contains(mail.timestamp)) {
+    CollectedBonusFeeds::Add(mail.timestamp);
+    CustomPlayerPrefs::Instance().SaveToDisk(true);
     OrvoNetwork::BonusFeed::Client::GetBonusReward(mail.timestamp, nullptr, nullptr);
   }
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_COLLECT_BONUS_REWARD_FROM_MAIL,

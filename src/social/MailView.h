@@ -14,7 +14,9 @@ namespace UI::View::Mail {
 // window ends after a confirm (never by the close button, which keeps the
 // mail): the reward and the mark that the mail was collected in one flush,
 // then the backend is told and CMD_COLLECT_BONUS_REWARD_FROM_MAIL removes
-// the mail from the icon.
+// the mail from the icon. A mail of text alone is done once it was read:
+// its window's end marks it collected and tells the backend alike, so the
+// icon goes on to the next mail.
 //
 // Objects by name: "_closeBtn", "_windowAnima", "_confirmBtn",
 // "_claimBtnAnim", "_rewardItemCoins" and "_rewardItemDiamonds" (inactive
@@ -38,6 +40,7 @@ class MailView : public WindowBase {
 
  private:
   void ShowReward(const OrvoNetwork::BonusFeed::RewardInfo& reward);
+  void FinishTextMail();
 
   std::optional<OrvoNetwork::BonusFeed::BonusFeedItem> _bonusFeedItem;
   engine::Ref<engine::GameObject> _realReward;

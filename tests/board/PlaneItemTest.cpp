@@ -1,3 +1,4 @@
+// SKYPORT_BOX_SHOTS=<dir> keeps pictures of a box landing.
 #include "board/PlaneItem.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include "BoardViewFixture.h"
 #include "board/BoxType.h"
 #include "board/DragPlaneItem.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "support/KeptShot.h"
 #include "ui/NotifyConst.h"
 
 namespace {
@@ -77,6 +80,31 @@ TEST_F(PlaneItemTest, ALandedBoxOpensOnATap) {
   host.RunFor(1.0);
   EXPECT_TRUE(Item(4).PlaneGroup()->ActiveSelf());
   EXPECT_EQ(SpriteOf(Item(4).FlyPlane()), "plane2");
+}
+
+TEST_F(PlaneItemTest, TheDropClipBurstsAtTheLandingThenShowsThePlaneOnTheBox) {
+  StartGame();
+  Planes().AddPlane(3, BoxType::NormalType, false, 4, false);
+  PlaneItem& item = Item(4);
+  engine::GameObject* onBox = item.Box()->transform().FindDeep(PlaneItem::BOX_PLANE_NAME) != nullptr
+                                  ? &item.Box()->transform().FindDeep(PlaneItem::BOX_PLANE_NAME)->gameObject()
+                                  : nullptr;
+  ASSERT_NE(onBox, nullptr);
+  auto* burst = item.transform().FindDeep("BoxExplode")->gameObject().GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_FALSE(onBox->ActiveSelf()) << "not while the box falls";
+  EXPECT_FALSE(burst->IsAlive());
+
+  host.RunFor(0.4);
+  testing_support::KeepShot(host.runtime(), "SKYPORT_BOX_SHOTS", "box_landing");
+  EXPECT_GT(burst->ParticleCount(), 0) << "the landing's burst";
+  EXPECT_FALSE(onBox->ActiveSelf());
+  host.RunFor(0.3);
+  EXPECT_TRUE(onBox->ActiveInHierarchy());
+  testing_support::KeepShot(host.runtime(), "SKYPORT_BOX_SHOTS", "box_landed");
+  EXPECT_EQ(SpriteOf(onBox), "plane3");
+  EXPECT_FALSE(item.PlaneGroup()->ActiveSelf()) << "the plane itself waits for the opening";
+
 }
 
 TEST_F(PlaneItemTest, APlaneBoughtWithTheBuyButtonPopsIn) {

@@ -26,4 +26,16 @@ TEST_F(ParseRemoteDataHelperTest, TheUserRecordFillsTheAccountAndABoundProfileTh
   EXPECT_EQ(saved.FBHeadUrl(), "https://graph.facebook.com/1044/picture?type=large");
 }
 
+TEST_F(ParseRemoteDataHelperTest, ABoundAccountKeepsTheNameItsBindGaveAndAnUnboundOneTakesTheAnswers) {
+  CommonDataManager& saved = CommonDataManager::Instance();
+  saved.SetUserName("Aiko Tanaka");
+  ParseRemoteDataHelper().FromJson(R"({"remote_config":{},"user":{"user_id":"skyport_7","user_name":"Captain_7",
+      "sns_profile":"{\"id\":\"1044\",\"name\":\"Aiko Tanaka\"}"}})");
+  EXPECT_EQ(saved.UserName(), "Aiko Tanaka") << "the answer's name is the account's from before the bind";
+  EXPECT_EQ(saved.FBHeadUrl(), "https://graph.facebook.com/1044/picture?type=large");
+
+  ParseRemoteDataHelper().FromJson(R"({"remote_config":{},"user":{"user_id":"skyport_7","user_name":"Captain_7"}})");
+  EXPECT_EQ(saved.UserName(), "Captain_7") << "unbound, the backend's name holds";
+}
+
 }  // namespace

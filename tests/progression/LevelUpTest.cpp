@@ -13,6 +13,8 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "progression/CoinsAnimaView.h"
+#include "progression/DiamondAnimaView.h"
 #include "progression/ExpAnimaBehaviour.h"
 #include "progression/LevelUpController.h"
 #include "progression/LevelUpView.h"
@@ -60,7 +62,7 @@ TEST_F(LevelUpTest, TheRewardsOfALevelComeFromItsRowAndTheRowBefore) {
   StartBoard();
   const RewardRow rows[] = {
       {2, false, false, 7500, 0, 0},    {3, false, true, 39400, 0, 5}, {4, true, false, 140000, 0, 0},
-      {5, false, false, 438000, 0, 25}, {9, false, true, 79400, 1, 0}, {10, true, false, 159000, 1, 30},
+      {5, false, false, 438000, 0, 50}, {9, false, true, 79400, 1, 0}, {10, true, false, 159000, 1, 60},
   };
   for (const RewardRow& row : rows) {
     LevelUpController controller(*InstanceManager::Instance().CSVModelManager(), row.level);
@@ -105,10 +107,10 @@ TEST_F(LevelUpTest, TheDiamondsOfALevelAreOnDiskAtOnceAndTheWindowsCloseOnlyShow
 
   ReachNextLevel();
   engine::Prefs::Flush();
-  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 25);
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 50);
   ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 2.0)) << "no unlock is coming: the window still opens";
   Run(1.5);
-  EXPECT_EQ(LevelUpLabel("RewardDiamondLabel"), "+25");
+  EXPECT_EQ(LevelUpLabel("RewardDiamondLabel"), "+50");
   EXPECT_EQ(LevelUpLabel("CloseLabel"), "TAP TO CLAIM");
   const std::string coins = CoinText();
 
@@ -119,7 +121,59 @@ TEST_F(LevelUpTest, TheDiamondsOfALevelAreOnDiskAtOnceAndTheWindowsCloseOnlyShow
   EXPECT_THAT(requested, ElementsAre(WindowID::WindowID_LevelUpView, WindowID::WindowID_CoinsAnimaView,
                                      WindowID::WindowID_DiamondAnimaView));
   Run(3.0);
-  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 25) << "the shower adds none";
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 50) << "the shower adds none";
+}
+
+// Level 5 pays coins and diamonds: both are in the balance at once,
+// but the counters show them arriving with the window's showers.
+TEST_F(LevelUpTest, TheCountersShowTheLevelsCoinsAndDiamondsArrivingWithTheShowers) {
+  SaveUserLevel(4, 0);
+  StartBoard();
+  Run(0.5);
+  const std::string coinsBefore = LabelText("MoneyLabel");
+  const std::string diamondsBefore = LabelText("DiamondNum");
+  const int diamondBalance = CommonDataManager::Instance().DiamondCurrentCount();
+  const int levelDiamonds =
+      LevelUpController(*InstanceManager::Instance().CSVModelManager(), 5).RewardModel().rewardDiamond;
+  ASSERT_GT(levelDiamonds, 0) << "level 5 pays diamonds";
+  ASSERT_EQ(coinsBefore, CoinText());
+
+  ReachNextLevel();
+  const std::string granted = CoinText();
+  ASSERT_NE(granted, coinsBefore) << "granted with the level";
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 2.0));
+  Run(1.5);
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + levelDiamonds);
+  EXPECT_EQ(LabelText("MoneyLabel"), coinsBefore) << "the window has not brought them yet";
+  EXPECT_EQ(LabelText("DiamondNum"), diamondsBefore);
+
+  TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_CoinsAnimaView, 1.0));
+  Run(CoinsAnimaView::SHOW_SECONDS);
+  EXPECT_EQ(LabelText("MoneyLabel"), granted) << "the coins came with their shower";
+  EXPECT_EQ(LabelText("DiamondNum"), diamondsBefore) << "the diamonds come with theirs, next";
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_DiamondAnimaView, 1.0));
+  Run(DiamondAnimaView::SHOW_SECONDS + 1.0);
+
+
+  EXPECT_EQ(LabelText("DiamondNum"), std::to_string(diamondBalance + levelDiamonds));
+  EXPECT_EQ(CoinText(), granted) << "the showers add nothing to the balance";
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + levelDiamonds);
+}
+
+// Every level pays coins, with or without diamonds: one claim for all.
+TEST_F(LevelUpTest, EveryLevelsWindowClaimsWithTheSameButtonText) {
+  SaveUserLevel(1, 0);
+  StartBoard();
+  for (int level = 2; level <= 5; ++level) {
+    ReachNextLevel();
+    ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 3.0)) << "level " << level;
+    Run(1.5);
+    EXPECT_EQ(LevelUpLabel("LevelLabel"), std::to_string(level));
+    EXPECT_EQ(LevelUpLabel("CloseLabel"), "TAP TO CLAIM") << "level " << level;
+    TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");
+    Run(3.0);
+  }
 }
 
 TEST_F(LevelUpTest, TwoLevelsBeforeTheWindowArePaidBothAndTheWindowShowsTheLatest) {

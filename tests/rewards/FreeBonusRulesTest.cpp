@@ -180,8 +180,8 @@ TEST_P(GoldBoxGrant, AppendsFourHighLevelPlanesToTheSavedListAndLeavesTheProfitA
   const std::vector<int> waiting = *GameStateManager::Instance().WaitToPresentBox();
   ASSERT_EQ(waiting.size(), 5u);
   EXPECT_EQ(waiting[0], 4);
-  // The shipped HighRandomPlane row of level 6 draws level 3 or 4.
-  for (std::size_t i = 1; i < waiting.size(); ++i) EXPECT_TRUE(waiting[i] == 3 || waiting[i] == 4) << waiting[i];
+  // The shipped HighRandomPlane row of level 6 draws level 1 or 2.
+  for (std::size_t i = 1; i < waiting.size(); ++i) EXPECT_TRUE(waiting[i] == 1 || waiting[i] == 2) << waiting[i];
   EXPECT_EQ(StoredWaiting(), nlohmann::ordered_json(waiting).dump());
   EXPECT_EQ(Running(), before);
   EXPECT_TRUE(posted.empty());

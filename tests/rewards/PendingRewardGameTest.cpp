@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <vector>
 #include <string>
 
@@ -116,6 +117,37 @@ TEST_F(PendingRewardGameTest, TheNextStartPaysWhatAKillLeftOnceAndSaysSo) {
   EXPECT_DOUBLE_EQ(saved.coins, 21500);
   EXPECT_EQ(saved.ledger, "");
 }
+
+// A record of coins a kill left, of each kind that pays coins.
+struct LeftCoins {
+  const char* name;
+  const char* ledger;
+};
+
+void PrintTo(const LeftCoins& c, std::ostream* out) { *out << c.name; }
+
+class LeftCoinsShown : public PendingRewardGameTest, public testing::WithParamInterface<LeftCoins> {};
+
+TEST_P(LeftCoinsShown, TheCoinCounterShowsTheCoinsPaidAtTheStart) {
+  StartAfterAKillLeft(GetParam().ledger);
+  RunFor(2.0);
+
+  ASSERT_DOUBLE_EQ(Coins(), 21500);
+  ASSERT_TRUE(Told());
+  EXPECT_EQ(LabelText("MoneyLabel"), BigNumber(21500, 0).ToString()) << "the counter shows the balance";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LeftCoinsShown,
+    testing::Values(
+        LeftCoins{"RewardWindowCoins", kLeftAfterTheClaim},
+        LeftCoins{"TimeWarpCoins",
+                  R"({"next_id":2,"records":[{"id":1,"level":1,"event":"none","kind":"obtain","payload":)"
+                  R"({"obtain":"obtain_clock","reward":{"state":0,"coins":{"number":1500.0,"units":0}}}}]})"},
+        LeftCoins{"OfflineCoins",
+                  R"({"next_id":2,"records":[{"id":1,"level":1,"event":"none","kind":"coins","payload":)"
+                  R"({"source":"offline","coins":{"number":1500.0,"units":0}}}]})"}),
+    [](const testing::TestParamInfo<LeftCoins>& param) { return std::string(param.param.name); });
 
 TEST_F(PendingRewardGameTest, AnUnclaimedRewardWindowClosedWithAllWindowsPaysAtOnce) {
   StartGame();

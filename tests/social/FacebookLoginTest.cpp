@@ -10,7 +10,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "foundation/save/CommonDataManager.h"
+#include "foundation/save/CustomPlayerPrefs.h"
 #include "online/BackendSettings.h"
 #include "online/EventLogger.h"
 #include "online/FacebookManager.h"
@@ -107,6 +109,12 @@ TEST_F(FacebookLoginTest, ALogInBindsTheTokenAndTheNameComesBeforeTheSuccess) {
   EXPECT_EQ(common.FBHeadUrl(), BackendSettings::GraphHost() + "/1042/picture?type=large");
   EXPECT_TRUE(FacebookManager::Instance().IsFacebookLoggedIn());
   EXPECT_EQ(LoginEvents("from_settings"), 1);
+
+  // Killed right after: the bind's name and picture are on the disk.
+  engine::Prefs::SimulateKillAndRestart();
+  CustomPlayerPrefs restarted;
+  EXPECT_EQ(CommonDataManager::Instance().UserName(), "Rita");
+  EXPECT_EQ(CommonDataManager::Instance().FBHeadUrl(), BackendSettings::GraphHost() + "/1042/picture?type=large");
 }
 
 TEST_F(FacebookLoginTest, TheSheetPausesTheGameAndItsResumeAddsNoSecondBind) {

@@ -137,7 +137,7 @@ TEST_F(MailTest, TheBadgeCountsBothKindsAndCompensationsOpenFirstEachPaidOnAnyCl
   EXPECT_EQ(Diamonds(), diamonds + 62) << "the shower afterwards grants nothing more";
 }
 
-TEST_F(MailTest, OnlyAConfirmedMailWithARewardPaysAndTheCloseButtonKeepsTheMail) {
+TEST_F(MailTest, OnlyAConfirmedMailWithARewardPaysTheCloseButtonKeepsItAndATextMailIsDoneOnceRead) {
   struct Case {
     const char* what;
     Json mail;
@@ -159,13 +159,19 @@ TEST_F(MailTest, OnlyAConfirmedMailWithARewardPaysAndTheCloseButtonKeepsTheMail)
     ASSERT_EQ(Badge(), "1");
     const double coins = Coins();
     const int diamonds = Diamonds();
+    const int reports = Reports();
 
     TapIcon();
     ASSERT_TRUE(IsOnScreen(WindowID::WindowID_MailView));
     engine::GameObject* confirm = InWindow(WindowID::WindowID_MailView, "_confirmBtn");
     EXPECT_EQ(confirm != nullptr && confirm->ActiveInHierarchy(), c.confirmable);
     TapIn(WindowID::WindowID_MailView, "_closeBtn");
-    EXPECT_EQ(Badge(), "1") << "closed: the mail stays";
+    if (c.confirmable) {
+      EXPECT_EQ(Badge(), "1") << "closed: the mail stays";
+    } else {
+      EXPECT_EQ(Badge(), "hidden") << "read: a mail without a reward is done";
+      EXPECT_EQ(Reports(), reports + 1) << "the backend is told as for a claim";
+    }
     EXPECT_DOUBLE_EQ(Coins(), coins);
 
     if (c.confirmable) {
@@ -181,6 +187,35 @@ TEST_F(MailTest, OnlyAConfirmedMailWithARewardPaysAndTheCloseButtonKeepsTheMail)
     EXPECT_DOUBLE_EQ(Coins(), coins + c.coinsPaid);
     EXPECT_EQ(Diamonds(), diamonds);
   }
+}
+
+TEST_F(MailTest, AReadTextMailLeavesTheListSoTheIconOpensTheNextMailAndItStaysGoneAfterAKill) {
+  BuildIcon();
+  SignUpFinished(Json::array({Mail(8001, "", 0, "Tip: merge two planes of one level"),
+                              Mail(8002, "diamond", 20, "Sorry for the wait")}));
+  ASSERT_EQ(Badge(), "2");
+  const int diamonds = Diamonds();
+
+  TapIcon();
+  ASSERT_EQ(Text(WindowID::WindowID_MailView, "_msgLabel"), "Tip: merge two planes of one level");
+  TapIn(WindowID::WindowID_MailView, "_closeBtn");
+  EXPECT_EQ(Badge(), "1");
+  EXPECT_TRUE(CollectedBonusFeeds::Contains(8001));
+
+  TapIcon();
+  ASSERT_EQ(Text(WindowID::WindowID_MailView, "_msgLabel"), "Sorry for the wait") << "the next mail opens";
+  TapIn(WindowID::WindowID_MailView, "_confirmBtn");
+  EXPECT_EQ(Diamonds(), diamonds + 20);
+  EXPECT_EQ(Badge(), "hidden");
+  EXPECT_EQ(Reports(), 2);
+
+  // A kill, then a fetch that still brings the tip: it does not come back.
+  KillAndRestart();
+  GameUIUtils::OnCloseAllWindows();
+  Settle(0.3);
+  BuildIcon();
+  SignUpFinished(Json::array({Mail(8001, "", 0, "Tip: merge two planes of one level")}));
+  EXPECT_EQ(Badge(), "hidden");
 }
 
 TEST_F(MailTest, AMailPaysOnceAcrossAKillRightAfterItsWindowAndAFetchThatBringsItAgain) {

@@ -10,6 +10,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include <cstdlib>
 #include "engine/json/JsonText.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -168,21 +169,34 @@ TEST_F(DiamondShopViewTest, TheCounterOpensSixPacksWithTheHotThirdAndTheMiddleOf
   EXPECT_EQ(EntranceHelper::DiamondEntrance, GemsEntrance::unkonwn);
 }
 
-TEST_F(DiamondShopViewTest, AShowEndingWhileTheShopIsOpenHidesTheOfferInThatFrameAndStepsTheLadderDown) {
+TEST_F(DiamondShopViewTest, AShowEndingWhileTheShopIsOpenHidesTheOfferInThatFrameKeepsThePacksAndStepsTheLadderDown) {
   StartShopGame();
   clock->SetUtcMillis((kStart + 86400 - 2) * 1000);
   host.Step(2);
   OpenFromCounter();
   host.Step(2);
   ASSERT_TRUE(Shown("_SpecialOfferItem"));
+  const engine::Vec2 aimedAt = ScreenOf(Packs()[1]->gameObject());
   clock->SetUtcMillis((kStart + 86401) * 1000);
   host.Step(2);  // the corrected clock follows the device's a frame later
   EXPECT_FALSE(Shown("_SpecialOfferItem"));
   EXPECT_TRUE(Shown("_BottomCloseBtn"));
-  EXPECT_FLOAT_EQ(LocalY("_Banner"), DiamondShopView::BANNER_Y_WITHOUT_OFFER);
-  EXPECT_FLOAT_EQ(LocalY("_UITable"), DiamondShopView::TABLE_Y_WITHOUT_OFFER);
+  EXPECT_EQ(ScreenOf(Packs()[1]->gameObject()), aimedAt) << "a tap aimed at a pack still lands on it";
+  EXPECT_FLOAT_EQ(LocalY("_UITable"), DiamondShopView::TABLE_Y_WITH_OFFER);
   EXPECT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer.3.99"));
   EXPECT_FALSE(Saved().IsShowLimitOffer());
+  // A diamond change refills the open shop: the packs stay put.
+  Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_DIAMOND_CHANGED);
+  host.Step(2);
+  EXPECT_EQ(ScreenOf(Packs()[1]->gameObject()), aimedAt);
+
+  // The next showing lays the packs out without the offer.
+  Tap(InShop("_Backwards"));
+  host.RunFor(0.5);
+  OpenFromCounter();
+  host.Step(2);
+  EXPECT_FLOAT_EQ(LocalY("_Banner"), DiamondShopView::BANNER_Y_WITHOUT_OFFER);
+  EXPECT_FLOAT_EQ(LocalY("_UITable"), DiamondShopView::TABLE_Y_WITHOUT_OFFER);
 }
 
 TEST_F(DiamondShopViewTest, APackBoughtOnTheStoreSheetAddsItsDiamondsAndTheLoadingWindowCloses) {
@@ -223,6 +237,41 @@ TEST_F(DiamondShopViewTest, TheOfferBoughtPaysItsDiamondsAndCoinsHidesForADayAnd
   host.Step(2);
   EXPECT_FALSE(Shown("_SpecialOfferItem"));
   EXPECT_TRUE(Shown("_BottomCloseBtn"));
+}
+
+TEST_F(DiamondShopViewTest, AKillRightAfterTheOfferRanOutKeepsTheLadderStepDown) {
+  StartShopGame();
+  clock->SetUtcMillis((kStart + 86400 - 2) * 1000);
+  host.Step(2);
+  OpenFromCounter();
+  host.Step(2);
+  ASSERT_TRUE(Shown("_SpecialOfferItem"));
+  clock->SetUtcMillis((kStart + 86401) * 1000);
+  host.Step(2);
+  ASSERT_FALSE(Shown("_SpecialOfferItem"));
+
+  engine::Prefs::SimulateKillAndRestart();
+  EXPECT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer.3.99"));
+  EXPECT_FALSE(Saved().IsShowLimitOffer());
+}
+
+TEST_F(DiamondShopViewTest, AKillInTheOffersRewardWindowsKeepsTheLadderStepOfThePurchase) {
+  StartShopGame();
+  OpenFromCounter();
+  host.Step(2);
+  ASSERT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer7.99"));
+  SimulatedStore::Script(SimulatedStore::kPurchaseSheet, {SimulatedStore::kBuy, 2.0});
+  Tap(InShop("_buyButton"));
+  host.RunFor(2.0);
+  ASSERT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer19.99"));
+  // The diamonds claimed, killed while the coin window is up.
+  for (int frame = 0; frame < 600 && !GameUIUtils::IsShowWindow(WindowID::WindowID_ObtainTipViw); ++frame) host.Step();
+  ClaimRewards(2.0);
+
+  engine::Prefs::SimulateKillAndRestart();
+  EXPECT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer19.99")) << "the next start offers the row above";
+  EXPECT_FALSE(Saved().IsShowLimitOffer());
+  EXPECT_FALSE(Saved().LastBuyLimitedOfferTime().empty());
 }
 
 TEST_F(DiamondShopViewTest, TheFreeDiamondVideoPaysOnSuccessOnlyAndWaitsForOneWhenNoneIsReady) {

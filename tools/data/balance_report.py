@@ -10,6 +10,7 @@ import os
 import struct
 import zlib
 
+import player_extras
 import player_model
 
 MILESTONES = (10, 20, 30, 40, 50, 60)
@@ -71,7 +72,14 @@ def tables_top(tables):
     return tables.plane_levels
 
 
-def targets(main, events):
+def diamond_rates(run, tables):
+    """Free diamonds a day on the way to the top plane, and the diamonds a
+    day the game asks of a player who pays its offers with them."""
+    days = run.day.get(tables_top(tables), 1.0) or 1.0
+    return run.player.diamonds / days, float(sum(player_extras.DIAMOND_ASKS.values()))
+
+
+def targets(main, events, tables):
     """(target, met, what the model says) for the five-session player."""
     five = main["five"]
     out = []
@@ -87,6 +95,9 @@ def targets(main, events):
     shares = five.shares()
     out.append(("level-up rewards at most 30 % of the coins", shares["rewards"] <= 0.30,
                 "%d %%" % round(100 * shares["rewards"])))
+    earned, asked = diamond_rates(five, tables)
+    out.append(("free diamonds within a quarter of what the offers ask", abs(earned - asked) <= 0.25 * asked,
+                "%.0f a day earned, %.0f asked" % (earned, asked)))
     top_source = max(shares, key=shares.get)
     out.append(("no source above 60 %", shares[top_source] <= 0.60,
                 "%s %d %%" % (top_source, round(100 * shares[top_source]))))
@@ -100,12 +111,14 @@ def targets(main, events):
 
 
 def report(folders, csv_root, root, plot=False):
+    """Prints the report; returns the number of targets missed."""
     offline = player_model.default_offline_rows(csv_root)
-    main_tables = player_model.board_tables(folders["Main"], folders[MEDAL_MAIN], offline)
+    main_tables = player_model.board_tables(folders["Main"], folders[MEDAL_MAIN], offline, csv_root, MEDAL_MAIN)
     main = main_runs(main_tables)
     events = {}
     for folder in ("EventSpace", "EventWar", "EventRevolution"):
-        events[folder] = event_runs(player_model.board_tables(folders[folder], folders[MEDAL_EVENT], offline))
+        events[folder] = event_runs(player_model.board_tables(folders[folder], folders[MEDAL_EVENT], offline,
+                                                             csv_root, MEDAL_EVENT, event=True))
 
     print("Main board: play time and day to each plane level")
     print("| pattern | " + " | ".join("plane %d" % l for l in MILESTONES) + " | sources |")
@@ -131,9 +144,11 @@ def report(folders, csv_root, root, plot=False):
         print("  plane %2d at %8.1f min of play (+%6.1f), day %5.1f" % (level, at / 60, (at - previous) / 60,
                                                                       five.day[level]))
         previous = at
-    days = five.day.get(tables_top(main_tables), 1.0) or 1.0
-    print("  diamonds from level-up rewards: %d over %d user levels, %.0f a day on the way to the top plane"
-          % (five.player.diamonds, five.player.user_level, five.player.diamonds / days))
+    earned, asked = diamond_rates(five, main_tables)
+    got = five.player.extras.diamonds
+    print("  free diamonds: %s; %.0f a day on the way to the top plane, against %.0f a day asked (%s)"
+          % (", ".join("%s %d" % (k, v) for k, v in got.items()), earned, asked,
+             ", ".join("%s %d" % (k, v) for k, v in player_extras.DIAMOND_ASKS.items())))
     stalls = shop_stalls(main_tables)
     print("  shop stalls (new top levels from 5 on that open no new shop level): %s"
           % (", ".join(map(str, stalls)) if stalls else "none"))
@@ -141,12 +156,15 @@ def report(folders, csv_root, root, plot=False):
           % (main_tables.plane_levels, main_tables.can_buy[main_tables.plane_levels]))
     print()
     print("Targets (5 x 10 min a day, boxes, videos for the offline multiple, level-up rewards):")
-    for text, met, value in targets(main, events):
+    missed = 0
+    for text, met, value in targets(main, events, main_tables):
         print("  [%s] %s: %s" % ("met" if met else "MISSED", text, value))
+        missed += 0 if met else 1
     if plot:
         path = os.path.join(root, "docs", "balance-pace.png")
         draw_chart(path, main, main_tables)
         print("\nwrote", os.path.relpath(path, root))
+    return missed
 
 
 # ---------------------------------------------------------------------------
@@ -283,10 +301,10 @@ class Panel:
 def draw_chart(path, main, tables):
     canvas = Canvas(WIDTH, HEIGHT)
     top = tables.plane_levels
-    # Left: the day each plane level is reached (0 to 70), one curve per pattern.
-    left = Panel(canvas, 70, 50, 480, 420, (1, top), (0, 70))
+    # Left: the day each plane level is reached (0 to 80), one curve per pattern.
+    left = Panel(canvas, 70, 50, 480, 420, (1, top), (0, 80))
     canvas.text(70, 14, "day reached, per plane level")
-    for k in range(0, 71, 14):
+    for k in range(0, 81, 16):
         canvas.text(28, left.xy(1, k)[1] - 7, "%2d" % k)
     for colour, pattern in zip(COLOURS, player_model.PATTERNS):
         run = main[pattern.name]

@@ -9,6 +9,7 @@ big-number suffixes. Change a parameter below, run
     python3 tools/data/generate_tables.py --check    # fail if they differ
     python3 tools/data/generate_tables.py --report   # the player model's pace and sources
     python3 tools/data/generate_tables.py --report --plot   # ... and docs/balance-pace.png
+    python3 tools/data/generate_tables.py --targets  # fail if the model misses a pace target
 
 and commit the tables it writes. It also writes the player model's
 predictions for a few stretches of play (tests/fixtures/pace/stretches.csv),
@@ -93,6 +94,9 @@ class Economy:
         # seconds of income while prices outgrow income.
         self.box_gap = 4
         self.box_gap_step = 0
+        # Gold boxes (free bonus, spin wheel) hold planes this many levels
+        # above a present box's best (and one more above that).
+        self.gold_box_lift = 0
         # A user level's coins: this many seconds of the income of the planes a
         # player usually flies at that level.
         self.reward_seconds = 600.0
@@ -131,6 +135,13 @@ class Economy:
         gap = self.box_gap + extra
         return (gap + 2, gap + 1, gap)
 
+    def gold_box_offsets(self, level):
+        """A gold box's planes: a present box's best level (and one above),
+        raised by `gold_box_lift`, so that its four planes are worth a few
+        minutes of boxes, not hours of income."""
+        best = self.box_offsets(level)[-1]
+        return (max(0, best - self.gold_box_lift), max(0, best - self.gold_box_lift - 1))
+
     def level_up_coins(self, user_level):
         """Seconds of the income of the track a player holds at that level."""
         top = self.plane_level_for_user_level(user_level)
@@ -159,13 +170,13 @@ class Economy:
 # (run --report): early prices rise fast so that the first planes come in
 # minutes and plane 16 in about half an hour of play, then slowly enough that
 # a player of five short sessions a day reaches plane 60 in about five weeks.
-MAIN_PACE = dict(price_growth=2.8, price_knee=16, price_growth_late=2.12, box_gap=5, box_gap_step=12,
+MAIN_PACE = dict(price_growth=2.8, price_knee=16, price_growth_late=2.17, box_gap=5, box_gap_step=12,
                  xp_scale=30.0, reward_seconds=10000.0, reward_ramp=8)
 MAIN_ECONOMY = Economy(**MAIN_PACE)
 # An event board lasts three days: the five-session player finishes it on the
 # last, the three-session player without videos comes within two or three levels.
 EVENT_ECONOMY = Economy(plane_levels=16, user_levels=25, profit_1=5.0, price_1=10000.0,
-                        price_growth=3.2, box_gap=6, reward_seconds=1500.0,
+                        price_growth=3.4, box_gap=6, reward_seconds=1500.0,
                         star_price_1=2000.0, star_price_growth=2.1,
                         xp_scale=10.0, xp_power=1.5, first_cells=6,
                         max_cells=14, max_track=10, booster_cost_first=6, booster_cost_step=2,
@@ -293,8 +304,10 @@ SPEED_UP_LESSON_DIAMONDS = 5
 
 
 def level_up_diamonds(user_level):
+    # Every fifth level pays what the game asks a player who does not pay
+    # for about a day and a half of its diamond offers.
     if user_level % 5 == 0:
-        return 20 + user_level
+        return 2 * (20 + user_level)
     return SPEED_UP_LESSON_DIAMONDS if user_level == SPEED_UP_LESSON_USER_LEVEL else 0
 
 
@@ -612,7 +625,7 @@ def legacy_task_table():
 def numerical_tables(eco):
     return [user_level_table(eco), plane_level_table(eco), quick_buy_table(eco),
             random_plane_table("RandomPlane", eco, eco.box_offsets, (50, 35, 15)),
-            random_plane_table("HighRandomPlane", eco, (3, 2), (65, 35)),
+            random_plane_table("HighRandomPlane", eco, eco.gold_box_offsets, (65, 35)),
             equipment_table(eco)]
 
 
@@ -741,10 +754,11 @@ def main():
     parser.add_argument("--check", action="store_true", help="fail when a committed table differs")
     parser.add_argument("--report", action="store_true", help="print the player model's pace and sources")
     parser.add_argument("--plot", action="store_true", help="with --report: also draw the pace chart under docs/")
+    parser.add_argument("--targets", action="store_true", help="the report, failing when a pace target is missed")
     args = parser.parse_args()
-    if args.report:
-        balance_report.report(all_tables(), CSV_ROOT, ROOT, plot=args.plot)
-        return 0
+    if args.report or args.targets:
+        missed = balance_report.report(all_tables(), CSV_ROOT, ROOT, plot=args.plot)
+        return 1 if args.targets and missed else 0
     stale = []
     folders = all_tables()
     check_upgrade_tables(folders)

@@ -16,10 +16,10 @@ weights.
 
 The sessions of a day: 5 x 10 minutes at 08:00, 11:30, 15:00, 18:30 and
 22:00 (absences of 3 h 20 min and a night of 9 h 50 min), or 3 x 10 minutes at
-08:00, 13:00 and 20:00 without videos, or one endless session. Left out: the
-speed-up and its chests, the free bonus, spins, airdrops, quests, time warps
-and the offline-time card, none of which the player the tables are tuned for
-takes.
+08:00, 13:00 and 20:00 without videos, or one endless session. The timed
+rewards (speed-up and its chests, free bonus, spins, free upgrades, airdrops,
+medal-system tasks, the offline-time card) are played by player_extras.py;
+the replayed stretches leave them out, as the game test drives none of them.
 
 Only the Python standard library is used.
 """
@@ -27,7 +27,10 @@ Only the Python standard library is used.
 import math
 import os
 
+import player_extras
+
 DAY = 24 * 3600
+CONTINUOUS_ROUND = 600.0   # endless play takes the timed rewards this often
 BOX_INTERVAL = 22.0        # middle of the game's 15 to 29 whole seconds
 OFFLINE_WINDOW_AFTER = 70  # seconds away from which the offline window (and its video) is offered
 START_COINS = 20000.0
@@ -73,12 +76,13 @@ class Tables:
             self.random[int(r["plane_level"])] = list(zip(levels, weights))
         self.offline = offline_rows
 
-    def paid_offline_seconds(self, seconds):
+    def paid_offline_seconds(self, seconds, extra_cap_hours=0.0):
         """Seconds of full income paid for a time away: all of it up to the
-        cap, or (without a cap) the share of each band of the offline table."""
+        cap (lengthened by the offline-time card), or (without a cap) the
+        share of each band of the offline table."""
         hours = seconds / 3600.0
         if self.offline_cap_hours is not None:
-            return min(hours, self.offline_cap_hours) * 3600.0
+            return min(hours, self.offline_cap_hours + extra_cap_hours) * 3600.0
         paid = 0.0
         for low, high, share, _ in self.offline:
             if hours <= high:
@@ -94,12 +98,18 @@ class Tables:
         return 2.0
 
 
-def board_tables(board, medal, offline_rows):
+def board_tables(board, medal, offline_rows, csv_root=None, medal_folder=None, event=False):
     """A board's tables as a new install reads them: the medal-system
-    folder's tables in place of the board's own of the same name."""
+    folder's tables in place of the board's own of the same name; with
+    `csv_root`, also the tables of the timed rewards."""
     by_name = {t.name: t for t in board}
     by_name.update({t.name: t for t in medal})
-    return Tables(list(by_name.values()), offline_rows)
+    tables = Tables(list(by_name.values()), offline_rows)
+    tables.extra = None
+    if csv_root is not None:
+        rows = {t.name: [dict(zip(t.headers, r)) for r in t.rows] for t in by_name.values()}
+        tables.extra = player_extras.ExtraTables(csv_root, medal_folder, rows, event)
+    return tables
 
 
 def read_offline_rows(path):
@@ -145,11 +155,13 @@ PATTERNS = [
 class Player:
     """One board's state and the player's choices on it."""
 
-    SOURCES = ("laps", "boxes", "offline", "rewards")
+    SOURCES = ("laps", "boxes", "offline", "rewards", "chests", "spins", "bonus", "airdrops", "tasks")
 
-    def __init__(self, tables, planes=(), user_level=1, coins=START_COINS, top=None, videos=True):
+    def __init__(self, tables, planes=(), user_level=1, coins=START_COINS, top=None, videos=True, extras=False):
         self.t = tables
         self.videos = videos
+        self.extras = player_extras.Extras(tables.extra) if extras and tables.extra else None
+        self.now = 0.0
         self.planes = sorted(planes, reverse=True)
         self.user_level, self.xp = user_level, 0
         self.coins = coins
@@ -172,11 +184,13 @@ class Player:
     def flying(self):
         return self.planes[:self.t.track[self.user_level]]
 
-    def income(self):
+    def income(self, now=0.0):
         flying = self.flying()
         rate = sum(self.t.profit[level] for level in flying)
         if len(flying) == 10:
             rate *= 1.0 + TEN_FLYING_BONUS
+        if self.extras:
+            rate *= self.extras.lap_factor(now)
         return rate
 
     def base_income(self):
@@ -196,6 +210,8 @@ class Player:
             self.coins_earned += self.t.reward[self.user_level]
             self.earned["rewards"] += self.t.reward[self.user_level]
             self.diamonds += self.t.reward_diamonds[self.user_level]
+            if self.extras:
+                self.extras.diamonds["level-up"] += self.t.reward_diamonds[self.user_level]
 
     def merge_all(self, now):
         merged = True
@@ -252,13 +268,22 @@ class Player:
             return False
         self.coins -= price
         self.book[level] = price * self.t.coefficient[level]
+        if self.extras:
+            gained = player_extras.free_upgrade(self, level, self.now)
+            if gained:
+                upgraded = min(self.t.plane_levels, level + gained)
+                self.earned["bonus"] += self.book.get(upgraded, self.t.price[upgraded]) - price
+                level = upgraded
         self.planes.append(level)
         self.planes.sort(reverse=True)
         return True
 
     def settle(self, now):
         """Everything the player does at once: merge, buy, trash."""
+        self.now = now
         for _ in range(10000):
+            if self.extras:
+                player_extras.drop_gold(self)
             self.merge_all(now)
             if self.buy():
                 continue
@@ -273,7 +298,8 @@ class Player:
         end = now + seconds
         self.settle(now)
         while now < end and self.top < self.t.plane_levels:
-            rate = self.income()
+            rate = self.income(now)
+            change = self.extras.next_change(now) if self.extras else None
             if len(self.planes) >= self.cells():
                 # A board full after settling (only top planes are left
                 # unmerged) changes no more: no box drops, nothing is bought.
@@ -283,6 +309,8 @@ class Player:
                 price = self.book[self.shop_level()]
                 if rate > 0 and self.coins < price:
                     step = min(step, (price - self.coins) / rate)
+            if change is not None:
+                step = min(step, change - now)
             gained = rate * step
             self.coins += gained
             self.coins_earned += gained
@@ -300,7 +328,8 @@ class Player:
         remaining = away - BOX_INTERVAL
         while remaining > 0 and self.drop_box():
             remaining -= BOX_INTERVAL
-        coins = self.base_income() * self.t.paid_offline_seconds(away)
+        card = self.extras.offline_cap_hours(0.0) if self.extras else 0.0
+        coins = self.base_income() * self.t.paid_offline_seconds(away, card)
         if self.videos and away >= OFFLINE_WINDOW_AFTER:
             coins *= self.t.video_multiple(away)
         self.coins += coins
@@ -312,11 +341,11 @@ class Player:
 class Run:
     """A player's whole run on one board under one pattern."""
 
-    def __init__(self, tables, pattern, limit_days=400, stop_at=None, snapshot_at=()):
+    def __init__(self, tables, pattern, limit_days=400, stop_at=None, snapshot_at=(), extras=True):
         self.pattern = pattern
         self.snapshot_at = sorted(snapshot_at)
         self.boards = {}  # plane level -> [(play time, planes, user level, coins)] while it is the top
-        self.player = Player(tables, videos=pattern.videos)
+        self.player = Player(tables, videos=pattern.videos, extras=extras)
         self.sessions = []  # (start, levels reached in the session)
         self.play_time = {self.player.top: 0.0}
         self.day = {self.player.top: 0.0}
@@ -332,9 +361,15 @@ class Run:
             before = p.top
             if last_end is not None:
                 p.come_back(start, start - last_end)
+            if p.extras:
+                player_extras.start_session(p, start)
+                p.settle(start)
             length = min(length, limit_days * DAY)
             now = start
             while now < start + length and p.top < stop_at:
+                if p.extras and not self.pattern.starts and now > start and (now - start) % CONTINUOUS_ROUND < 1e-6:
+                    # Endless play takes the timed rewards as a new session would, every ten minutes.
+                    player_extras.start_session(p, now)
                 now = p.play(now, min(start + length - now, 600.0 if not self.snapshot_at else 5.0))
                 if p.top in self.snapshot_at:
                     self.boards.setdefault(p.top, []).append(
@@ -392,9 +427,9 @@ def stretch(tables, planes, user_level, coins):
 
 
 def stretches(tables):
-    """Boards of the three-session player (no videos, as in the stretch) a little before each of a few plane
-    levels passes, and what the stretch makes of them."""
-    run = Run(tables, PATTERNS[2], limit_days=120, snapshot_at=STRETCH_POINTS)
+    """Boards of the three-session player (no videos and no timed rewards, as in the stretch) a little before
+    each of a few plane levels passes, and what the stretch makes of them."""
+    run = Run(tables, PATTERNS[2], limit_days=120, snapshot_at=STRETCH_POINTS, extras=False)
     out = []
     for level in STRETCH_POINTS:
         planes, user_level, coins = run.board_before_next(level, STRETCH_LEAD)

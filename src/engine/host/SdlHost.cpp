@@ -19,6 +19,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/HostMessages.h"
 #include "engine/host/MessageOverlay.h"
+#include "engine/host/RendererChoice.h"
 #include "engine/host/SystemScreenOverlay.h"
 #include "engine/host/SystemScreens.h"
 #include "engine/input/InputSystem.h"
@@ -42,19 +43,6 @@ constexpr int kTargetHeight = 1920;
 
 std::atomic<bool> g_terminate{false};
 void OnTerminate(int) { g_terminate = true; }
-
-bool SoftwareRendererAsked() {
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  return driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
-}
-
-// The software renderer draws into the window's own surface. Left to itself
-// SDL backs that surface with a texture of a GL renderer: the GL driver (on
-// a machine without a GPU a software rasteriser) is loaded and started only
-// to copy the finished picture, some 70 MB resident and a tenth of a second
-// at the launch. The display's own path (shared memory on X11) copies it
-// for less. A choice made in the environment still wins.
-void UseWindowSurfaceAsIs() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
 
 }  // namespace
 
@@ -118,6 +106,7 @@ struct SdlHost::Impl {
   bool screenshotSaved = false;
 
   bool redraw = true;  // the window lost or changed its picture
+  bool drawsIntoWindowSurface = false;  // SDL's software renderer on the window
 
   // Draws the frame straight at the window's pixel size, letterboxed, unless
   // it would show what the window shows already (then the window keeps its
@@ -141,9 +130,27 @@ struct SdlHost::Impl {
     if (screen) screens->Draw();
     if (message) messages->Draw();
     // What is drawn over the scene is not the scene's to redraw in part.
-    if (tools || screen || message) scene->ForgetPicture();
-    SDL_RenderPresent(renderer);
+    const bool drawnOver = tools || screen || message;
+    if (drawnOver) scene->ForgetPicture();
+    Show(drawnOver);
     if (onFirstPicture) std::exchange(onFirstPicture, nullptr)();
+  }
+
+  // The software renderer draws into the window's own surface: only the
+  // parts the scene drew again go to the display (none when nothing
+  // changed), not the whole window every frame.
+  void Show(bool drawnOver) {
+    if (!drawsIntoWindowSurface || drawnOver) {
+      SDL_RenderPresent(renderer);
+      return;
+    }
+    const std::vector<PixelRect>& areas = scene->LastRedrawnAreas();
+    if (areas.empty()) return;
+    SDL_RenderFlush(renderer);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const PixelRect& a : areas) rects.push_back({a.x, a.y, a.w, a.h});
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
   }
 
   // The developer tools' windows (developer builds), drawn every frame
@@ -225,6 +232,7 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Open() {
+  RendererChoice::Probe rendererProbe = RendererChoice::Probe::Start();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("No window can be opened: ") + SDL_GetError());
     return false;
@@ -246,12 +254,7 @@ bool SdlHost::Open() {
     Log::Error(std::string("No window can be opened: ") + SDL_GetError());
     return false;
   }
-  if (SoftwareRendererAsked()) UseWindowSurfaceAsIs();
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!impl_->renderer) {
-    UseWindowSurfaceAsIs();
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  impl_->renderer = RendererChoice::ForThisMachine(rendererProbe).CreateFor(impl_->window);
   if (!impl_->renderer) {
     Log::Error(std::string("No renderer is available: ") + SDL_GetError());
     return false;
@@ -263,6 +266,7 @@ bool SdlHost::Open() {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     impl_->scene->SetOutputKeepsPicture(true, SDL_GetWindowPixelFormat(impl_->window));
+    impl_->drawsIntoWindowSurface = true;
   }
   impl_->messages = std::make_unique<MessageOverlay>(impl_->renderer);
   impl_->screens = std::make_unique<SystemScreenOverlay>(impl_->renderer);

@@ -66,7 +66,7 @@ class DamageTracker {
   // is one more call into the renderer.
   static constexpr long long kAreaCost = 128 * 128;
   // Redrawing in more pieces than this costs more than it saves.
-  static constexpr std::size_t kMaxAreas = 16;
+  static constexpr std::size_t kMaxAreas = 64;
   // Past this share of the output, drawing whole is as cheap.
   static constexpr double kWholeShare = 0.6;
 

@@ -262,8 +262,13 @@ class Mesh {
   static SDL_FRect AsIsWhenNearly(const Blit& b, const SDL_Rect& src) {
     const float w = static_cast<float>(src.w), h = static_cast<float>(src.h);
     const bool cutToOther = static_cast<int>(b.dest.w) != src.w || static_cast<int>(b.dest.h) != src.h;
-    if (!cutToOther || std::fabs(b.angle) >= 0.01 || std::fabs(b.dest.w - w) > 1.0f || std::fabs(b.dest.h - h) > 1.0f) {
-      return b.dest;
+    if (std::fabs(b.angle) >= 0.01) return b.dest;
+    if (!cutToOther || std::fabs(b.dest.w - w) > 1.0f || std::fabs(b.dest.h - h) > 1.0f) {
+      // The software renderer cuts a copy's place and size to whole pixels
+      // apart, which can leave a column between copies that share an edge
+      // (a nine-slice's parts). Cut both edges the same way instead.
+      const float x0 = std::trunc(b.dest.x), y0 = std::trunc(b.dest.y);
+      return {x0, y0, std::trunc(b.dest.x + b.dest.w) - x0, std::trunc(b.dest.y + b.dest.h) - y0};
     }
     return {std::round(b.dest.x + (b.dest.w - w) * 0.5f), std::round(b.dest.y + (b.dest.h - h) * 0.5f), w, h};
   }
@@ -793,7 +798,11 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
     for (std::size_t i = 0; i < drawables.size(); ++i) {
       const DrawItem& d = drawables[i];
       things[i].id = d.widget ? static_cast<const void*>(d.widget) : static_cast<const void*>(d.renderer);
-      things[i].look = FrameFingerprint::OfItem(d, things[i].changesEveryFrame);
+      // A material's draw hook has run already: its look holds what the
+      // hook set, so a hook that set the same again (a still tutorial mask,
+      // a resting glow) leaves its pixels alone.
+      bool hooked = false;
+      things[i].look = FrameFingerprint::OfItem(d, hooked);
     }
     const std::uint64_t viewKey = ViewKey(view);
     const auto areas = damage_.Update(things, output->width, output->height, viewKey,
@@ -801,6 +810,8 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
                                         return paint(drawables[i], nullptr, true, things[i].drawnWhole);
                                       });
     lastRedrawnShare_ = 1.0;
+    lastStillThings_ = 0;
+    lastRedrawnAreas_ = areas ? *areas : std::vector<PixelRect>{{0, 0, output->width, output->height}};
     if (!areas) {
       ClearToBackdrop(renderer_, &output->area);
       for (std::size_t i = 0; i < drawables.size(); ++i) {
@@ -813,26 +824,38 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
       lastRedrawnShare_ = static_cast<double>(redrawn) / (static_cast<double>(output->width) * output->height);
       // The settled bottom of the picture comes from the still layer, drawn
       // again once the things in it have stopped changing.
-      std::size_t still = still_.Holds(things, output->width, output->height, viewKey);
-      if (still == 0) {
-        const std::size_t settled = StillLayer::Settled(things);
+      StillLayer::Bottom still = still_.Holds(things, output->width, output->height, viewKey);
+      if (still.count == 0) {
+        const StillLayer::Bottom settled = StillLayer::Settled(things);
         const auto drawBottom = [&] {
           ClearToBackdrop(renderer_, &output->area);
-          for (std::size_t i = 0; i < settled; ++i) paint(drawables[i], nullptr, false, ignored);
+          std::size_t next = 0;
+          for (std::size_t i = 0; i < settled.count; ++i) {
+            if (next < settled.lifted.size() && settled.lifted[next] == i) {
+              ++next;
+              continue;
+            }
+            paint(drawables[i], nullptr, false, ignored);
+          }
         };
-        if (settled > 0 &&
+        if (settled.count > 0 &&
             still_.Rebuild(things, settled, output->width, output->height, viewKey, outputFormat_, drawBottom)) {
           still = settled;
         }
       }
+      // Over the layer: the changing things lifted out of it, then
+      // everything above it.
+      lastStillThings_ = still.count - still.lifted.size();
+      std::vector<std::size_t> over = still.lifted;
+      for (std::size_t i = still.count; i < drawables.size(); ++i) over.push_back(i);
       for (const PixelRect& area : *areas) {
         const SDL_Rect within{area.x, area.y, area.w, area.h};
-        if (still > 0) {
+        if (still.count > 0) {
           still_.CopyInto(area);
         } else {
           ClearToBackdrop(renderer_, &output->area, &within);
         }
-        for (std::size_t i = still; i < drawables.size(); ++i) {
+        for (std::size_t i : over) {
           if (things[i].bounds.Intersect(area).Empty()) continue;
           paint(drawables[i], &area, false, ignored);
           drawn[i] = true;

@@ -72,6 +72,14 @@ class SceneRenderer {
   // The share of the output the last DrawLetterboxed drew again (1 when
   // whole, 0 when nothing had changed).
   double LastRedrawnShare() const { return lastRedrawnShare_; }
+  // The output pixels the last DrawLetterboxed drew again (none when nothing
+  // had changed), for an output that shows only what changed. Meaningful
+  // only where the output keeps its picture.
+  const std::vector<PixelRect>& LastRedrawnAreas() const { return lastRedrawnAreas_; }
+  bool OutputKeepsPicture() const { return keepsPicture_; }
+  // How many things the last DrawLetterboxed took from the still layer
+  // instead of drawing them again.
+  std::size_t LastStillThings() const { return lastStillThings_; }
 
  private:
   struct Output {
@@ -88,6 +96,8 @@ class SceneRenderer {
   std::unique_ptr<TextureCache> cache_;
   std::size_t lastDrawCount_ = 0;
   double lastRedrawnShare_ = 1.0;
+  std::vector<PixelRect> lastRedrawnAreas_;
+  std::size_t lastStillThings_ = 0;
   FrameFingerprint lastDrawn_;
   bool keepsPicture_ = false;
   DamageTracker damage_;

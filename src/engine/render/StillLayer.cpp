@@ -2,36 +2,77 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 StillLayer::~StillLayer() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
-std::size_t StillLayer::Holds(const std::vector<DamageTracker::Thing>& things, int width, int height,
-                              std::uint64_t viewKey) const {
-  if (held_.empty() || width != width_ || height != height_ || viewKey != viewKey_ || things.size() < held_.size()) {
-    return 0;
+namespace {
+// Whether a thing of the layer above a lifted one covers any of its pixels
+// (or the margin a redrawn area adds round them).
+bool CoveredFromAbove(const std::vector<DamageTracker::Thing>& things, std::size_t lifted, std::size_t end,
+                      const std::vector<std::size_t>& liftedSet) {
+  const PixelRect reach = things[lifted].bounds.Grown(2 * DamageTracker::kMargin);
+  for (std::size_t i = lifted + 1; i < end; ++i) {
+    if (std::find(liftedSet.begin(), liftedSet.end(), i) != liftedSet.end()) continue;
+    if (!things[i].bounds.Intersect(reach).Empty()) return true;
   }
+  return false;
+}
+}  // namespace
+
+StillLayer::Bottom StillLayer::Holds(const std::vector<DamageTracker::Thing>& things, int width, int height,
+                                     std::uint64_t viewKey) const {
+  if (held_.empty() || width != width_ || height != height_ || viewKey != viewKey_ || things.size() < held_.size()) {
+    return {};
+  }
+  std::size_t next = 0;
   for (std::size_t i = 0; i < held_.size(); ++i) {
     const DamageTracker::Thing& thing = things[i];
-    if (thing.id != held_[i].id || thing.look != held_[i].look || thing.changesEveryFrame) return 0;
+    const bool lifted = next < bottom_.lifted.size() && bottom_.lifted[next] == i;
+    if (lifted) ++next;
+    if (thing.id != held_[i].id) return {};
+    if (!lifted && (thing.look != held_[i].look || thing.changesEveryFrame)) return {};
   }
-  return held_.size();
+  for (std::size_t lifted : bottom_.lifted) {
+    if (CoveredFromAbove(things, lifted, bottom_.count, bottom_.lifted)) return {};
+  }
+  return bottom_;
 }
 
-std::size_t StillLayer::Settled(const std::vector<DamageTracker::Thing>& things) {
-  std::size_t count = 0;
-  while (count < things.size() && !things[count].changesEveryFrame &&
-         things[count].unchangedFrames >= kSettleFrames) {
-    ++count;
+StillLayer::Bottom StillLayer::Settled(const std::vector<DamageTracker::Thing>& things) {
+  Bottom bottom;
+  for (std::size_t i = 0; i < things.size(); ++i) {
+    const DamageTracker::Thing& thing = things[i];
+    const bool settled = !thing.changesEveryFrame && thing.unchangedFrames >= kSettleFrames;
+    const PixelRect& mine = thing.bounds;
+    // A settled thing over a lifted one is lifted with it, to be drawn
+    // after it as before.
+    const bool covers = std::any_of(bottom.lifted.begin(), bottom.lifted.end(), [&](std::size_t lifted) {
+      return !things[lifted].bounds.Grown(2 * DamageTracker::kMargin).Intersect(mine).Empty();
+    });
+    if (!settled || covers) {
+      if (bottom.lifted.size() == kMaxLifted) break;
+      bottom.lifted.push_back(i);
+      continue;
+    }
+    bottom.count = i + 1;
   }
-  return count;
+  // Changing things above the last settled one are not lifted: they are
+  // drawn in their place over the layer anyway.
+  while (!bottom.lifted.empty() && bottom.lifted.back() >= bottom.count) bottom.lifted.pop_back();
+  if (bottom.lifted.size() == bottom.count) return {};
+  return bottom;
 }
 
-bool StillLayer::Rebuild(const std::vector<DamageTracker::Thing>& things, std::size_t count, int width, int height,
-                         std::uint64_t viewKey, std::uint32_t pixelFormat, const std::function<void()>& drawBottom) {
-  held_.clear();
+bool StillLayer::Rebuild(const std::vector<DamageTracker::Thing>& things, const Bottom& bottom, int width,
+                         int height, std::uint64_t viewKey, std::uint32_t pixelFormat,
+                         const std::function<void()>& drawBottom) {
+  Forget();
+  const std::size_t count = bottom.count;
   if (count == 0 || count > things.size()) return false;
   if (texture_ && (width != width_ || height != height_ || pixelFormat != format_)) {
     SDL_DestroyTexture(texture_);
@@ -52,6 +93,7 @@ bool StillLayer::Rebuild(const std::vector<DamageTracker::Thing>& things, std::s
   SDL_SetRenderTarget(renderer_, previous);
   viewKey_ = viewKey;
   for (std::size_t i = 0; i < count; ++i) held_.push_back({things[i].id, things[i].look});
+  bottom_ = bottom;
   return true;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 
 // The index of an atlas's packed pages, written by the build beside them
 // ("index.json"):
-//   { "pages": [ { "file": "page0.png", "size": [2048, 1024] } ],
+//   { "pages": [ { "file": "page0.lz4", "size": [2048, 1024] } ],
 //     "sprites": [ { "name": "panel", "page": 0, "rect": [x, y, w, h],
 //                    "border": [l, b, r, t], "pivot": [0.5, 0.5] } ] }
 // Rectangles are pixels of the page from its top left. Reading checks what

@@ -4,6 +4,7 @@
 
 #include "engine/resource/AtlasPageIndex.h"
 #include "engine/resource/AtlasSources.h"
+#include "engine/resource/PackedPicture.h"
 #include "engine/resource/PictureFile.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ void Blit(Picture& page, const Picture& picture, int x0, int y0, int padding) {
 void RemoveStalePages(const fs::path& outFolder, std::size_t pageCount) {
   std::error_code ec;
   for (std::size_t i = pageCount;; ++i) {
+    const fs::path page = outFolder / ("page" + std::to_string(i) + std::string(PackedPicture::kExtension));
+    fs::remove(PictureFile::HalfSizeFile(page), ec);
+    if (!fs::remove(page, ec)) break;
+  }
+  // Pages of the PNG kind an older build wrote.
+  for (std::size_t i = 0;; ++i) {
     const fs::path page = outFolder / ("page" + std::to_string(i) + ".png");
     fs::remove(PictureFile::HalfSizeFile(page), ec);
     if (!fs::remove(page, ec)) break;
@@ -66,7 +73,7 @@ bool AtlasPageWriter::WriteAtlas(const fs::path& sourceFolder, const fs::path& o
     const auto& size = packed.pages[p];
     pages.push_back({size.width, size.height,
                      std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 4, 0)});
-    index.pages.push_back({"page" + std::to_string(p) + ".png", size.width, size.height});
+    index.pages.push_back({"page" + std::to_string(p) + std::string(PackedPicture::kExtension), size.width, size.height});
   }
   for (std::size_t i = 0; i < items.size(); ++i) {
     const AtlasPacker::Placement& at = packed.placements[i];
@@ -79,8 +86,8 @@ bool AtlasPageWriter::WriteAtlas(const fs::path& sourceFolder, const fs::path& o
   }
   for (std::size_t p = 0; p < pages.size(); ++p) {
     const fs::path file = outFolder / index.pages[p].file;
-    if (!PictureFile::WriteStoredPng(file, pages[p], error) ||
-        !PictureFile::WriteStoredPng(PictureFile::HalfSizeFile(file), PictureFile::HalfSize(pages[p]), error)) {
+    if (!PictureFile::WritePacked(file, pages[p], error) ||
+        !PictureFile::WritePacked(PictureFile::HalfSizeFile(file), PictureFile::HalfSize(pages[p]), error)) {
       return false;
     }
   }
@@ -101,10 +108,13 @@ bool AtlasPageWriter::WritePictures(const fs::path& sourceFolder, const fs::path
       return false;
     }
     fs::path out = outFolder / fs::relative(it->path(), sourceFolder, ec);
-    out.replace_extension(".png");
+    // What an older build wrote there.
+    fs::remove(fs::path(out).replace_extension(".png"), ec);
+    fs::remove(PictureFile::HalfSizeFile(fs::path(out).replace_extension(".png")), ec);
+    out.replace_extension(PackedPicture::kExtension);
     fs::create_directories(out.parent_path(), ec);
-    if (!PictureFile::WriteStoredPng(out, *picture, error) ||
-        !PictureFile::WriteStoredPng(PictureFile::HalfSizeFile(out), PictureFile::HalfSize(*picture), error)) {
+    if (!PictureFile::WritePacked(out, *picture, error) ||
+        !PictureFile::WritePacked(PictureFile::HalfSizeFile(out), PictureFile::HalfSize(*picture), error)) {
       return false;
     }
   }

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+
+#include "engine/resource/PackedPicture.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -141,6 +144,11 @@ std::optional<PictureSize> PictureFile::ReadSize(const fs::path& file) {
   if (!in) return std::nullopt;
   const std::string ext = file.extension().string();
   if (ext == ".svg" || ext == ".SVG") return ReadSvgSize(in);
+  if (ext == PackedPicture::kExtension) {
+    std::string header(PackedPicture::kHeaderSize, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(header.size()))) return std::nullopt;
+    return PackedPicture::ReadSize(header);
+  }
   unsigned char header[24];
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
   static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -187,6 +195,17 @@ void PictureFile::PrepareThreads() {
 }
 
 std::optional<Picture> PictureFile::Read(const fs::path& file, std::string& error) {
+  if (file.extension() == PackedPicture::kExtension) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      error = "can't be read: " + file.string() + " can't be opened";
+      return std::nullopt;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = PackedPicture::Decode(bytes, error);
+    if (!picture) error = "can't be read: " + file.string() + " " + error;
+    return picture;
+  }
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) {
     error = std::string("can't be read: ") + IMG_GetError();
@@ -200,6 +219,7 @@ std::optional<Picture> PictureFile::Decode(const std::string& bytes, std::string
     error = "is empty";
     return std::nullopt;
   }
+  if (PackedPicture::IsPacked(bytes)) return PackedPicture::Decode(bytes, error);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) {
@@ -263,6 +283,10 @@ bool PictureFile::WriteStoredPng(const fs::path& file, const Picture& picture, s
   PutChunk(png, "IDAT", zlib);
   PutChunk(png, "IEND", "");
   return WriteBytes(file, png, error);
+}
+
+bool PictureFile::WritePacked(const fs::path& file, const Picture& picture, std::string& error) {
+  return WriteBytes(file, PackedPicture::Encode(picture), error);
 }
 
 bool PictureFile::WritePng(const fs::path& file, const Picture& picture, std::string& error) {

@@ -27,7 +27,7 @@ class PictureFile {
   // root element (SVG, rasterised at its own size) without decoding it;
   // nothing for other formats or an unreadable header.
   static std::optional<PictureSize> ReadSize(const std::filesystem::path& file);
-  // Decodes (rasterises) a PNG, JPEG or SVG file; on failure `error` says why.
+  // Decodes (rasterises) a PNG, JPEG, SVG or packed file; on failure `error` says why.
   // Safe on any thread once PrepareThreads has run on the main one.
   static std::optional<Picture> Read(const std::filesystem::path& file, std::string& error);
   // Loads the decoders, which SDL_image does lazily and not thread-safely.
@@ -39,13 +39,16 @@ class PictureFile {
   // to) four, colours weighted by alpha so see-through neighbours do not
   // darken an edge.
   static Picture HalfSize(const Picture& picture);
-  // Where the build keeps a picture's half-size copy ("page0.png" ->
-  // "page0.half.png").
+  // Where the build keeps a picture's half-size copy ("page0.lz4" ->
+  // "page0.half.lz4").
   static std::filesystem::path HalfSizeFile(const std::filesystem::path& file);
   static bool WritePng(const std::filesystem::path& file, const Picture& picture, std::string& error);
-  // A PNG whose pixel rows are stored, not compressed: several times larger
-  // on disk, several times quicker to decode (the build's atlas pages).
+  // A PNG whose pixel rows are stored, not compressed: what the build's
+  // pages were before they were packed (the art benchmark's yardstick).
   static bool WriteStoredPng(const std::filesystem::path& file, const Picture& picture, std::string& error);
+  // A packed picture (PackedPicture), as the build writes its pages; Read,
+  // Decode and ReadSize know it by its extension and its header.
+  static bool WritePacked(const std::filesystem::path& file, const Picture& picture, std::string& error);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/resource/PackedPicture.h"
 #include "engine/resource/PictureFile.h"
 #include "engine/resource/ResourceCache.h"
 #include "engine/resource/Resources.h"
@@ -65,7 +66,7 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view path) {
   return cache.Get(path, [](std::string_view p) -> std::shared_ptr<const Texture> {
     auto file = Resources::ResolveFile(p, {".png", ".jpg", ".jpeg", ".svg"});
     if (!file) return nullptr;
-    if (auto packed = Resources::PackedFileFor(p, ".png", *file)) return ReadFile(*packed, BareName(p));
+    if (auto packed = Resources::PackedFileFor(p, PackedPicture::kExtension, *file)) return ReadFile(*packed, BareName(p));
     return ReadFile(*file, BareName(p));
   });
 }

@@ -61,6 +61,8 @@ std::string CommonDataManager::UserName() const {
   return ConvertUtil::UserId2CaptainId(UserID());
 }
 
+bool CommonDataManager::HasUserName() const { return HasKey(kUserNameKey, kScrambled); }
+
 void CommonDataManager::SetUserName(const std::string& value) { SaveValue(kUserNameKey, value, kCommon, kScrambled); }
 
 std::string CommonDataManager::VersionCode() const {

@@ -35,6 +35,8 @@ class CommonDataManager : public Singleton<CommonDataManager> {
   // The stored name; without one, the name derived from the user id
   // ("Captain_" and the part after its one '_'), which is not stored.
   std::string UserName() const;
+  // A name was set (UserName derives one from the user id otherwise).
+  bool HasUserName() const;
   void SetUserName(const std::string& value);
 
   // The first-install version: a clear value even in a scrambled store.

@@ -46,8 +46,8 @@
   X(MSDailyTaskGetPlaneCompleteCondition, "ms_daily_task_get_plane_complete_condition", Text, "", Throttled) \
   X(EnterLeaderBoardTimes, "new_enter_leaderboard_times", Int, 0, Throttled) \
   X(IsFirstBuyDiamond, "is_first_buy_diamond", Bool, true, Throttled) \
-  X(LastBuyLimitedOfferTime, "last_buy_limited_offer_time", Decimal, "", Throttled) \
+  X(LastBuyLimitedOfferTime, "last_buy_limited_offer_time", Decimal, "", Forced) \
   X(LastShowLimitedOfferTime, "last_show_limited_offer_time", Decimal, "", Throttled) \
-  X(NextShowLimitedOfferId, "next_show_limited_offer_id", Text, "", Throttled) \
-  X(IsShowLimitOffer, "is_show_limited_offer", Bool, false, Throttled) \
+  X(NextShowLimitedOfferId, "next_show_limited_offer_id", Text, "", Forced) \
+  X(IsShowLimitOffer, "is_show_limited_offer", Bool, false, Forced) \
   X(LastReportMergeTimes, "last_report_merge_count", Int, 0, Throttled)

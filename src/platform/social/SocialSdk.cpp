@@ -1,6 +1,10 @@
 #include "platform/social/SocialSdk.h"
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
+#include "engine/json/JsonText.h"
+#include "engine/resource/DataFolder.h"
 #include "engine/host/SystemScreens.h"
 #include "engine/routine/MainThread.h"
 #include "engine/time/DeviceClock.h"
@@ -31,6 +35,75 @@ struct State {
 State& Sdk() {
   static State state;
   return state;
+}
+
+// Outside the state: a new start (Reset) keeps where the log-in is kept.
+std::optional<std::string>& LoginFile() {
+  static std::optional<std::string> path;
+  return path;
+}
+
+// The kept log-in: the token's text, its user and its expiry in UTC seconds
+// (the local expiry follows the zone of the start that reads it).
+void SaveLogin() {
+  const std::optional<std::string>& path = LoginFile();
+  if (!path) return;
+  const std::optional<SocialSdk::AccessToken>& token = Sdk().token;
+  if (!token) {
+    engine::DataFolder::Delete(*path);
+    return;
+  }
+  const std::int64_t expiryUtc = token->expirationTime - engine::DeviceClock::Current().ZoneOffsetSeconds();
+  const engine::Json json = {{"token", token->tokenString}, {"user_id", token->userId}, {"expires_utc", expiryUtc}};
+  if (!engine::DataFolder::WriteAtomic(*path, engine::JsonText::Write(json))) {
+    engine::Log::Error(std::string("Social SDK: the log-in could not be kept in ") + *path);
+    return;
+  }
+  // A login token is the player's alone.
+  if (const auto file = engine::DataFolder::PathOf(*path)) {
+    std::error_code ec;
+    std::filesystem::permissions(*file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+  }
+}
+
+void SetAside(const std::string& path, const std::string& problem) {
+  const std::string aside = path + ".corrupt-" + std::to_string(engine::DeviceClock::Current().UtcMillis() / 1000);
+  engine::Log::Error("Social SDK: the kept log-in " + path + " cannot be read (" + problem + "); it is moved to " +
+                     aside + " and the SDK starts logged out");
+  const auto from = engine::DataFolder::PathOf(path);
+  const auto to = engine::DataFolder::PathOf(aside);
+  std::error_code ec;
+  if (from && to) std::filesystem::rename(*from, *to, ec);
+}
+
+// The log-in an earlier start kept, unless it has expired since.
+void RestoreLogin() {
+  const std::optional<std::string>& path = LoginFile();
+  if (!path || Sdk().token) return;
+  const std::optional<std::string> text = engine::DataFolder::Read(*path);
+  if (!text) return;
+  SocialSdk::AccessToken token;
+  std::int64_t expiryUtc = 0;
+  try {
+    const engine::Json json = engine::JsonText::Parse(*text);
+    token.tokenString = json.at("token").get<std::string>();
+    token.userId = json.at("user_id").get<std::string>();
+    expiryUtc = json.at("expires_utc").get<std::int64_t>();
+    if (token.tokenString.empty() || token.userId.empty()) throw std::runtime_error("an empty token or user");
+  } catch (const std::exception& error) {
+    SetAside(*path, error.what());
+    return;
+  }
+  const engine::DeviceClock& clock = engine::DeviceClock::Current();
+  if (expiryUtc <= clock.UtcMillis() / 1000) {
+    engine::Log::Info("Social SDK: the kept log-in has expired");
+    engine::DataFolder::Delete(*path);
+    return;
+  }
+  token.expirationTime = expiryUtc + clock.ZoneOffsetSeconds();
+  Sdk().token = std::move(token);
+  engine::Log::Info("Social SDK: logged in as account " + Sdk().token->userId + " since an earlier start");
 }
 
 void Deliver(std::function<void()> work) { engine::MainThread::Post(std::move(work)); }
@@ -94,6 +167,7 @@ void CloseLogin(const std::string& choice, const std::vector<SimulatedSocialAcco
       engine::Log::Info("Social SDK: log-in failed");
     } else {
       Sdk().token = NewToken(account->id);
+      SaveLogin();
       result.token = Sdk().token;
       engine::Log::Info("Social SDK: logged in as account " + account->id);
     }
@@ -136,12 +210,14 @@ void SocialSdk::Init(const InitSettings& settings, InitComplete onInitComplete, 
   if (sdk.slowInitialisation && !sdk.initialised) {
     engine::Log::Info("Social SDK: initialising");
     DeliverOnLaterFrame([complete] {
+      RestoreLogin();
       Sdk().initialised = true;
       engine::Log::Info("Social SDK: initialised");
       complete();
     });
     return;
   }
+  if (!sdk.initialised) RestoreLogin();
   sdk.initialised = true;
   engine::Log::Info("Social SDK: initialised");
   DeliverOnLaterFrame(complete);
@@ -192,6 +268,7 @@ void SocialSdk::LogOut() {
   engine::Log::Info("Social SDK: logged out");
   ++Sdk().record.logOuts;
   Sdk().token.reset();
+  SaveLogin();
 }
 
 std::optional<SocialSdk::AccessToken> SocialSdk::CurrentAccessToken() { return Sdk().token; }
@@ -213,6 +290,7 @@ void SocialSdk::RefreshCurrentAccessToken(RefreshCallback callback) {
     result.cancelled = true;
   } else {
     sdk.token = NewToken(sdk.token->userId);
+    SaveLogin();
     result.token = sdk.token;
   }
   engine::Log::Info(result.token ? "Social SDK: token refreshed" : "Social SDK: token not refreshed");
@@ -269,7 +347,10 @@ void SocialSdk::SetSlowInitialisation(bool slow) { Sdk().slowInitialisation = sl
 
 void SocialSdk::SetCurrentAccessToken(std::optional<AccessToken> token) {
   Sdk().token = std::move(token);
+  SaveLogin();
 }
+
+void SocialSdk::KeepLoginIn(std::optional<std::string> dataPath) { LoginFile() = std::move(dataPath); }
 
 const SocialSdk::Record& SocialSdk::Received() { return Sdk().record; }
 void SocialSdk::Reset() { Sdk() = State{}; }

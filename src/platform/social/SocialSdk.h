@@ -23,6 +23,12 @@ namespace platform {
 // (headless runs, tests) the script below chooses each sheet's outcome and
 // how long it stays up; without a script a sheet ends cancelled.
 //
+// The SDK keeps its log-in, as a phone's SDK does, in a file of its own in
+// the data folder once the app names one (KeepLoginIn): the initialisation
+// of the next start restores a token that has not expired, a log-out drops
+// it. The file is the owner's alone; a file that does not read is reported,
+// set aside and the SDK starts logged out.
+//
 // Every callback arrives through the main-thread dispatcher, never inside the
 // call that caused it. Every call writes one debug log line, and what the SDK
 // received is kept for tests; tokens are never logged. Nothing is sent over
@@ -70,6 +76,12 @@ class SocialSdk {
   using LoginCallback = std::function<void(const LoginResult&)>;
   using RefreshCallback = std::function<void(const RefreshResult&)>;
   using ShareCallback = std::function<void(const ShareResult&)>;
+
+  // The data-folder file the app keeps the log-in in.
+  static constexpr const char* kLoginFile = "social_sdk_login.json";
+  // Where the log-in is kept across starts: a data-folder path, or none (the
+  // default, for tests) for memory only. Kept by Reset.
+  static void KeepLoginIn(std::optional<std::string> dataPath);
 
   static void Init(const InitSettings& settings, InitComplete onInitComplete, HideGame onHideGame);
   // With the SDK's default settings.
@@ -138,7 +150,8 @@ class SocialSdk {
     std::vector<SharedLink> shares;
   };
   static const Record& Received();
-  // Back to a fresh SDK: not initialised, logged out, no scripts, no record.
+  // Back to a fresh SDK, as at a new start: not initialised, logged out, no
+  // scripts, no record; a kept log-in file stays for the next Init.
   static void Reset();
 };
 

@@ -33,8 +33,14 @@ class AsksForAScreen : public engine::Component {
 TEST(SdlHostSystemScreen, AScreenIsSteppedOverTheFrozenGameAndAQuitUnderItIsOrderly) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // A GL renderer hides and shows the window again as it takes it over,
+  // which the game meets as a pause and a resume of its own; the software
+  // renderer keeps the window as it is.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
   engine::SdlHost host;
-  if (!host.Open()) GTEST_SKIP() << "no offscreen video driver";
+  const bool opened = host.Open();
+  unsetenv("SDL_RENDER_DRIVER");
+  if (!opened) GTEST_SKIP() << "no offscreen video driver";
   host.runtime().Scenes().Register("Empty", [] {});
   ASSERT_TRUE(host.Boot("Empty"));
 
@@ -75,9 +81,9 @@ TEST(SdlHostSystemScreen, AScreenIsSteppedOverTheFrozenGameAndAQuitUnderItIsOrde
       pauses.push_back(call);
     }
   }
-  // The start's pause and the launch's resume, the screen's pause, then the
-  // quit without a second pause.
-  EXPECT_THAT(pauses, testing::ElementsAre("game.Pause(true)", "game.Pause(false)", "game.Pause(true)", "game.Quit"));
+  // The launch's resume, the screen's pause, then the quit without a second
+  // pause.
+  EXPECT_THAT(pauses, testing::ElementsAre("game.Pause(false)", "game.Pause(true)", "game.Quit"));
 }
 
 }  // namespace

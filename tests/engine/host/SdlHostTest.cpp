@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -67,6 +68,27 @@ TEST(SdlHostSoftwareRenderer, ShowsItsFramesWithoutLoadingAGlDriver) {
   const bool opened = host.Open();
   unsetenv("SDL_RENDER_DRIVER");
   if (!opened) GTEST_SKIP() << "no offscreen video driver";
+  host.runtime().Scenes().Register("Empty", [] {});
+  ASSERT_TRUE(host.Boot("Empty"));
+  EXPECT_EQ(host.Run(), 0);
+  EXPECT_THAT(GlDriverLibraries(), testing::IsEmpty());
+}
+
+// Left to choose, the window asks the GL what it runs on from a child
+// process: on a machine without a GPU the software renderer is taken and
+// no GL driver is ever loaded into the game.
+TEST(SdlHostRendererChoice, AsksTheGlFromAChildAndLogsTheChoice) {
+  if (!GlDriverLibraries().empty()) GTEST_SKIP() << "a GL driver was loaded earlier in this process";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("SDL_RENDER_DRIVER");
+  engine::LogCapture log;
+  engine::SdlHost host({.seconds = 0.1});
+  if (!host.Open()) GTEST_SKIP() << "no offscreen video driver";
+  ASSERT_TRUE(log.Contains(engine::LogType::Log, "Renderer: "));
+  if (!log.Contains(engine::LogType::Log, "Renderer: software, the GL draws in software")) {
+    GTEST_SKIP() << "this machine's GL runs on a GPU";
+  }
   host.runtime().Scenes().Register("Empty", [] {});
   ASSERT_TRUE(host.Boot("Empty"));
   EXPECT_EQ(host.Run(), 0);

@@ -12,6 +12,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/resource/Atlas.h"
+#include "engine/resource/Material.h"
 #include "engine/resource/PictureFile.h"
 #include "engine/resource/Texture.h"
 #include "engine/ui/Label.h"
@@ -284,6 +285,40 @@ TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
   }
 }
 
+// A nine-slice drawn scaled and off the pixel grid: its nine parts meet
+// edge to edge, with no column or row of what is behind showing between them.
+TEST_F(Rendering, AScaledNineSliceHasNoSeamsBetweenItsParts) {
+  engine::SpriteData framed;
+  framed.name = "framed";
+  framed.width = framed.height = 8;
+  framed.borderLeft = framed.borderRight = framed.borderBottom = framed.borderTop = 3;
+  framed.texture = std::make_shared<engine::Texture>("framed", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+  atlas->Add(framed);
+  GameObject* o = GameObject::Create("Framed", &engine::UIRoot::Ensure());
+  auto* sprite = o->AddComponent<engine::Sprite>();
+  sprite->SetAtlas(atlas);
+  sprite->SetSpriteName("framed");
+  sprite->SetType(engine::SpriteType::Sliced);
+  for (const float scale : {1.37f, 2.5f, 3.3f}) {
+    for (const float offset : {0.0f, 0.37f, 0.5f, 0.81f}) {
+      sprite->SetSize({101.0f, 61.0f});
+      o->transform().SetLocalScale({scale, scale});
+      o->transform().SetLocalPosition({offset, offset});
+      renderer.Render(host.runtime());
+      auto frame = renderer.Capture();
+      const float halfWidth = 101.0f * scale * 0.5f, halfHeight = 61.0f * scale * 0.5f;
+      for (float x = -halfWidth + 2.0f; x < halfWidth - 2.0f; x += 1.0f) {
+        ASSERT_EQ(PixelAtUi(*frame, {x + offset, offset}), Color(1, 1, 1, 1))
+            << "a seam at x " << x << ", scale " << scale << ", offset " << offset;
+      }
+      for (float y = -halfHeight + 2.0f; y < halfHeight - 2.0f; y += 1.0f) {
+        ASSERT_EQ(PixelAtUi(*frame, {offset, y + offset}), Color(1, 1, 1, 1))
+            << "a seam at y " << y << ", scale " << scale << ", offset " << offset;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -396,10 +431,16 @@ struct PartChange {
 
 // Whether the picture had stood still long enough before the change for
 // its unchanging bottom to be kept as a layer of its own.
-enum class Before { JustDrawn, StoodStill };
+// StoodStillGlowTurning: and a glow low in the drawing order, covered by
+// nothing, turning all along.
+enum class Before { JustDrawn, StoodStill, StoodStillGlowTurning };
+
+// Whether a see-through full-screen overlay lies over it all, its look set
+// by a draw hook every frame (the tutorial's dark mask with its hole).
+enum class Over { Nothing, DarkMask };
 
 class DrawnInParts : public Rendering,
-                     public testing::WithParamInterface<std::tuple<PartChange, bool, Before>> {
+                     public testing::WithParamInterface<std::tuple<PartChange, bool, Before, Over>> {
  protected:
   DrawnInParts() {
     GameObject& root = engine::UIRoot::Ensure();
@@ -465,6 +506,22 @@ class DrawnInParts : public Rendering,
     host.Step();
   }
 
+  // The mask over the whole screen with a round hole over the planes; its
+  // hook sets the same centre and radius before every draw.
+  void AddDarkMask() {
+    GameObject* overlay = GameObject::Create("Mask", &engine::UIRoot::Ensure());
+    overlay->AddComponent<engine::Panel>()->SetDepth(10);
+    engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, engine::Screen::Size(), 0);
+    mask->SetColor(Color(0, 0, 0, 0.6f));
+    auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
+    (void)material->OnDraw().Add([](engine::Material& drawn) {
+      drawn.Set("_Center", Vec2{-180, 300});
+      drawn.Set("_Silder", 140.0f);
+    });
+    mask->SetMaterial(std::move(material));
+    host.Step();
+  }
+
   engine::TextureWidget* picture = nullptr;
   engine::Sprite* plane = nullptr;
   engine::Sprite* turned = nullptr;
@@ -475,20 +532,31 @@ class DrawnInParts : public Rendering,
 };
 
 TEST_P(DrawnInParts, LooksAsDrawnWhole) {
-  const auto& [change, halfSize, before] = GetParam();
+  const auto& [change, halfSize, before, over] = GetParam();
   const int w = halfSize ? 540 : 1080, h = halfSize ? 960 : 1920;
+  if (over == Over::DarkMask) AddDarkMask();
   engine::OffscreenRenderer kept(w, h);
   ASSERT_TRUE(kept.IsReady());
   kept.Render(host.runtime());
-  if (before == Before::StoodStill) {
+  engine::Sprite* glow = nullptr;
+  if (before == Before::StoodStillGlowTurning) {
+    glow = Square(picture->transform().Parent()->gameObject(), "red", {380, 700}, {90, 90}, 0);
+    glow->SetColor(Color(1, 1, 1, 0.5f));
+  }
+  if (before != Before::JustDrawn) {
     // Long enough for the field and the pictures on it to settle, with one
     // thing on top moving all along.
     for (int frame = 0; frame < 45; ++frame) {
       coins->SetText(std::to_string(frame));
+      if (glow) glow->transform().SetLocalRotation(static_cast<float>(frame) * 7.0f);
       host.Step();
       kept.Render(host.runtime());
     }
+    if (glow) {
+      EXPECT_GT(kept.Scene().LastStillThings(), 1u) << "the layer goes on above the turning glow";
+    }
   }
+  if (glow) glow->transform().SetLocalRotation(33.0f);
   Apply(change.name);
   kept.Render(host.runtime());
   if (change.small) {
@@ -519,13 +587,52 @@ INSTANTIATE_TEST_SUITE_P(
                                      PartChange{"a window's clip grows", true},
                                      PartChange{"the field under everything darkens", false},
                                      PartChange{"two sprites swap in the drawing order", false}),
-                     testing::Bool(), testing::Values(Before::JustDrawn, Before::StoodStill)),
-    [](const testing::TestParamInfo<std::tuple<PartChange, bool, Before>>& param) {
+                     testing::Bool(), testing::Values(Before::JustDrawn, Before::StoodStill, Before::StoodStillGlowTurning),
+                     testing::Values(Over::Nothing, Over::DarkMask)),
+    [](const testing::TestParamInfo<std::tuple<PartChange, bool, Before, Over>>& param) {
       std::string name = std::get<0>(param.param).name;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name + (std::get<1>(param.param) ? "_at_540x960" : "_at_1080x1920") +
-             (std::get<2>(param.param) == Before::StoodStill ? "_after_standing_still" : "");
+             (std::get<2>(param.param) == Before::StoodStill              ? "_after_standing_still"
+              : std::get<2>(param.param) == Before::StoodStillGlowTurning ? "_after_standing_still_by_a_turning_glow"
+                                                                          : "") +
+             (std::get<3>(param.param) == Over::DarkMask ? "_under_a_dark_mask" : "");
     });
+
+// A still full-screen overlay whose hook sets the same look every frame
+// costs nothing: the frame draws no pixel again.
+TEST_F(Rendering, AStillMaskWithADrawHookDrawsNothingAgain) {
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* board = GameObject::Create("Board", &root);
+  board->AddComponent<engine::Panel>();
+  Square(*board, "red", {0, 0}, {300, 300}, 0);
+  GameObject* overlay = GameObject::Create("Mask", &root);
+  overlay->AddComponent<engine::Panel>()->SetDepth(10);
+  engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, engine::Screen::Size(), 0);
+  mask->SetColor(Color(0, 0, 0, 0.6f));
+  auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
+  int hookRuns = 0;
+  (void)material->OnDraw().Add([&hookRuns](engine::Material& drawn) {
+    ++hookRuns;
+    drawn.Set("_Center", Vec2{0, 0});
+    drawn.Set("_Silder", 100.0f);
+  });
+  mask->SetMaterial(material);
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().LastRedrawnShare(), 1.0) << "the first frame is drawn whole";
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().LastRedrawnShare(), 0.0);
+  EXPECT_TRUE(renderer.Scene().LastRedrawnAreas().empty());
+  EXPECT_EQ(hookRuns, 2) << "the hook still runs once a frame";
+
+  // The hook moving the hole redraws the mask again.
+  (void)material->OnDraw().Add([](engine::Material& drawn) { drawn.Set("_Silder", 160.0f); });
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_GT(renderer.Scene().LastRedrawnShare(), 0.5);
+}
 
 }  // namespace

@@ -190,7 +190,7 @@ void RewriteIndex(const fs::path& pages, const std::string& from, const std::str
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenPackedAtlas,
     testing::Values(
-        Breakage{"MissingPage", "missing page 'page1.png'", [](const fs::path& p) { fs::remove(p / "page1.png"); }},
+        Breakage{"MissingPage", "missing page 'page1.lz4'", [](const fs::path& p) { fs::remove(p / "page1.lz4"); }},
         Breakage{"SpriteOutsideItsPage", "outside its page",
                  [](const fs::path& p) { RewriteIndex(p, "\"rect\": [", "\"rect\": [60, "); }},
         Breakage{"SpriteOnAPageThatIsNotThere", "outside its page",

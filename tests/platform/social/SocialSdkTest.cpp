@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/SystemScreens.h"
+#include "engine/resource/DataFolder.h"
 #include "engine/resource/Resources.h"
 #include "engine/time/Time.h"
 #include "support/TempDir.h"
@@ -199,6 +202,97 @@ TEST(SocialSdkInit, ASlowInitialisationIsPendingUntilALaterFrameAndToleratesASec
   SocialSdk::LogAppEvent("fb_mobile_search", 1.0f, {{"fb_description", "launch"}});
   ASSERT_EQ(SocialSdk::Received().appEvents.size(), 1u);
   EXPECT_EQ(SocialSdk::Received().appEvents[0].parameters, (SocialSdk::Parameters{{"fb_description", "launch"}}));
+}
+
+// The log-in kept in a data folder of the test's own, from one start (a
+// Reset, then Init) to the next.
+class KeptLoginTest : public SocialSdkTest {
+ protected:
+  KeptLoginTest() : earlierRoot(engine::DataFolder::Root()) {
+    engine::DataFolder::SetRoot(data.Path());
+    SocialSdk::KeepLoginIn(SocialSdk::kLoginFile);
+  }
+  ~KeptLoginTest() override {
+    SocialSdk::KeepLoginIn(std::nullopt);
+    SocialSdk::Reset();
+    engine::DataFolder::SetRoot(earlierRoot);
+  }
+  void LogInAs(const std::string& account) {
+    SocialSdk::ScriptLogin({SocialSdk::Outcome::Choose, account});
+    LogIn();
+    host.Step(2);
+    ASSERT_TRUE(SocialSdk::IsLoggedIn());
+  }
+  // The SDK as the next start of the app finds it.
+  void NextStart() {
+    SocialSdk::Reset();
+    SocialSdk::Init([] {}, [](bool) {});
+    host.Step(2);
+  }
+
+  testing_support::TempDir data;
+  std::filesystem::path earlierRoot;
+  engine::LogCapture log;
+};
+
+TEST_F(KeptLoginTest, ALogInLastsIntoTheNextStartWithItsTokenUntilTheLogOut) {
+  LogInAs("1042");
+  const SocialSdk::AccessToken token = *SocialSdk::CurrentAccessToken();
+  EXPECT_EQ(std::filesystem::status(data.Path() / SocialSdk::kLoginFile).permissions() &
+                std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the token is the player's alone";
+
+  NextStart();
+  ASSERT_TRUE(SocialSdk::IsLoggedIn());
+  EXPECT_EQ(SocialSdk::CurrentAccessToken()->tokenString, token.tokenString);
+  EXPECT_EQ(SocialSdk::CurrentAccessToken()->expirationTime, token.expirationTime);
+  EXPECT_EQ(SocialSdk::CurrentAccessToken()->userId, "1042");
+  EXPECT_EQ(SocialSdk::Received().refreshes, 0);
+
+  // A refresh is kept too.
+  clock->AdvanceSeconds(10);
+  SocialSdk::RefreshCurrentAccessToken([](const auto&) {});
+  host.Step();
+  const std::string refreshed = SocialSdk::CurrentAccessToken()->tokenString;
+  ASSERT_NE(refreshed, token.tokenString);
+  NextStart();
+  EXPECT_EQ(SocialSdk::CurrentAccessToken()->tokenString, refreshed);
+
+  SocialSdk::LogOut();
+  NextStart();
+  EXPECT_FALSE(SocialSdk::IsLoggedIn());
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / SocialSdk::kLoginFile));
+}
+
+TEST_F(KeptLoginTest, AnExpiredLogInIsNotRestored) {
+  SocialSdk::SetTokenLifetimeSeconds(60);
+  LogInAs("1042");
+  clock->AdvanceSeconds(61);
+  NextStart();
+  EXPECT_FALSE(SocialSdk::IsLoggedIn());
+}
+
+TEST_F(KeptLoginTest, AKeptLogInThatDoesNotReadIsSetAsideAndTheSdkStartsLoggedOut) {
+  for (const char* text : {"{\"token\": 5", R"({"token": "", "user_id": "1042", "expires_utc": 1})", "[]"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(engine::DataFolder::WriteAtomic(SocialSdk::kLoginFile, text));
+    NextStart();
+    EXPECT_FALSE(SocialSdk::IsLoggedIn());
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / SocialSdk::kLoginFile));
+  }
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "cannot be read"));
+  int aside = 0;
+  for (const std::string& name : engine::DataFolder::List()) aside += name.starts_with("social_sdk_login.json.corrupt-");
+  EXPECT_GE(aside, 1) << "kept for a look";
+}
+
+TEST_F(KeptLoginTest, WithoutAFileNamedTheLogInLastsOnlyThisStart) {
+  SocialSdk::KeepLoginIn(std::nullopt);
+  LogInAs("1042");
+  NextStart();
+  EXPECT_FALSE(SocialSdk::IsLoggedIn());
+  EXPECT_TRUE(engine::DataFolder::List().empty());
 }
 
 }  // namespace
