@@ -549,6 +549,28 @@ TEST_F(StubBackendTest, TheEventControlChoosesAWaitingStartAndAnEndSecond) {
   }
 }
 
+TEST_F(StubBackendTest, TheBoardsFixturePlayersEachHaveANameOfTheirOwnOrNone) {
+  Start();
+  const std::string user = SignUp();
+  const std::string id = Control("/stub/events/start", "{}")["event_id"];
+  const auto answer = Get("/kpx/game_event/leader_board/" + user + "?event_id=" + id);
+  ASSERT_EQ(answer->status, 200);
+  std::set<std::string> names;
+  int nameless = 0;
+  const engine::Json top = engine::JsonText::Parse(answer->body)["top_list"];
+  ASSERT_EQ(top.size(), 50u);
+  for (const engine::Json& row : top) {
+    const std::string name = row["user_name"];
+    if (name.empty()) {
+      ++nameless;
+      continue;
+    }
+    EXPECT_TRUE(names.insert(name).second) << name << " stands twice on the board";
+  }
+  EXPECT_GT(nameless, 0) << "some players show as the default captain";
+  EXPECT_GT(names.size(), 40u);
+}
+
 }  // namespace
 
 TEST_F(StubBackendTest, ANewAccountLivesInTheCountryItsDeviceReports) {
