@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/CSVRecord.h"
 #include "foundation/CSVTable.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "foundation/CSVRecord.h"
 #include "foundation/CSVTable.h"
 

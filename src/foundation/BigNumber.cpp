@@ -1,4 +1,4 @@
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 #include <cmath>
 #include <cstdlib>
