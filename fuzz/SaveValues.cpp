@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Bytes.h"
