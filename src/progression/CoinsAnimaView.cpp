@@ -1,10 +1,12 @@
 #include "progression/CoinsAnimaView.h"
 
 #include "progression/CoinsMaterial.h"
+#include "progression/CounterHold.h"
 #include "ui/GameUIUtils.h"
 
 void CoinsAnimaView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
   if (engine::GameObject* coins = GetObject(OFFLINE_COINS)) SetCoinsMaterial(*coins);
+  CounterHold::ReleaseCoins();
   (void)StartRoutine(CloseLater());
 }
 

@@ -5,6 +5,7 @@
 #include "board/CurrencyManager.h"
 #include "engine/ui/Panel.h"
 #include "foundation/save/SaveFlushHold.h"
+#include "progression/CounterHold.h"
 #include "progression/RewardPayment.h"
 #include "quests/GuideID.h"
 #include "rewards/PendingRewardLedger.h"
@@ -66,6 +67,7 @@ engine::Routine DiamondAnimaView::CloseLater() {
 
 void DiamondAnimaView::AddUserDiamond() {
   if (animaModel) GrantDiamonds(*animaModel);
+  CounterHold::ReleaseDiamonds();
 }
 
 bool DiamondAnimaView::OnAnimationEvent(const engine::AnimationEvent& event) {

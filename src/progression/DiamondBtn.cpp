@@ -6,6 +6,7 @@
 #include "engine/text/NumberParse.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Props.h"
+#include "progression/CounterHold.h"
 #include "progression/EntranceHelper.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
@@ -18,6 +19,9 @@ engine::Ref<T> Below(engine::Transform& root, const char* name) {
   engine::Transform* found = root.FindDeep(name);
   return found != nullptr ? engine::Ref<T>(found->gameObject().GetComponent<T>()) : engine::Ref<T>();
 }
+
+// The account's diamonds less those a level-up shower has yet to bring.
+int ShownDiamonds() { return CounterHold::ShownDiamonds(CurrencyManager::Instance().DiamondCount()); }
 
 }  // namespace
 
@@ -34,7 +38,7 @@ void DiamondBtn::OnItemStart() {
       if (DiamondBtn* item = self.Get()) item->OnClickDiamond();
     });
   }
-  SetCount(CurrencyManager::Instance().DiamondCount());
+  SetCount(ShownDiamonds());
 }
 
 std::vector<std::uint32_t>& DiamondBtn::AddNotify() {
@@ -51,7 +55,7 @@ void DiamondBtn::HandleNoti(const Varkel::Notification& notification) {
       OnDiamondChanged();
       break;
     case NotifyConst::CMD_DIAMOND_INITED:
-      SetCount(CurrencyManager::Instance().DiamondCount());
+      SetCount(ShownDiamonds());
       break;
     case NotifyConst::CMD_PREPARE_ADD_USER_DIAMOND:
       playDiamondAnim = true;
@@ -65,7 +69,7 @@ void DiamondBtn::HandleNoti(const Varkel::Notification& notification) {
 }
 
 void DiamondBtn::OnDiamondChanged() {
-  const int count = CurrencyManager::Instance().DiamondCount();
+  const int count = ShownDiamonds();
   if (isInPlaneShop) SetCount(count);
   if (!playDiamondAnim) {
     SetCount(count);

@@ -9,6 +9,7 @@
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
+#include "progression/CounterHold.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
@@ -45,8 +46,12 @@ void LevelUpController::AddLevelUpReward() {
   const LevelUpRewardModel& model = *levelUpRewardModel;
   Varkel::NotificationController& bus = Varkel::NotificationController::Instance();
   InstanceManager& managers = InstanceManager::Instance();
+  // The counters show these when the level-up window's showers bring them.
   if (model.HasCoins()) {
-    if (MoneyManager* money = managers.MoneyDataManager()) money->AddUserMoney(model.rewardCoins, true);
+    if (MoneyManager* money = managers.MoneyDataManager()) {
+      CounterHold::HoldCoins(model.rewardCoins);
+      money->AddUserMoney(model.rewardCoins, true);
+    }
   }
   if (model.rewardParking) {
     bus.SendNotification(NotifyConst::CMD_AIRPORT_NUM_CHANGED);
@@ -54,6 +59,7 @@ void LevelUpController::AddLevelUpReward() {
   }
   if (model.rewardTrack) bus.SendNotification(NotifyConst::CMD_MAX_PALNE_IN_PLAY_CHANGED);
   if (model.rewardDiamond > 0) {
+    CounterHold::HoldDiamonds(model.rewardDiamond);
     CurrencyManager::Instance().AddUserDiamond("LevelUp#" + std::to_string(userLevel), model.rewardDiamond,
                                                "level_up");
   }

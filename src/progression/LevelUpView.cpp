@@ -151,7 +151,8 @@ void LevelUpView::InitView() {
   }
   const LevelUpRewardModel& model = levelUpController.RewardModel();
   SetLabel("GetLabel", Localized(model.rewardDiamond <= 0 && !model.HasCoins() ? "Get New" : "Get"));
-  SetLabel("CloseLabel", Localized(model.rewardDiamond > 0 ? "TAP TO CLAIM" : CLOSE_LABEL_KEY));
+  // Every level pays coins, so every window's button claims them.
+  SetLabel("CloseLabel", Localized(CLOSE_LABEL));
 }
 
 LevelUpView::MilestoneBar LevelUpView::LayOutMilestones(const std::vector<int>& m, int level, int rows) {

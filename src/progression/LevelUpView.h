@@ -30,7 +30,7 @@ class LevelUpView : public WindowBase {
   static constexpr const char* REWARD_TRACK = "RewardTrack";
   static constexpr const char* REWARD_DIAMOND = "RewardDiamond";
   static constexpr const char* CLOSE_BUTTON = "CloseButton";
-  static constexpr const char* CLOSE_LABEL_KEY = "LevelUpView/WindowAnim/CloseButton/CloseLabel";
+  static constexpr const char* CLOSE_LABEL = "TAP TO CLAIM";
 
   // The x of each reward and the close button's delay, by reward count
   // (0 to 4).

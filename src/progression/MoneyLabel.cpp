@@ -8,6 +8,7 @@
 #include "engine/ui/Props.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
+#include "progression/CounterHold.h"
 #include "ui/NotifyConst.h"
 #include "ui/UIWindowBase.h"
 
@@ -70,7 +71,7 @@ void MoneyLabel::HandleNoti(const Varkel::Notification& notification) {
 void MoneyLabel::UpdateMoneyLabel() {
   MoneyManager* money = InstanceManager::Instance().MoneyDataManager();
   if (money == nullptr) return;
-  beginUserMoney.SetNumber(money->CurrentUserMoney());
+  beginUserMoney.SetNumber(CounterHold::ShownCoins(money->CurrentUserMoney()));
   BigNumber shown = beginUserMoney;
   if (engine::Label* label = _MoneyLabel.Get()) label->SetText(shown.ToString());
 }
@@ -103,7 +104,7 @@ engine::Routine MoneyLabel::MoneyNumberAnimation() {
   if (money == nullptr) co_return;
   float b = static_cast<float>(beginUserMoney.FixNumber());
   const std::int32_t bu = beginUserMoney.units;
-  currentMoneyNumber.SetNumber(money->CurrentUserMoney());
+  currentMoneyNumber.SetNumber(CounterHold::ShownCoins(money->CurrentUserMoney()));
   const float c = static_cast<float>(currentMoneyNumber.FixNumber());
   const std::int32_t cu = currentMoneyNumber.units;
   const BigNumber beginUnit = beginUserMoney;

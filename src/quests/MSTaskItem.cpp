@@ -8,6 +8,7 @@
 #include "board/CalculateMoneyUtil.h"
 #include "board/MoneyManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/ui/Localization.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
@@ -49,12 +50,38 @@ float CoinShare(const BigNumber& current, const BigNumber& goal) {
   return static_cast<float>(std::min(1.0, share));
 }
 
+// The progress a line shows: a reached task reads its goal whatever it has
+// counted since (a chain's next link inherits the last one's count, and a coin
+// goal stays reached when the income drops again); a running one at most its
+// goal.
+std::int64_t ShownProgress(std::int64_t progress, std::int64_t goal, bool reached) {
+  if (reached) return goal;
+  return std::max<std::int64_t>(0, std::min(progress, goal));
+}
+
 std::string Ratio(std::int64_t progress, std::int64_t goal) {
   return std::to_string(progress) + MSTaskItem::PROGRESS_STRING + std::to_string(goal);
 }
 
 float Share(std::int64_t progress, std::int64_t goal) {
   return goal > 0 ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(goal)) : 0.0f;
+}
+
+// Two coin amounts in one form, "300K/9,660K", never "2,141K/412,000": both in
+// the goal's unit, or one unit finer while the current amount is below one of
+// the goal's (so 300 coins against 1,380K read "300/1,380,000", not "0K").
+// Nothing earned reads "0".
+std::string CoinRatio(const BigNumber& current, BigNumber goal) {
+  const std::string goalText = goal.ToString();
+  if (current.number <= 0.0) return "0" + std::string(MSTaskItem::PROGRESS_STRING) + goalText;
+  auto inUnits = [](const BigNumber& amount, std::int32_t units) {
+    return BigNumber(amount.number * std::pow(1000.0, amount.units - units), units);
+  };
+  std::int32_t units = goal.units;
+  if (units > 0 && inUnits(current, units).number < 1.0) --units;
+  const BigNumber left = inUnits(current, units), right = inUnits(goal, units);
+  return engine::NumberFormat::Grouped(left.number) + left.GetDanWei() + MSTaskItem::PROGRESS_STRING +
+         engine::NumberFormat::Grouped(right.number) + right.GetDanWei();
 }
 
 }  // namespace
@@ -134,7 +161,8 @@ void MSTaskItem::ShowProgress(const std::string& progress, float bar) {
 void MSTaskItem::UpdateLabel() {
   if (!InfoModel) return;
   const MSTaskInfoModel& row = *InfoModel;
-  const std::int32_t progress = taskModel.task_current_progress;
+  const bool reached = taskModel.Status() == MSTaskStatus::onRewarding;
+  const std::int64_t progress = ShownProgress(taskModel.task_current_progress, completeCondition, reached);
   engine::Label* goalText = _TaskDiscrip.Get();
   if (isInDailyTask) {
     ShowProgress(Ratio(progress, completeCondition), Share(progress, completeCondition));
@@ -170,16 +198,16 @@ void MSTaskItem::UpdateLabel() {
     }
     BigNumber goal;
     goal.SetNumber(completeConNumber);
-    const float share = CoinShare(current, goal);
+    const float share = reached ? 1.0f : CoinShare(current, goal);
     const std::string goalString = goal.ToString();
-    ShowProgress(current.ToString() + PROGRESS_STRING + goalString, share);
+    const BigNumber& shown = share >= 1.0f ? goal : current;
+    ShowProgress(CoinRatio(shown, goal), share);
     if (goalText != nullptr) LanguageStrUtil::SetText(*goalText, goalString);
   } else if (IsCardTask(name)) {
     ShowProgress(Ratio(progress, completeCondition), Share(progress, completeCondition));
     if (goalText != nullptr) LanguageStrUtil::SetText(*goalText, std::to_string(completeCondition));
   } else if (name == Names::RANK_GLORY) {
-    const bool claimable = taskModel.Status() == MSTaskStatus::onRewarding;
-    ShowProgress(claimable ? "1/1" : "0/1", claimable ? 1.0f : 0.0f);
+    ShowProgress(reached ? "1/1" : "0/1", reached ? 1.0f : 0.0f);
     if (goalText != nullptr) LanguageStrUtil::SetText(*goalText, std::to_string(completeCondition));
   }
 }

@@ -31,10 +31,13 @@ class FreeBonusItem : public ItemViewBase {
   static constexpr int ENTER_POINTS = 8;
   static constexpr int SWAY_POINTS = 6;
   // Where it comes from (local to the counter) and where it sways (world).
-  static constexpr engine::Vec2 START_LOCAL{1040.0f, 740.0f};
-  static constexpr engine::Vec2 RIGHT_END{0.35f, 0.74f};
-  static constexpr engine::Vec2 LEFT_END{-0.35f, 0.74f};
-  static constexpr engine::Vec2 GUIDE_START{0.45f, 0.74f};
+  static constexpr engine::Vec2 START_LOCAL{1040.0f, 440.0f};
+  // The height of its flight keeps the bonus, sway included, below the
+  // HUD's top rows (level star, coins, name plate, diamonds) over the top of
+  // the runway.
+  static constexpr engine::Vec2 RIGHT_END{0.35f, 0.46f};
+  static constexpr engine::Vec2 LEFT_END{-0.35f, 0.46f};
+  static constexpr engine::Vec2 GUIDE_START{0.45f, 0.46f};
   static constexpr engine::Vec2 LEAVE_END{-1.0f, 0.84f};
 
   void OnClickFreeBonus();

@@ -62,6 +62,10 @@ void ShowObject(const engine::Ref<T>& widget, bool active) {
 
 std::string Shown(BigNumber amount) { return amount.ToString(); }
 
+// Coins read as an amount gained: "+32,112K", never "X32,112K", which reads
+// as a multiplier beside the counts of other rewards.
+std::string CoinsText(BigNumber amount) { return "+" + amount.ToString(); }
+
 }  // namespace
 
 void ObtainTipView::BindWidgets() {
@@ -129,7 +133,7 @@ bool ObtainTipView::Fill() {
     const auto* clock = model.Payload<ClockRewardModel>();
     if (clock == nullptr) return false;
     ShowIcon(ATLAS_PATH_OBTAIN, false, "Clock/" + std::to_string(static_cast<int>(clock->State)), 338, 292);
-    ShowLabel(_RewardMoneyLabel.Get(), "X" + Shown(clock->CurrentAddNumber));
+    ShowLabel(_RewardMoneyLabel.Get(), CoinsText(clock->CurrentAddNumber));
   } else if (kind == ObtainConst::OBTAIN_DIAMOND) {
     const auto* diamond = model.Payload<RewardDiamondModel>();
     if (diamond == nullptr) return false;
@@ -142,7 +146,7 @@ bool ObtainTipView::Fill() {
     const auto* money = model.Payload<RewardMoneyModel>();
     if (money == nullptr) return false;
     ShowIcon(ATLAS_PATH_FREEBONUS, true, "Coins", 350, 312);
-    ShowLabel(_RewardMoneyLabel.Get(), "X" + Shown(money->rewardCount));
+    ShowLabel(_RewardMoneyLabel.Get(), CoinsText(money->rewardCount));
   } else if (kind == ObtainConst::OBTAIN_SPIN) {
     if (model.Payload<SpinRewardModel>() == nullptr) return false;
     ShowSpin();

@@ -48,9 +48,12 @@ using Varkel::WindowID;
 constexpr const char* kRewardType = "money";
 
 // The window's layout by whether the VIP advert is hidden and whether the
-// absence reached the cap: the frame's height and where its parts sit.
+// absence reached the cap: the frame's height and centre and where its parts
+// sit. With the advert the frame reaches down below the buttons, so the
+// advert's bar sits inside it, clear of the main screen's buttons below.
 struct Layout {
   float bgHeight;
+  float bgY;
   engine::Vec2 windowAnim;
   engine::Vec2 buttons;
   std::optional<engine::Vec2> vip;
@@ -58,11 +61,11 @@ struct Layout {
 
 Layout LayoutOf(bool isVip, bool capReached) {
   if (!isVip) {
-    return capReached ? Layout{1160.0f, {0.0f, 71.0f}, {0.0f, -170.0f}, engine::Vec2{63.1f, -671.0f}}
-                      : Layout{1020.0f, {0.0f, 0.0f}, {0.0f, -111.0f}, engine::Vec2{63.1f, -537.0f}};
+    return capReached ? Layout{1310.0f, -75.0f, {0.0f, 71.0f}, {0.0f, -170.0f}, engine::Vec2{0.0f, -610.0f}}
+                      : Layout{1170.0f, -75.0f, {0.0f, 0.0f}, {0.0f, -111.0f}, engine::Vec2{0.0f, -550.0f}};
   }
-  return capReached ? Layout{1075.0f, {0.0f, 71.0f}, {0.0f, -143.0f}, std::nullopt}
-                    : Layout{945.0f, {0.0f, -24.0f}, {0.0f, -72.0f}, std::nullopt};
+  return capReached ? Layout{1075.0f, 0.0f, {0.0f, 71.0f}, {0.0f, -143.0f}, std::nullopt}
+                    : Layout{945.0f, 0.0f, {0.0f, -24.0f}, {0.0f, -72.0f}, std::nullopt};
 }
 
 std::string ShowEvent() {
@@ -185,10 +188,15 @@ void OfflineView::UpdateViewScaleAndPosition() {
   }
   const Layout layout = LayoutOf(isVip, isLEqualMaxLimitTime);
   if (engine::GameObject* frame = GetObject("_BgSprite")) {
+    // The frame's colour says whether the player is a member, not whether the
+    // advert shows: the advert waits for the store's switches, which arrive
+    // after the window may have opened, and a member's gold frame turning
+    // white under the player's eyes reads as a fault.
     if (auto* sprite = frame->GetComponent<engine::Sprite>()) {
-      sprite->SetSpriteName(isVip ? "BG12" : "BG8");
+      sprite->SetSpriteName(PurchaseDataManager::Instance().IsVip() ? "BG12" : "BG8");
       sprite->SetHeight(layout.bgHeight);
     }
+    frame->transform().SetLocalPosition({frame->transform().LocalPosition().x, layout.bgY});
   }
   if (engine::GameObject* anim = GetObject("_WindowAnim")) anim->transform().SetLocalPosition(layout.windowAnim);
   if (engine::GameObject* buttons = GetObject("_BG")) buttons->transform().SetLocalPosition(layout.buttons);

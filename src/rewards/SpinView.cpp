@@ -73,7 +73,22 @@ void SpinView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/
   GuideManager_S::Instance().CheckGuideEnter(SPIN_INTRO_GUIDE, true);
 }
 
-void SpinView::WindowUpdate() { UpdateCountLabel(); }
+void SpinView::WindowUpdate() {
+  UpdateCountLabel();
+  KeepRewardLabelsUpright();
+}
+
+void SpinView::KeepRewardLabelsUpright() {
+  for (int k = 1; k <= kSectors; ++k) {
+    engine::GameObject* label = GetObject(("RewardLabel" + std::to_string(k)).c_str());
+    if (label == nullptr) continue;
+    // A label on the lower half of the wheel turned half a turn reads from
+    // the same place, the right way up.
+    engine::Transform& place = label->transform();
+    const float onScreen = std::remainder(place.WorldRotation(), 360.0f);
+    if (std::fabs(onScreen) > 90.0f) place.SetLocalRotation(std::remainder(place.LocalRotation() + 180.0f, 360.0f));
+  }
+}
 
 std::vector<std::uint32_t>& SpinView::AddNotify() {
   std::vector<std::uint32_t>& ids = WindowBase::AddNotify();
@@ -133,6 +148,7 @@ void SpinView::InitView() {
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondSpinButton")), *this, &SpinView::OnClickDiamondBtn);
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &SpinView::OnClickCloseBtn);
   InitRewardLabelList();
+  KeepRewardLabelsUpright();
   SetLabelText("_DiamondLabel", std::to_string(DIAMOND_PRICE), false);
   for (int k = 1; k <= kSectors; ++k) {
     // Sector 2's picture is the gold box's, "_BoxSpr".

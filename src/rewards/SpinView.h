@@ -58,6 +58,8 @@ class SpinView : public WindowBase {
   void UpdateFreeSpinState();
   void InitView();
   void InitRewardLabelList();
+  // Every frame, as the wheel turns: no sector's label reads upside down.
+  void KeepRewardLabelsUpright();
   void OnVideoStart(const std::string& platform, const std::string& placementId);
   void HandleAdResult(AdResult result, OrvoVideoAdType network, const std::string& name,
                       const std::string& placementId);

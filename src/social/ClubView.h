@@ -19,7 +19,7 @@
 class ClubView : public WindowBase {
  public:
   static constexpr int UI_TABLE_LOACAL_POS_Y = 446;
-  static constexpr int UI_SCROLL_VIEW_SIXE_Y = 1324;
+  static constexpr int UI_SCROLL_VIEW_SIXE_Y = 1455;
   static constexpr const char* CLUB_ITEM_PREFAB = "Item/ClubItem";
 
   void JoinClub();

@@ -91,8 +91,10 @@ void DiamondShopView::InitView() {
     if (diamondShopController->ShouldShowSpecialOfferItem()) {
       diamondShopController->HideSpecialInReShow();
       SetShown("_SpecialOfferItem", true);
-      SetLocalY("_Banner", BANNER_Y_WITH_OFFER);
-      SetLocalY("_UITable", TABLE_Y_WITH_OFFER);
+      if (!packsPlaced) {
+        SetLocalY("_Banner", BANNER_Y_WITH_OFFER);
+        SetLocalY("_UITable", TABLE_Y_WITH_OFFER);
+      }
       SetShown("_BottomCloseBtn", false);
     } else {
       HideSpecialItem(false);
@@ -100,6 +102,7 @@ void DiamondShopView::InitView() {
     SetShown("_WarnView", false);
     SetShown("_ContentView", true);
     BuildPackList();
+    packsPlaced = true;
   } else {
     SetShown("_WarnView", true);
     SetShown("_ContentView", false);
@@ -139,8 +142,10 @@ void DiamondShopView::WindowUpdate() {
 void DiamondShopView::HideSpecialItem(bool isBuyLimitOffer) {
   SetShown("_SpecialOfferItem", false);
   SetShown("_BottomCloseBtn", true);
-  SetLocalY("_UITable", TABLE_Y_WITHOUT_OFFER);
-  SetLocalY("_Banner", BANNER_Y_WITHOUT_OFFER);
+  if (!packsPlaced) {
+    SetLocalY("_UITable", TABLE_Y_WITHOUT_OFFER);
+    SetLocalY("_Banner", BANNER_Y_WITHOUT_OFFER);
+  }
   if (!diamondShopController) InitData();
   diamondShopController->HideSpecialItem(isBuyLimitOffer);
 }

@@ -54,4 +54,7 @@ class DiamondShopView : public WindowBase {
   std::vector<std::shared_ptr<DiamondPurchaseItem>> diamondPurchaseItems;
   std::optional<DiamondShopController> diamondShopController;
   bool layoutPending = false;
+  // Set once the packs have their place for this showing: an offer that ends
+  // (or a refill) while the shop is open leaves them where the player aims.
+  bool packsPlaced = false;
 };

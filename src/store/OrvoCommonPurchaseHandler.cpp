@@ -8,6 +8,9 @@
 #include "store/OrvoPurchaseLog.h"
 #include "store/PurchaseDataManager.h"
 #include "store/PurchaseReceiptCheck.h"
+#include "ui/GameUIUtils.h"
+#include "ui/ToastConst.h"
+#include "ui/ToastModel.h"
 
 namespace OrvoPurchase {
 namespace {
@@ -116,6 +119,13 @@ void OrvoCommonPurchaseHandler::OnPurchaseFailed(const std::shared_ptr<platform:
                                                  platform::PurchaseFailureReason reason) {
   if (purchaseCallBack) purchaseCallBack(OrvoPurchaseResult::cancel, product);
   EventLogger::LogEventByScene("iap_fail_reason", product ? product->definition.id : "", platform::NameOf(reason));
+  // A purchase the player did not call off themselves ends with a word: a
+  // refused payment bought nothing, and one paid later is still coming.
+  if (reason == platform::PurchaseFailureReason::PaymentDeclined) {
+    GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_ToastView, std::make_shared<ToastModel>(ToastConst::PAYMENT_DECLINED));
+  } else if (reason == platform::PurchaseFailureReason::ExistingPurchasePending) {
+    GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_ToastView, std::make_shared<ToastModel>(ToastConst::PAYMENT_PENDING));
+  }
 }
 
 void OrvoCommonPurchaseHandler::RestorePurchases() {

@@ -40,7 +40,7 @@ void GloryViewItem::UpdateBadges() {
     }
   }
   if (_CollectLabel) {
-    LanguageStrUtil::SetText(*_CollectLabel, std::to_string(collected) + "/" + std::to_string(BADGE_TOTAL));
+    LanguageStrUtil::SetText(*_CollectLabel, std::to_string(collected) + "/" + std::to_string(_Badges.size()));
   }
 }
 

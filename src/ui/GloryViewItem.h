@@ -9,12 +9,10 @@
 
 // The glory tab of the career window: one badge per sprite of its "Badges"
 // row, earned ones in colour, the others greyed and leading to the quest
-// window's badge list, and the count of earned badges out of ten.
+// window's badge list, and the count of earned badges out of the badges the
+// row shows.
 class GloryViewItem : public ItemViewBase {
  public:
-  // The count shows "n/10" whatever the number of badge sprites.
-  static constexpr int BADGE_TOTAL = 10;
-
   void UpdateBadges();
   void OnClickBadge();
 

@@ -27,4 +27,6 @@ struct ToastConst {
   static constexpr const char* USER_ID_COPY_SUCCESSED = "Copied To The Paste Board";
   static constexpr const char* NO_HIGH_LEVEL_PLANE = "No Higher-level Planes \n More In Future Versions";
   static constexpr const char* NOT_ENOUGH_CARD_TO_LEVEL_UP = "Not enough cards or materials";
+  static constexpr const char* PAYMENT_DECLINED = "Payment declined: nothing was bought";
+  static constexpr const char* PAYMENT_PENDING = "Payment pending: your purchase arrives once it is paid";
 };

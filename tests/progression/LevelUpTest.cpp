@@ -13,6 +13,8 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "progression/CoinsAnimaView.h"
+#include "progression/DiamondAnimaView.h"
 #include "progression/ExpAnimaBehaviour.h"
 #include "progression/LevelUpController.h"
 #include "progression/LevelUpView.h"
@@ -120,6 +122,58 @@ TEST_F(LevelUpTest, TheDiamondsOfALevelAreOnDiskAtOnceAndTheWindowsCloseOnlyShow
                                      WindowID::WindowID_DiamondAnimaView));
   Run(3.0);
   EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondsBefore + 50) << "the shower adds none";
+}
+
+// Level 5 pays coins and diamonds: both are in the balance at once,
+// but the counters show them arriving with the window's showers.
+TEST_F(LevelUpTest, TheCountersShowTheLevelsCoinsAndDiamondsArrivingWithTheShowers) {
+  SaveUserLevel(4, 0);
+  StartBoard();
+  Run(0.5);
+  const std::string coinsBefore = LabelText("MoneyLabel");
+  const std::string diamondsBefore = LabelText("DiamondNum");
+  const int diamondBalance = CommonDataManager::Instance().DiamondCurrentCount();
+  const int levelDiamonds =
+      LevelUpController(*InstanceManager::Instance().CSVModelManager(), 5).RewardModel().rewardDiamond;
+  ASSERT_GT(levelDiamonds, 0) << "level 5 pays diamonds";
+  ASSERT_EQ(coinsBefore, CoinText());
+
+  ReachNextLevel();
+  const std::string granted = CoinText();
+  ASSERT_NE(granted, coinsBefore) << "granted with the level";
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 2.0));
+  Run(1.5);
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + levelDiamonds);
+  EXPECT_EQ(LabelText("MoneyLabel"), coinsBefore) << "the window has not brought them yet";
+  EXPECT_EQ(LabelText("DiamondNum"), diamondsBefore);
+
+  TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_CoinsAnimaView, 1.0));
+  Run(CoinsAnimaView::SHOW_SECONDS);
+  EXPECT_EQ(LabelText("MoneyLabel"), granted) << "the coins came with their shower";
+  EXPECT_EQ(LabelText("DiamondNum"), diamondsBefore) << "the diamonds come with theirs, next";
+  ASSERT_TRUE(WaitForWindow(WindowID::WindowID_DiamondAnimaView, 1.0));
+  Run(DiamondAnimaView::SHOW_SECONDS + 1.0);
+
+
+  EXPECT_EQ(LabelText("DiamondNum"), std::to_string(diamondBalance + levelDiamonds));
+  EXPECT_EQ(CoinText(), granted) << "the showers add nothing to the balance";
+  EXPECT_EQ(CommonDataManager::Instance().DiamondCurrentCount(), diamondBalance + levelDiamonds);
+}
+
+// Every level pays coins, with or without diamonds: one claim for all.
+TEST_F(LevelUpTest, EveryLevelsWindowClaimsWithTheSameButtonText) {
+  SaveUserLevel(1, 0);
+  StartBoard();
+  for (int level = 2; level <= 5; ++level) {
+    ReachNextLevel();
+    ASSERT_TRUE(WaitForWindow(WindowID::WindowID_LevelUpView, 3.0)) << "level " << level;
+    Run(1.5);
+    EXPECT_EQ(LevelUpLabel("LevelLabel"), std::to_string(level));
+    EXPECT_EQ(LevelUpLabel("CloseLabel"), "TAP TO CLAIM") << "level " << level;
+    TapInWindow(WindowID::WindowID_LevelUpView, "CloseButton");
+    Run(3.0);
+  }
 }
 
 TEST_F(LevelUpTest, TwoLevelsBeforeTheWindowArePaidBothAndTheWindowShowsTheLatest) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "quests/MSTaskItem.h"
 #include "quests/MSTaskManager.h"
 #include "quests/MSTaskSwitcherTabItem.h"
+#include "quests/MSTaskTables.h"
 #include "quests/MSTaskTimeItem.h"
 #include "quests/MSTaskView.h"
 #include "social/RankType.h"
@@ -286,6 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"GetPlaneFromEighteen", Task("1|5", 1005, 4, MSTaskStatus::onRewarding), true, "18#4", "4/4", 1.0f,
                  "Get 4 planes of level 18"},
         LineCase{"RoadToSuccess", Task("2|1", 2001, 0), false, "", "0/1", 0.0f, "Own 1 planes of level 5"},
+        // A chain's next link inherits the count of the one claimed before it.
+        LineCase{"RoadToSuccessInheritedCount", Task("2|1", 2003, 3, MSTaskStatus::onRewarding), false, "", "1/1",
+                 1.0f, "Own 1 planes of level 11"},
+        LineCase{"DailyCountBeyondItsGoal", Task("1|1", 1001, 75, MSTaskStatus::onRewarding), true, "", "60/60", 1.0f,
+                 "Merge planes 60 times"},
         LineCase{"CardLevel", Task("2|4", 5001, 0), false, "", "0/1", 0.0f, "Raise the lap card to level 1"},
         LineCase{"RankReached", Task("2|11", 11001, 3, MSTaskStatus::onRewarding), false, "", "1/1", 1.0f,
                  "Reach rank 5000 on the leaderboard"},
@@ -315,6 +322,68 @@ TEST_F(MSTaskViewTest, ACoinGoalLineShowsBothAmountsAndItsBarFillsOnlyUpToTheGoa
   item->InitTaskItem(Task("2|3", 4001, 0, MSTaskStatus::onRewarding), false);
   EXPECT_EQ(Bar(*line), 1.0f) << "above the goal the bar stays full";
 }
+
+// A coin line reads both amounts in one form (one unit suffix on both sides),
+// and a reached goal reads as reached even when the amount has dropped below
+// it again. The amounts are fractions of each row's own goal, so the shipped
+// goals may be retuned.
+struct CoinLineCase {
+  const char* name;
+  std::int32_t taskId;
+  MSTaskStatus status;
+  double shareOfGoal;
+  double extraCoins;  // added to the share, in plain coins
+};
+
+void PrintTo(const CoinLineCase& c, std::ostream* os) { *os << c.name; }
+
+class MSTaskCoinLineTest : public MSTaskViewTest, public testing::WithParamInterface<CoinLineCase> {};
+
+// The letters a coin text ends with: its unit ("K", "M", "aa"), "" for none.
+std::string UnitOf(const std::string& amount) {
+  std::size_t end = amount.size();
+  while (end > 0 && std::isalpha(static_cast<unsigned char>(amount[end - 1])) != 0) --end;
+  return amount.substr(end);
+}
+
+TEST_P(MSTaskCoinLineTest, ShowsTheCurrentStageInOneFormCappedAtItsGoal) {
+  const CoinLineCase& c = GetParam();
+  const auto row = Tasks().GetTaskConfigByID(c.taskId);
+  ASSERT_NE(row, nullptr);
+  BigNumber goal = Tasks().AchieveEarningsTaskNeedCondition(*row);
+  BigNumber total(goal.number * c.shareOfGoal, goal.units);
+  total.Add(c.extraCoins);
+  Money().TotalUserMoney().SetNumber(total);
+  engine::GameObject* line =
+      engine::Instantiate(ResourcePool::Instance().LoadPrefab(MSTaskView::TASK_ITEM), &Hud("BonusContent"));
+  ASSERT_NE(line, nullptr);
+  line->GetComponent<MSTaskItem>()->InitTaskItem(Task(MSTaskTables::UniqueTypeOf(*row).c_str(), c.taskId, 0, c.status),
+                                                 false);
+
+  const std::string progress = Text(*line, "_TaskProgress");
+  const std::string goalText = goal.ToString();
+  const std::size_t slash = progress.find('/');
+  ASSERT_NE(slash, std::string::npos) << progress;
+  const std::string left = progress.substr(0, slash), right = progress.substr(slash + 1);
+  if (c.status == MSTaskStatus::onRewarding || c.shareOfGoal >= 1.0) {
+    EXPECT_EQ(progress, goalText + "/" + goalText) << "a reached goal reads full";
+    EXPECT_FLOAT_EQ(Bar(*line), 1.0f);
+    return;
+  }
+  EXPECT_EQ(UnitOf(left), UnitOf(right)) << progress << ": both amounts in one form";
+  EXPECT_NE(left, "0" + UnitOf(right)) << progress << ": an amount earned never reads as none";
+  EXPECT_LT(Bar(*line), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, MSTaskCoinLineTest,
+    testing::Values(
+        // Income drops to nothing once the planes land; the goal was reached.
+        CoinLineCase{"ReachedIncomeAfterLanding", 3001, MSTaskStatus::onRewarding, 0.0, 0.0},
+        CoinLineCase{"EarningsBeyondTheGoal", 4001, MSTaskStatus::onRewarding, 3.0, 0.0},
+        CoinLineCase{"EarningsAQuarterOfAGoal", 4002, MSTaskStatus::onGoing, 0.25, 0.0},
+        CoinLineCase{"EarningsFarBelowAGoalsUnit", 4002, MSTaskStatus::onGoing, 0.0, 300.0}),
+    [](const testing::TestParamInfo<CoinLineCase>& param) { return std::string(param.param.name); });
 
 // The quest button over both generations and the main board's progress.
 struct ButtonCase {

@@ -20,6 +20,11 @@
 #include "ui/GameUIUtils.h"
 #include "ui/UICenterMasterManager.h"
 
+#include "engine/ui/Localization.h"
+#include "support/KeptShot.h"
+#include "support/WidgetRects.h"
+#include "ui/LanguageConst.h"
+
 namespace {
 
 using offline_testing::OfflineEarningsFixture;
@@ -69,6 +74,40 @@ TEST_F(BoostsViewTest, OpensOneEntryPerRowAndEntersItsLesson) {
   BoostShopItem& twoDays = Entry(3);
   EXPECT_EQ(Plain(twoDays.SuccessGetModel()->CurrentAddNumber), Plain(CalculateMoneyUtil::GetBoostMoney(48)));
   EXPECT_EQ(twoDays.SuccessGetModel()->State, ClockRewardState::ClockThree);
+}
+
+// The subtitle stands above the list's background, whose entries it holds,
+// in every language.
+TEST_F(BoostsViewTest, TheSubtitleStandsClearOfTheListInEveryLanguage) {
+  using testing_support::WorldRect;
+  for (const char* language : {LanguageConst::English, LanguageConst::Chinese, LanguageConst::French,
+                               LanguageConst::German, LanguageConst::Japanese}) {
+    engine::Localization::SetLanguage(language);
+    if (GameUIUtils::IsShowWindow(kShop)) {
+      GameUIUtils::OnCloseWindow(kShop);
+      host.RunFor(0.5);
+      GameUIUtils::OnShowWindow(kShop);
+      host.RunFor(0.5);
+    } else {
+      Open();
+    }
+    engine::GameObject* shop = GameUIUtils::GetWindowObject(kShop);
+    ASSERT_NE(shop, nullptr);
+    testing_support::KeepShot(host.runtime(), "SKYPORT_OFFER_SHOTS", std::string("time-warp-") + language);
+    const engine::Rect subtitle = WorldRect(shop->transform().FindDeep("DescLabel")->gameObject());
+    const engine::Rect list = WorldRect(shop->transform().FindDeep("_Bg")->gameObject());
+    testing_support::ExpectApart(subtitle, list, std::string(language) + ": the subtitle and the list");
+    EXPECT_GT(subtitle.yMin, list.yMax) << language << ": the subtitle is above the list";
+    for (BoostShopItem* entry : shop->GetComponentsInChildren<BoostShopItem>()) {
+      engine::Transform* row = entry->transform().FindDeep("Bg");
+      ASSERT_NE(row, nullptr);
+      testing_support::ExpectInside(WorldRect(row->gameObject()), list, std::string(language) + ": an entry");
+      testing_support::ExpectApart(WorldRect(entry->transform().FindDeep("_DiscripLabel")->gameObject()),
+                                   WorldRect(entry->transform().FindDeep("_BuyButton")->gameObject()),
+                                   std::string(language) + ": an entry's text and its button");
+    }
+  }
+  engine::Localization::SetLanguage(LanguageConst::English);
 }
 
 TEST_F(BoostsViewTest, ExactlyEnoughDiamondsBuyTheWarpAndOpenItsRewardWindow) {

@@ -31,6 +31,8 @@
 #include "ui/UICenterMasterManager.h"
 #include "support/KeptShot.h"
 
+#include "support/WidgetRects.h"
+
 namespace {
 
 using main_screen_testing::MainScreenFixture;
@@ -182,7 +184,7 @@ TEST_F(FreeBonusGameTest, TheBonusCrossesTheTopLeavesAfterThirtySecondsOnceAndFr
   host.RunFor(3.0);
   KeepShot("free-bonus-flying");
   const engine::Vec2 onScreen = ScreenOf(item->gameObject());
-  EXPECT_GT(onScreen.y, 1600.0f) << "near the top of the screen";
+  EXPECT_GT(onScreen.y, 1400.0f) << "near the top of the screen";
   EXPECT_GT(onScreen.x, 100.0f);
   EXPECT_LT(onScreen.x, 980.0f);
   int disappeared = 0;
@@ -202,6 +204,25 @@ TEST_F(FreeBonusGameTest, TheBonusCrossesTheTopLeavesAfterThirtySecondsOnceAndFr
   EXPECT_FALSE(item) << "gone 3.6 s after it began to leave";
   EXPECT_EQ(disappeared, 1);
   EXPECT_FALSE(Counter().IsFreeBonusShow());
+}
+
+// Over its whole flight, in and across, the bonus never hides a part of the
+// HUD's top rows.
+TEST_F(FreeBonusGameTest, TheBonusFliesClearOfTheHud) {
+  Start();
+  videos->Fill();
+  WaitForABonus();
+  ASSERT_NE(Flying(), nullptr);
+  engine::Ref<FreeBonusItem> item(Flying());
+  for (int sample = 0; sample < 120 && item; ++sample) {
+    const engine::Rect bonus = testing_support::WorldRect(item->transform().FindDeep("_UFOSpr")->gameObject());
+    for (const char* hud : {"MoneyBar", "MoneyIcon", "Userid", "DiamondBtn", "LevelIcon", "ProfitPerSecLabel"}) {
+      testing_support::ExpectApart(bonus, testing_support::WorldRect(Hud(hud)),
+                                   std::string(hud) + " at " + std::to_string(sample * 0.1) + " s");
+    }
+    if (HasFailure()) break;
+    host.RunFor(0.1);
+  }
 }
 
 TEST_F(FreeBonusGameTest, ATapReportsItsUseTimeOpensTheWindowAndTheBonusLeaves) {

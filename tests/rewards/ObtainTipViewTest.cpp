@@ -210,11 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KindCase{"money", ObtainConst::OBTAIN_MONEY,
                  [] { return std::make_shared<RewardMoneyModel>("reward_ms_task", BigNumber(1500, 0)); }, "Coins",
-                 {350, 312}, "X1,500", "", kCoins,
+                 {350, 312}, "+1,500", "", kCoins,
                  [] { EXPECT_DOUBLE_EQ(Coins(), 21500); }},
         KindCase{"clock", ObtainConst::OBTAIN_CLOCK,
                  [] { return std::make_shared<ClockRewardModel>(ClockRewardState::ClockTwo, BigNumber(2500, 0)); },
-                 "Clock/2", {338, 292}, "X2,500", "", kCoins,
+                 "Clock/2", {338, 292}, "+2,500", "", kCoins,
                  [] { EXPECT_DOUBLE_EQ(Coins(), 22500); }},
         KindCase{"diamond", ObtainConst::OBTAIN_DIAMOND,
                  [] { return std::make_shared<RewardDiamondModel>("vip_check_in", 10, AddDiamondReason::vip_reward); },

@@ -20,6 +20,9 @@
 #include "support/ScriptedVideoAds.h"
 #include "ui/GameUIUtils.h"
 #include "support/KeptShot.h"
+#include "support/WidgetRects.h"
+#include "ui/NotificationController.h"
+#include "ui/NotifyConst.h"
 
 namespace {
 
@@ -163,37 +166,66 @@ TEST_F(OfflineViewTest, AKillWhileItShowsLeavesTheCoinsInTheLedgerOnly) {
       << "the next start measures no absence the ledger pays";
 }
 
-// The frame and the parts by the VIP advert and the cap.
+// The frame and the parts by the VIP advert and the cap, for a player who is
+// not a member: the frame stays the non-member's whatever the advert does.
 struct LayoutCase {
   const char* name;
   bool subscriptionsOn;
   double away;
-  const char* sprite;
   float height;
   bool capNotice;
 };
 
-class OfflineViewLayout : public OfflineViewTest, public testing::WithParamInterface<LayoutCase> {};
+class OfflineViewLayout : public OfflineViewTest, public testing::WithParamInterface<LayoutCase> {
+ protected:
+  void ExpectTheAdvertInsideTheFrameAndClearOfTheButtons() {
+    using testing_support::WorldRect;
+    const engine::Rect frame = WorldRect(*View()->GetObject("_BgSprite"));
+    const engine::Rect advert = WorldRect(*View()->GetObject("_NoVipHint"));
+    testing_support::ExpectInside(advert, frame, "the advert's bar");
+    testing_support::ExpectInside(WorldRect(*View()->GetObject("_CloseBtn")), frame, "the close button");
+    testing_support::ExpectApart(advert, WorldRect(*View()->GetObject("_CloseBtn")), "the advert and the close button");
+  }
+};
 
 TEST_P(OfflineViewLayout, FollowsTheAdvertAndTheCap) {
   const LayoutCase& c = GetParam();
   GameStateManager::Instance().isSubOpen = c.subscriptionsOn;
   OpenAfter(c.away);
+  host.RunFor(1.0);
   auto* frame = View()->GetObject("_BgSprite")->GetComponent<engine::Sprite>();
-  EXPECT_EQ(frame->SpriteName(), c.sprite);
+  EXPECT_EQ(frame->SpriteName(), "BG8");
   EXPECT_EQ(frame->Height(), c.height);
   EXPECT_EQ(View()->GetObject("_LargeLimitLabel")->ActiveSelf(), c.capNotice);
   EXPECT_EQ(View()->GetObject("_NoVipHint")->ActiveSelf(), c.subscriptionsOn);
+  if (c.subscriptionsOn) ExpectTheAdvertInsideTheFrameAndClearOfTheButtons();
   KeepShot(c.name);
   GameStateManager::Instance().isSubOpen = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineViewLayout,
-                         testing::Values(LayoutCase{"AdvertCap", true, 3 * 3600, "BG8", 1160.0f, true},
-                                         LayoutCase{"Advert", true, 600, "BG8", 1020.0f, false},
-                                         LayoutCase{"Cap", false, 3 * 3600, "BG12", 1075.0f, true},
-                                         LayoutCase{"Plain", false, 600, "BG12", 945.0f, false}),
+                         testing::Values(LayoutCase{"AdvertCap", true, 3 * 3600, 1310.0f, true},
+                                         LayoutCase{"Advert", true, 600, 1170.0f, false},
+                                         LayoutCase{"Cap", false, 3 * 3600, 1075.0f, true},
+                                         LayoutCase{"Plain", false, 600, 945.0f, false}),
                          [](const testing::TestParamInfo<LayoutCase>& param) { return std::string(param.param.name); });
+
+// The store's switches arrive after the window opened: the advert joins the
+// frame the player already sees, in its colour.
+TEST_F(OfflineViewLayout, TheAdvertArrivingLaterKeepsTheFramesColour) {
+  OpenAfter(600);
+  auto* frame = View()->GetObject("_BgSprite")->GetComponent<engine::Sprite>();
+  ASSERT_EQ(frame->SpriteName(), "BG8");
+
+  GameStateManager::Instance().isSubOpen = true;
+  Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_VIP_STATUS_CHANGE);
+  host.RunFor(1.0);
+
+  EXPECT_EQ(frame->SpriteName(), "BG8");
+  EXPECT_TRUE(View()->GetObject("_NoVipHint")->ActiveSelf());
+  ExpectTheAdvertInsideTheFrameAndClearOfTheButtons();
+  GameStateManager::Instance().isSubOpen = false;
+}
 
 TEST(OfflineViewText, WritesTheMultipleInItsShortestForm) {
   EXPECT_EQ(OfflineView::TimesText(2.0), "x2");

@@ -151,6 +151,27 @@ TEST_F(SpinViewTest, ADiamondSpinTurnsSixTurnsBackwardsOntoTheDrawnSectorAndShow
   EXPECT_EQ(std::count(reports.begin(), reports.end(), "MSDoGetSpinRewardTask()"), 1);
 }
 
+// Upright: the label's text runs no more than a quarter turn from level.
+bool ReadsUpright(const engine::GameObject& label) {
+  return std::fabs(std::remainder(label.transform().WorldRotation(), 360.0f)) <= 90.0f;
+}
+
+TEST_F(SpinViewTest, NoSectorsLabelReadsUpsideDownAtRestOrWhereverTheWheelStops) {
+  Open();
+  for (int k = 1; k <= 6; ++k) {
+    const std::string name = "RewardLabel" + std::to_string(k);
+    EXPECT_TRUE(ReadsUpright(Part(name.c_str()))) << name << " when the wheel opens";
+  }
+  CurrencyManager::Instance().AddUserDiamond("test", 10, "");
+  TapPart("_DiamondSpinButton");
+  host.RunFor(5.5);
+  ASSERT_FALSE(View()->IsTurning());
+  for (int k = 1; k <= 6; ++k) {
+    const std::string name = "RewardLabel" + std::to_string(k);
+    EXPECT_TRUE(ReadsUpright(Part(name.c_str()))) << name << " where the wheel stopped";
+  }
+}
+
 TEST_F(SpinViewTest, EverySectorStopsAtItsAngle) {
   for (int id = 1; id <= 6; ++id) {
     const float angle = SpinView::SectorRotation(id) - 2160.0f;

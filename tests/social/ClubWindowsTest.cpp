@@ -23,6 +23,12 @@
 #include "ui/NotifyConst.h"
 #include "ui/ToastConst.h"
 
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+#include "social/ClubView.h"
+#include "support/KeptShot.h"
+#include "support/WidgetRects.h"
+
 namespace {
 using Varkel::WindowID;
 
@@ -189,9 +195,31 @@ TEST_F(ClubWindowsTest, TheListMovesOnceByHalfTheClipsDifference) {
   engine::GameObject* table = InWindow(WindowID::WindowID_ClubView, "ClubTable");
   EXPECT_EQ(table->transform().LocalPosition().y, 446.0f);  // the layout's own clip: no move
   auto* panel = InWindow(WindowID::WindowID_ClubView, "ClubScroll")->GetComponent<engine::Panel>();
-  panel->SetClip(panel->BaseClipRegion().Center(), {900.0f, 1424.0f});
+  panel->SetClip(panel->BaseClipRegion().Center(), {900.0f, ClubView::UI_SCROLL_VIEW_SIXE_Y + 100.0f});
   Host().Step(3);
   EXPECT_FLOAT_EQ(table->transform().LocalPosition().y, 496.0f);
+}
+
+// The list starts right under the title and runs to the frame's foot: no
+// band of empty frame above its first row or below its last.
+TEST_F(ClubWindowsTest, TheListFillsTheFrameFromUnderTheTitleToItsFoot) {
+  using testing_support::WorldRect;
+  UseClubs();
+  Open(WindowID::WindowID_ClubView);
+  testing_support::KeepShot(Host().runtime(), "SKYPORT_CLUB_SHOTS", "club-list");
+  auto* panel = InWindow(WindowID::WindowID_ClubView, "ClubScroll")->GetComponent<engine::Panel>();
+  const engine::Rect clip = panel->FinalClipRegion();
+  const engine::Vec2 clipTop = panel->transform().TransformPoint({clip.Center().x, clip.yMax});
+  const engine::Vec2 clipFoot = panel->transform().TransformPoint({clip.Center().x, clip.yMin});
+  const engine::Rect title = WorldRect(*InWindow(WindowID::WindowID_ClubView, "Title"));
+  const engine::Rect frame = WorldRect(*InWindow(WindowID::WindowID_ClubView, "BGTexture"));
+  const engine::Rect firstRow = WorldRect(*InWindow(WindowID::WindowID_ClubView, "ClubTable")->transform().GetChild(0)->gameObject().GetComponentInChildren<engine::Widget>());
+  const float unit = title.Height() / 130.0f;  // world units per layout pixel
+
+  EXPECT_LE(clipTop.y, title.yMin) << "the list starts below the title";
+  EXPECT_LT(title.yMin - firstRow.yMax, 40.0f * unit) << "the first row sits right under the title";
+  EXPECT_GE(clipFoot.y, frame.yMin) << "the list ends inside the frame";
+  EXPECT_LT(clipFoot.y - frame.yMin, 60.0f * unit) << "and runs to its foot";
 }
 
 TEST_F(ClubWindowsTest, AMissingOrBrokenAssetIsLoggedAndShowsAnEmptyList) {

@@ -11,10 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/save/CommonDataManager.h"
 #include "social/NameSettingView.h"
 #include "ui/GameUIUtils.h"
+#include "ui/LanguageConst.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/ToastModel.h"
@@ -224,6 +226,37 @@ TEST_F(NameSettingViewTest, KeysTypedOneByOneAreMaskedAndCutAsTheyComeIn) {
   EXPECT_EQ(Field().Value(), "My****Plane, flyin") << "masked at its last letter, cut at 18 bytes";
   EXPECT_EQ(Shown(), "My****Plane, flyin");
   EXPECT_TRUE(SubmitEnabled());
+}
+
+// The name preview reads "<title> <name>": in every language the title's text
+// ends at least a space's width before the name's begins.
+TEST_F(NameSettingViewTest, ThePreviewsTitleAndTheNameStandASpaceApartInEveryLanguage) {
+  CommonDataManager::Instance().SetUserName("Captain_1001");
+  // The two labels are siblings: their texts' edges in the parent's units.
+  const auto textEdges = [](const char* name) {
+    engine::GameObject* object = InWindow(WindowID::WindowID_NameSettingView, name);
+    const auto* label = object->GetComponent<engine::Label>();
+    const engine::TextLayout& layout = label->Layout();
+    EXPECT_EQ(layout.lines.size(), 1u) << name;
+    const float left = object->transform().LocalPosition().x - label->Size().x / 2.0f + layout.lines.at(0).x;
+    return std::pair{left, left + layout.lines.at(0).width};
+  };
+  for (const char* language : {LanguageConst::English, LanguageConst::Chinese, LanguageConst::French,
+                               LanguageConst::German, LanguageConst::Japanese}) {
+    SCOPED_TRACE(language);
+    engine::Localization::SetLanguage(language);
+    GameUIUtils::OnCloseAllWindows();
+    Settle(0.3);
+    OpenWindow();
+    const float nameSize = static_cast<float>(
+        InWindow(WindowID::WindowID_NameSettingView, "_UserNameLabel")->GetComponent<engine::Label>()->Layout().fontSize);
+
+    const float titleEnds = textEdges("PreviewTitle").second;
+    const float nameStarts = textEdges("_UserNameLabel").first;
+
+    EXPECT_GE(nameStarts - titleEnds, nameSize / 4.0f);
+  }
+  engine::Localization::SetLanguage(LanguageConst::English);
 }
 
 TEST_F(NameSettingViewTest, OnAChineseDeviceTheFieldTakesIdeographsLettersAndDigitsOnly) {

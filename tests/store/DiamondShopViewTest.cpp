@@ -169,21 +169,34 @@ TEST_F(DiamondShopViewTest, TheCounterOpensSixPacksWithTheHotThirdAndTheMiddleOf
   EXPECT_EQ(EntranceHelper::DiamondEntrance, GemsEntrance::unkonwn);
 }
 
-TEST_F(DiamondShopViewTest, AShowEndingWhileTheShopIsOpenHidesTheOfferInThatFrameAndStepsTheLadderDown) {
+TEST_F(DiamondShopViewTest, AShowEndingWhileTheShopIsOpenHidesTheOfferInThatFrameKeepsThePacksAndStepsTheLadderDown) {
   StartShopGame();
   clock->SetUtcMillis((kStart + 86400 - 2) * 1000);
   host.Step(2);
   OpenFromCounter();
   host.Step(2);
   ASSERT_TRUE(Shown("_SpecialOfferItem"));
+  const engine::Vec2 aimedAt = ScreenOf(Packs()[1]->gameObject());
   clock->SetUtcMillis((kStart + 86401) * 1000);
   host.Step(2);  // the corrected clock follows the device's a frame later
   EXPECT_FALSE(Shown("_SpecialOfferItem"));
   EXPECT_TRUE(Shown("_BottomCloseBtn"));
-  EXPECT_FLOAT_EQ(LocalY("_Banner"), DiamondShopView::BANNER_Y_WITHOUT_OFFER);
-  EXPECT_FLOAT_EQ(LocalY("_UITable"), DiamondShopView::TABLE_Y_WITHOUT_OFFER);
+  EXPECT_EQ(ScreenOf(Packs()[1]->gameObject()), aimedAt) << "a tap aimed at a pack still lands on it";
+  EXPECT_FLOAT_EQ(LocalY("_UITable"), DiamondShopView::TABLE_Y_WITH_OFFER);
   EXPECT_EQ(Saved().NextShowLimitedOfferId(), Id("limitedoffer.3.99"));
   EXPECT_FALSE(Saved().IsShowLimitOffer());
+  // A diamond change refills the open shop: the packs stay put.
+  Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_DIAMOND_CHANGED);
+  host.Step(2);
+  EXPECT_EQ(ScreenOf(Packs()[1]->gameObject()), aimedAt);
+
+  // The next showing lays the packs out without the offer.
+  Tap(InShop("_Backwards"));
+  host.RunFor(0.5);
+  OpenFromCounter();
+  host.Step(2);
+  EXPECT_FLOAT_EQ(LocalY("_Banner"), DiamondShopView::BANNER_Y_WITHOUT_OFFER);
+  EXPECT_FLOAT_EQ(LocalY("_UITable"), DiamondShopView::TABLE_Y_WITHOUT_OFFER);
 }
 
 TEST_F(DiamondShopViewTest, APackBoughtOnTheStoreSheetAddsItsDiamondsAndTheLoadingWindowCloses) {

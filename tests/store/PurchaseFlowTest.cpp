@@ -19,6 +19,8 @@
 #include "engine/resource/DataFolder.h"
 #include "engine/resource/Resources.h"
 #include "foundation/save/CommonDataManager.h"
+#include "ui/ToastModel.h"
+#include "ui/ToastConst.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
 #include "online/AppsFlyerLogger.h"
@@ -207,6 +209,29 @@ TEST_F(PurchaseFlowTest, PurchasesThatFailOrAreRefusedGrantNothingAndSayWhy) {
   const int before = Diamonds();
   host.RunFor(SimulatedStore::kDeferredPaymentSeconds + 1.0);
   EXPECT_EQ(Diamonds(), before + 30);
+}
+
+// The sheet's ways out that are not the player's own "Cancel" say what
+// happened: a declined payment bought nothing, one paid later still comes.
+TEST_F(PurchaseFlowTest, ADeclinedOrLaterPaymentTellsThePlayerACancelSaysNothing) {
+  std::vector<std::string> toasts;
+  GameUIUtils::SetShowRequestHandler(Varkel::WindowID::WindowID_ToastView, [&toasts](const auto& data) {
+    if (auto* toast = dynamic_cast<const ToastModel*>(data.get())) toasts.push_back(toast->ToastStr);
+  });
+  StartGame();
+  const struct {
+    const char* button;
+    std::vector<std::string> told;
+  } cases[] = {{SimulatedStore::kCancel, {}},
+               {SimulatedStore::kDecline, {ToastConst::PAYMENT_DECLINED}},
+               {SimulatedStore::kPayLater, {ToastConst::PAYMENT_PENDING}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    toasts.clear();
+    Buy(kGems30, c.button);
+    EXPECT_EQ(toasts, c.told);
+  }
+  GameUIUtils::SetShowRequestHandler(Varkel::WindowID::WindowID_ToastView, nullptr);
 }
 
 TEST_F(PurchaseFlowTest, ARequestBeforeTheStoreStartedFails) {

@@ -30,6 +30,27 @@ TEST(LocalizationTable, HasTheGamesLanguagesAndEveryRowInEnglish) {
   }
 }
 
+// A feature's unlock tip names the window its new button opens, in the words
+// of that window's title.
+TEST(LocalizationTable, EveryUnlockTipNamesTheWindowItsButtonOpensInEveryLanguage) {
+  struct Tip {
+    const char* tip;
+    const char* windowTitle;
+  };
+  for (const char* language : {LanguageConst::English, LanguageConst::Chinese, LanguageConst::French,
+                               LanguageConst::German, LanguageConst::Japanese}) {
+    Localization::SetLanguage(language);
+    for (const Tip& t : {Tip{"unlock_boosts", "BoostsView/Title"}, Tip{"unlock_spin", "SpinView/Content/Title"},
+                         Tip{"unlock_quests", "MSTaskView/WindowAnima/Title/Label_title"},
+                         Tip{"unlock_booster", "BoosterView/WindowAnima/Title/Label_title"}}) {
+      EXPECT_NE(Localization::Get(t.tip).find(Localization::Get(t.windowTitle)), std::string::npos)
+          << language << ": \"" << Localization::Get(t.tip) << "\" does not name \"" << Localization::Get(t.windowTitle)
+          << "\"";
+    }
+  }
+  Localization::SetLanguage(LanguageConst::English);
+}
+
 TEST(LocalizationTable, EveryToastShowsItsOwnTextInEnglish) {
   Localization::SetLanguage(LanguageConst::English);
   for (const char* toast :
@@ -40,7 +61,8 @@ TEST(LocalizationTable, EveryToastShowsItsOwnTextInEnglish) {
         ToastConst::REQUEST_HELP_BOX_NUM_TODAY_LIMIT, ToastConst::CHANGE_NAME_SUCCEEDED,
         ToastConst::CHANGE_NAME_FAILED, ToastConst::CHANGE_NAME_SENSITIVE, ToastConst::YOUR_FB_ID_HAS_BONDED,
         ToastConst::UNLOCK_EQUIP_LEVEL_TIP, ToastConst::UNLOCK_RANK_LEVEL_TIP, ToastConst::USER_ID_COPY_SUCCESSED,
-        ToastConst::NO_HIGH_LEVEL_PLANE, ToastConst::NOT_ENOUGH_CARD_TO_LEVEL_UP}) {
+        ToastConst::NO_HIGH_LEVEL_PLANE, ToastConst::NOT_ENOUGH_CARD_TO_LEVEL_UP,
+        ToastConst::PAYMENT_DECLINED, ToastConst::PAYMENT_PENDING}) {
     EXPECT_TRUE(Localization::Exists(toast)) << toast;
     EXPECT_EQ(Localization::Get(toast), toast);
   }

@@ -33,6 +33,9 @@
 #include "ui/ToastConst.h"
 #include "ui/ToastModel.h"
 #include "support/AnalyticsRecords.h"
+#include "support/KeptShot.h"
+#include "support/WidgetRects.h"
+#include "ui/LanguageConst.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -65,6 +68,29 @@ TEST_F(MainSettingViewTest, ItOpensOnTheDataTabAndReportsThatOnce) {
   EXPECT_FALSE(Shows("Settings"));
   EXPECT_THAT(TabSprites(), ElementsAre("data_btn", "glory_btn_off", "setting_btn_off"));
   EXPECT_EQ(BehaviourEvents("open_career_stats"), 1);
+}
+
+// On every tab and in every language the close X stands clear of the tab
+// buttons and their labels.
+TEST_F(MainSettingViewTest, TheCloseButtonStandsClearOfEveryTabInEveryLanguage) {
+  using testing_support::WorldRect;
+  for (const char* language : {LanguageConst::English, LanguageConst::Chinese, LanguageConst::French,
+                               LanguageConst::German, LanguageConst::Japanese}) {
+    engine::Localization::SetLanguage(language);
+    Open(kCareer);
+    for (const char* tab : {"DataBtn", "GloryBtn", "SettingBtn"}) {
+      Tap(kCareer, tab);
+      Host().Step();
+      testing_support::KeepShot(Host().runtime(), "SKYPORT_SETTINGS_SHOTS", std::string(language) + "_" + tab);
+      const engine::Rect close = WorldRect(Find(kCareer, "CloseBtn"));
+      for (const char* button : {"DataBtn", "GloryBtn", "SettingBtn"}) {
+        testing_support::ExpectApart(close, WorldRect(Find(kCareer, button)), std::string(language) + " " + button);
+      }
+    }
+    Tap(kCareer, "CloseBtn");
+    RunUntilClosed(kCareer, 2.0);
+  }
+  engine::Localization::SetLanguage(LanguageConst::English);
 }
 
 TEST_F(MainSettingViewTest, EachTabButtonShowsItsTabAlone) {
@@ -263,16 +289,29 @@ class GloryTabTest : public MainSettingViewTest {
     Host().Step();
     recorder->Clear();
   }
+  // The badges a player sees in the tab's row.
+  int BadgesShown() {
+    int shown = 0;
+    for (const auto& badge : Find(kCareer, "Badges").Children()) shown += badge->ActiveInHierarchy() ? 1 : 0;
+    return shown;
+  }
 };
 
-TEST_F(GloryTabTest, EarnedBadgesShowInColourAndTheCountIsOutOfTen) {
+TEST_F(GloryTabTest, EarnedBadgesShowInColourAndTheCountIsOutOfTheBadgesShown) {
   OpenGlory(3);
 
   for (int badge = 1; badge <= 12; ++badge) {
     const std::string name = "Badge" + std::to_string(badge);
     EXPECT_EQ(SpriteOf(kCareer, name), "badge" + std::to_string(badge) + (badge <= 3 ? "" : "_h")) << name;
   }
-  EXPECT_EQ(TextOf(kCareer, "CollectLabel"), "Badges collected: 3/10");
+  EXPECT_EQ(TextOf(kCareer, "CollectLabel"), "Badges collected: 3/12");
+  EXPECT_EQ(BadgesShown(), 12);
+}
+
+TEST_F(GloryTabTest, EveryBadgeEarnedReadsAsAFullCollection) {
+  OpenGlory(12);
+
+  EXPECT_EQ(TextOf(kCareer, "CollectLabel"), "Badges collected: 12/12");
 }
 
 TEST_F(GloryTabTest, AnUnearnedBadgeLeadsToTheQuestsBadgeListOnceQuestsAreUnlocked) {

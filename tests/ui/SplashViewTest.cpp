@@ -15,6 +15,10 @@
 #include "ui/SplashModel.h"
 #include "support/AnalyticsRecords.h"
 
+#include <cmath>
+
+#include "engine/resource/Texture.h"
+
 namespace {
 using Kind = engine::RecordingAudioBackend::Kind;
 using Varkel::WindowID;
@@ -111,6 +115,14 @@ TEST_P(SplashBoards, ShowTheirPictureLogoBarSpriteAndAnalytics) {
   EXPECT_EQ(splash->LogoImg()->gameObject().ActiveSelf(), c.logo);
   if (c.logo) {
     EXPECT_EQ(splash->LogoImg()->GetTexture(), pool.LoadTexture("Logo_English"));
+    // The logo is the splash's only emblem: the picture under it carries
+    // none of its own at the screen's centre, where one would show twice.
+    const auto logo = pool.LoadTexture("Logo_English");
+    const auto picture = pool.LoadTexture(c.picture);
+    const engine::Color emblem = logo->PixelAt(logo->Width() / 2, logo->Height() / 2);
+    const engine::Color under = picture->PixelAt(picture->Width() / 2, picture->Height() * 760 / 1920);
+    EXPECT_GT(std::fabs(emblem.r - under.r) + std::fabs(emblem.g - under.g) + std::fabs(emblem.b - under.b), 0.3f)
+        << c.picture << " draws an emblem of its own";
   }
   EXPECT_EQ(splash->LoadingThumb()->SpriteName(), c.thumb);
   ASSERT_NE(splash->LoadingThumb()->CurrentSprite(), nullptr);

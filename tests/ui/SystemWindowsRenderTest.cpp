@@ -43,10 +43,10 @@ TEST_F(SystemWindowsOnScreen, TheSplashBarFillsFromTheLeft) {
 
 TEST_F(SystemWindowsOnScreen, AToastIsADarkPillLowOnTheScreen) {
   ASSERT_TRUE(renderer.IsReady());
-  const float before = Brightness(Frame()->PixelAt(130, 960 + 420));
+  const float before = Brightness(Frame()->PixelAt(212, 960 + 420));
   GameUIUtils::OnShowWindow(WindowID::WindowID_ToastView, std::make_shared<ToastModel>(ToastConst::NO_MORE_SPACE));
   Host().RunFor(0.5);
-  EXPECT_LT(Brightness(Frame()->PixelAt(130, 960 + 420)), before - 0.3f);
+  EXPECT_LT(Brightness(Frame()->PixelAt(212, 960 + 420)), before - 0.3f);
 }
 
 TEST_F(SystemWindowsOnScreen, TheLoadingWindowDimsTheWholeScreen) {

@@ -262,8 +262,13 @@ class Mesh {
   static SDL_FRect AsIsWhenNearly(const Blit& b, const SDL_Rect& src) {
     const float w = static_cast<float>(src.w), h = static_cast<float>(src.h);
     const bool cutToOther = static_cast<int>(b.dest.w) != src.w || static_cast<int>(b.dest.h) != src.h;
-    if (!cutToOther || std::fabs(b.angle) >= 0.01 || std::fabs(b.dest.w - w) > 1.0f || std::fabs(b.dest.h - h) > 1.0f) {
-      return b.dest;
+    if (std::fabs(b.angle) >= 0.01) return b.dest;
+    if (!cutToOther || std::fabs(b.dest.w - w) > 1.0f || std::fabs(b.dest.h - h) > 1.0f) {
+      // The software renderer cuts a copy's place and size to whole pixels
+      // apart, which can leave a column between copies that share an edge
+      // (a nine-slice's parts). Cut both edges the same way instead.
+      const float x0 = std::trunc(b.dest.x), y0 = std::trunc(b.dest.y);
+      return {x0, y0, std::trunc(b.dest.x + b.dest.w) - x0, std::trunc(b.dest.y + b.dest.h) - y0};
     }
     return {std::round(b.dest.x + (b.dest.w - w) * 0.5f), std::round(b.dest.y + (b.dest.h - h) * 0.5f), w, h};
   }

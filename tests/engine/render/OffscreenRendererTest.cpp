@@ -285,6 +285,40 @@ TEST(RenderingRotation, QuarterTurnsTurnThePicture) {
   }
 }
 
+// A nine-slice drawn scaled and off the pixel grid: its nine parts meet
+// edge to edge, with no column or row of what is behind showing between them.
+TEST_F(Rendering, AScaledNineSliceHasNoSeamsBetweenItsParts) {
+  engine::SpriteData framed;
+  framed.name = "framed";
+  framed.width = framed.height = 8;
+  framed.borderLeft = framed.borderRight = framed.borderBottom = framed.borderTop = 3;
+  framed.texture = std::make_shared<engine::Texture>("framed", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+  atlas->Add(framed);
+  GameObject* o = GameObject::Create("Framed", &engine::UIRoot::Ensure());
+  auto* sprite = o->AddComponent<engine::Sprite>();
+  sprite->SetAtlas(atlas);
+  sprite->SetSpriteName("framed");
+  sprite->SetType(engine::SpriteType::Sliced);
+  for (const float scale : {1.37f, 2.5f, 3.3f}) {
+    for (const float offset : {0.0f, 0.37f, 0.5f, 0.81f}) {
+      sprite->SetSize({101.0f, 61.0f});
+      o->transform().SetLocalScale({scale, scale});
+      o->transform().SetLocalPosition({offset, offset});
+      renderer.Render(host.runtime());
+      auto frame = renderer.Capture();
+      const float halfWidth = 101.0f * scale * 0.5f, halfHeight = 61.0f * scale * 0.5f;
+      for (float x = -halfWidth + 2.0f; x < halfWidth - 2.0f; x += 1.0f) {
+        ASSERT_EQ(PixelAtUi(*frame, {x + offset, offset}), Color(1, 1, 1, 1))
+            << "a seam at x " << x << ", scale " << scale << ", offset " << offset;
+      }
+      for (float y = -halfHeight + 2.0f; y < halfHeight - 2.0f; y += 1.0f) {
+        ASSERT_EQ(PixelAtUi(*frame, {offset, y + offset}), Color(1, 1, 1, 1))
+            << "a seam at y " << y << ", scale " << scale << ", offset " << offset;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
