@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -21,6 +23,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/resource/PictureFile.h"
 
 extern char** environ;
 
@@ -136,6 +140,80 @@ void BM_LaunchToFirstPictureInTheWindow(benchmark::State& state) {
         kWindowEnv, true);
 }
 BENCHMARK(BM_LaunchToFirstPictureInTheWindow)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// The build's packed art turned back into the pages it wrote before (PNG
+// with stored rows, the same file names otherwise, the indexes pointing at
+// them), under the temp folder; empty when that fails. Single pictures stay
+// packed: the game looks for those as packed files only.
+std::string OldPngPages() {
+  const std::string root = [] {
+    const fs::path out = fs::temp_directory_path() / ("skyport-bench-" + std::to_string(getpid())) / "png-pages";
+    fs::remove_all(out);
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(PACKED_ASSETS_DIR, ec)) {
+      const fs::path target = out / fs::relative(entry.path(), PACKED_ASSETS_DIR);
+      if (entry.is_directory()) {
+        fs::create_directories(target);
+        continue;
+      }
+      const bool atlasFolder = fs::exists(entry.path().parent_path() / "index.json");
+      std::string error;
+      if (atlasFolder && entry.path().filename() == "index.json") {
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t at; (at = text.find(".lz4\"")) != std::string::npos;) text.replace(at, 4, ".png");
+        std::ofstream(target) << text;
+      } else if (atlasFolder && entry.path().extension() == ".lz4") {
+        const auto picture = engine::PictureFile::Read(entry.path(), error);
+        fs::path png = target;
+        png.replace_extension(".png");
+        if (!picture || !engine::PictureFile::WriteStoredPng(png, *picture, error)) return std::string();
+      } else {
+        fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, ec);
+      }
+    }
+    return ec ? std::string() : out.string();
+  }();
+  return root;
+}
+
+// Launch to the first picture in the window with the packed pages and,
+// beside it in the same iteration (so both meet the same load), with the
+// PNG pages the build wrote before: the reported time is the packed pages',
+// png_pages_ms the old pages', png_over_packed their ratio.
+void BM_LaunchToFirstPicturePackedBesidePngPages(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  const std::string pngPages = OldPngPages();
+  if (pngPages.empty()) {
+    state.SkipWithError("could not write the PNG pages");
+    return;
+  }
+  double packedTotal = 0.0, pngTotal = 0.0;
+  for (auto _ : state) {
+    double seconds[2] = {0.0, 0.0};
+    for (int which = 0; which < 2; ++which) {
+      std::vector<std::string> env = kWindowEnv;
+      env.push_back("GAME_PACKED_ASSETS_DIR=" + (which == 0 ? std::string(PACKED_ASSETS_DIR) : pngPages));
+      const Outcome outcome = Run({SKYPORT_BINARY, "--report-first-picture", "--seconds", "0.02", "--data-dir",
+                                   FreshDataDir(which == 0 ? "launch-packed" : "launch-png")},
+                                  env);
+      if (outcome.status != 0 || outcome.secondsToFirstPicture == 0.0) {
+        state.SkipWithError("the game failed or never reported its first picture");
+        return;
+      }
+      seconds[which] = outcome.secondsToFirstPicture;
+    }
+    state.SetIterationTime(seconds[0]);
+    packedTotal += seconds[0];
+    pngTotal += seconds[1];
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["png_pages_ms"] = 1000.0 * pngTotal / n;
+  state.counters["png_over_packed"] = packedTotal > 0.0 ? pngTotal / packedTotal : 0.0;
+  std::error_code ec;
+  fs::remove_all(pngPages, ec);  // 165 MB of pixels
+}
+BENCHMARK(BM_LaunchToFirstPicturePackedBesidePngPages)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 // Yardstick: SDL started, a window opened, one present, quit.
 void BM_LaunchYardstickWindowPresentOnce(benchmark::State& state) {
