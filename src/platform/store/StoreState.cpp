@@ -115,11 +115,17 @@ StoreSubscription* StoreState::SubscriptionOf(const std::string& productId, std:
   auto found = std::find_if(subscriptions.begin(), subscriptions.end(),
                             [&](const StoreSubscription& s) { return s.productId == productId; });
   if (found == subscriptions.end()) return nullptr;
-  // Loaded times lie between 1970 and 9999, so neither the gap nor the
-  // renewed end can overflow; a clock before the end renews nothing.
+  // Loaded times lie between 1970 and 9999, but the clock asked about is the
+  // caller's: the renewal is checked so that no clock can overflow it, and a
+  // clock before the end renews nothing.
   if (found->autoRenewing && found->expiresMs <= nowMs && found->expiresMs >= 0) {
     const std::int64_t periods = (nowMs - found->expiresMs) / kSubscriptionPeriodMs + 1;
-    found->expiresMs += periods * kSubscriptionPeriodMs;
+    std::int64_t step = 0;
+    std::int64_t renewed = 0;
+    if (!__builtin_mul_overflow(periods, kSubscriptionPeriodMs, &step) &&
+        !__builtin_add_overflow(found->expiresMs, step, &renewed)) {
+      found->expiresMs = renewed;
+    }
   }
   return &*found;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/time/DeviceClock.h"
 #include "platform/store/SimulatedStore.h"
 #include "platform/store/StoreController.h"
+#include "platform/store/StoreState.h"
 #include "support/TempDir.h"
 
 using engine::SystemScreens;
@@ -389,3 +391,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DamagedState>& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+// The clock a subscription is asked about is the caller's: however far it
+// runs, the renewal does not overflow the saved end (found by fuzzing).
+TEST(StoreStateRenewal, AClockAtTheEndOfTimeRenewsNothingPastWhatAnEndCanHold) {
+  for (const std::int64_t nowMs : {std::int64_t{9223370269344000000}, std::numeric_limits<std::int64_t>::max()}) {
+    platform::StoreState state;
+    platform::StoreSubscription vip;
+    vip.productId = "vip";
+    vip.expiresMs = 1767830400000;
+    vip.autoRenewing = true;
+    state.subscriptions.push_back(vip);
+    const platform::StoreSubscription* found = state.SubscriptionOf("vip", nowMs);
+    ASSERT_NE(found, nullptr);
+    EXPECT_GE(found->expiresMs, 1767830400000) << nowMs;
+  }
+}
