@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/MoneyManager.h"
 #include "board/UserDataManager.h"
 #include "engine/time/Time.h"

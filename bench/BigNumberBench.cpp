@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/text/NumberFormat.h"
 
 namespace {

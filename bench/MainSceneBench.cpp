@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/host/HeadlessHost.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/MoneyManager.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SceneRenderer.h"

@@ -26,8 +26,9 @@ set(CMAKE_JOB_POOL_LINK game_link_pool)
 
 # Warning, sanitizer and definition settings shared by every target of ours.
 add_library(project_options INTERFACE)
-target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-  -Wno-missing-field-initializers)
+# (-Wshadow=local is GCC's spelling; clang builds the fuzz targets only.)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+  -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(WERROR)
   target_compile_options(project_options INTERFACE -Werror)
   # At -O2 and above GCC 12 reports overlapping copies inside inlined
@@ -39,6 +40,16 @@ if(WERROR)
 endif()
 if(SANITIZE)
   target_compile_options(project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+# The fuzz targets' build: every library of ours with the fuzzer's coverage
+# and the sanitizers; only the fuzz executables link libFuzzer's main.
+if(FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "FUZZ=ON needs clang (CXX=clang++); scripts/fuzz configures it")
+  endif()
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 # The source tree's assets folder is known to one file of the engine and one of

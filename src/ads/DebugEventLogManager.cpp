@@ -27,7 +27,7 @@ DebugEventLogManager::DebugEventLogManager()
 void DebugEventLogManager::EnableDebugLog() {
   engine::PrefStore& prefs = engine::Prefs::Instance();
   prefs.SetInt(kEnableKey, 1);
-  prefs.Save();
+  engine::Prefs::Flush();
   Instance().isDebugEnabled = kRecordingBuilt;
 }
 

@@ -11,7 +11,7 @@ void OrvoVideoSavedConfig::Save(const OrvoVideoInitializationModel& model) {
   if (text.empty()) return;
   engine::PrefStore& prefs = engine::Prefs::Instance();
   prefs.SetString(kKey, text);
-  prefs.Save();
+  engine::Prefs::Flush();
 }
 
 std::optional<OrvoVideoInitializationModel> OrvoVideoSavedConfig::Load() {

@@ -16,7 +16,9 @@ BoughtPlaneModel BoughtPlaneModel::FromJson(const engine::Json& json) {
   using engine::JsonRead;
   BoughtPlaneModel model;
   model.PlaneLevel = JsonRead::FieldOr<int>(json, "PlaneLevel", model.PlaneLevel);
-  if (auto price = JsonRead::Optional<engine::Json>(json, "CurrentPrice")) model.CurrentPrice = BigNumber::FromJson(*price);
+  if (auto price = JsonRead::Optional<engine::Json>(json, "CurrentPrice")) {
+    model.CurrentPrice = BigNumber::FromSavedAmount(*price);
+  }
   model.IsUnlock = JsonRead::FieldOr<bool>(json, "IsUnlock", model.IsUnlock);
   model.IsEverShow = JsonRead::FieldOr<bool>(json, "IsEverShow", model.IsEverShow);
   model.UnlockLevel = JsonRead::FieldOr<int>(json, "UnlockLevel", model.UnlockLevel);

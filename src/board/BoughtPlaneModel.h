@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/json/Json.h"
 
 // The price-book entry of one plane level of a board: the coin price of the

@@ -122,8 +122,7 @@ float CalculateMoneyUtil::QuivalentRevenueSecond(float revenueHour) {
 }
 
 float CalculateMoneyUtil::NewQuivalentRevenueSecond(float revenueHour) {
-  const float cap = CardValue(PropType::OfflineTimeUp) + DEFAULT_OFFLINE_TIME_HOUR;
-  return std::min(revenueHour, cap) * kSecondsPerHour;
+  return std::min(revenueHour * kSecondsPerHour, GetOfflineMaxLimitTime());
 }
 
 float CalculateMoneyUtil::OldQuivalentRevenueSecond(float revenueHour) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // Where the board's coin income is worked out: the coins of one lap of a
 // flying plane, the income per second the HUD shows, the offline earnings,

@@ -83,6 +83,7 @@ void GameManager::Awake() {
   QoEventHelper::InitQOTrack(false);
   SignIn();
   InstanceManager::Instance().InitGameData(LevelManager::Instance().GetCurrentLevel());
+  InstanceManager::Instance().LoadPlayableAssets();
   GuideManager_S::Instance().GuideInit();
   InitTaskSystem();
   LevelManager::Instance().OnSceneDataLoaded();

@@ -15,6 +15,9 @@
 #include "engine/resource/Atlas.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"
+#include "foundation/save/SaveStoreSettings.h"
+#include "foundation/scene/BoardBuildFailure.h"
+#include "foundation/tables/ConfigTableError.h"
 #include "progression/HudComponentTypes.h"
 #include "progression/ProgressComponentTypes.h"
 #include "progression/MainView.h"
@@ -92,6 +95,14 @@ void GameScenes::Register(engine::SceneManager& scenes) {
 }
 
 void GameScenes::BuildMainScene() {
+  // Without the save store's settings no saved value can be read or written:
+  // the game stops before anything reaches the save.
+  try {
+    (void)SaveStoreSettings::Load();
+  } catch (const ConfigTableError& error) {
+    BoardBuildFailure::Tell(error);
+    return;
+  }
   BuildCommonObjects();
   GameObject::Create("GameControllor")->AddComponent<Orvo::Tarrow::Execute::GameControllor>();
 }

@@ -14,6 +14,7 @@
 #include "foundation/ConvertUtil.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/save/SaveDamage.h"
 #include "foundation/save/SaveFlushHold.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
@@ -30,23 +31,6 @@ std::int64_t Now() { return GameStateManager::Instance().CurrentUTCTimeSeconds()
 
 void Send(std::uint32_t id) { Varkel::NotificationController::Instance().SendNotification(id); }
 
-engine::Json ParseSaved(const std::string& text, const char* key) {
-  try {
-    return engine::JsonText::Parse(text);
-  } catch (const engine::JsonError& error) {
-    throw std::runtime_error(std::string("The saved \"") + key + "\" cannot be read: " + error.what());
-  }
-}
-
-template <typename Read>
-auto ReadSaved(const char* key, Read read) {
-  try {
-    return read();
-  } catch (const engine::JsonError& error) {
-    throw std::runtime_error(std::string("The saved \"") + key + "\" cannot be read: " + error.what());
-  }
-}
-
 }  // namespace
 
 MakeUpTimeManager::MakeUpTimeManager(CSVModelManager& tableSource) : tables(tableSource) {
@@ -57,13 +41,12 @@ MakeUpTimeManager::MakeUpTimeManager(CSVModelManager& tableSource) : tables(tabl
 }
 
 void MakeUpTimeManager::LoadSpeedUpModel() {
-  const std::string text = NativeDataManager::Instance().SpeedUpModel();
-  if (text.empty()) return;
-  const engine::Json json = ParseSaved(text, "new_speed_up_model");
-  speedUpModel = ReadSaved("new_speed_up_model", [&] {
+  const auto read = [](const engine::Json& json) {
     if (!json.is_object()) throw engine::JsonError("not an object but " + engine::JsonRead::TypeName(json));
     return ::SpeedUpModel::FromJson(json);
-  });
+  };
+  auto saved = SaveDamage::ReadJson("new_speed_up_model", NativeDataManager::Instance().SpeedUpModel(), read);
+  if (saved) speedUpModel = *saved;
 }
 
 void MakeUpTimeManager::CheckLeftTime() {
@@ -85,19 +68,18 @@ void MakeUpTimeManager::LoadRewardList() {
     throw std::runtime_error(std::string("The saved \"last_speed_up_reward\" cannot be read: ") + error.what());
   }
 
-  const std::string text = saves.SpeedUpRewardList();
-  if (text.empty()) {
+  auto saved = SaveDamage::ReadJson("speed_up_reward_list", saves.SpeedUpRewardList(), [](const engine::Json& json) {
+    if (!json.is_array()) throw engine::JsonError("not an array but " + engine::JsonRead::TypeName(json));
+    std::vector<SpeedUpRewardModel> list;
+    for (const auto& entry : json) list.push_back(SpeedUpRewardModel::FromJson(entry));
+    return list;
+  });
+  if (!saved) {
     for (int level = 1; level <= SPEED_UP_REWARD_MAX_LEVEL; ++level) {
       speedUpRewardList.push_back(SpeedUpRewardModel{level, false, false});
     }
   } else {
-    const engine::Json json = ParseSaved(text, "speed_up_reward_list");
-    speedUpRewardList = ReadSaved("speed_up_reward_list", [&] {
-      if (!json.is_array()) throw engine::JsonError("not an array but " + engine::JsonRead::TypeName(json));
-      std::vector<SpeedUpRewardModel> list;
-      for (const auto& entry : json) list.push_back(SpeedUpRewardModel::FromJson(entry));
-      return list;
-    });
+    speedUpRewardList = std::move(*saved);
     if (Varkel::TimeUtils::IsNextDay(lastRewardSpeedUpTime, now)) {
       for (SpeedUpRewardModel& milestone : speedUpRewardList) {
         milestone.ReachReward = false;

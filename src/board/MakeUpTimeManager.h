@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/SpeedUpModel.h"
 #include "board/SpeedUpRewardLevel.h"
 #include "board/SpeedUpRewardModel.h"

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/save/SaveDamage.h"
 #include "foundation/scene/LevelManager.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -23,12 +24,9 @@ float GameTime() { return engine::Runtime::HasCurrent() ? static_cast<float>(eng
 
 std::string Text(const BigNumber& number) { return engine::JsonText::Write(number.ToJson()); }
 
-BigNumber Parse(const std::string& text, const char* key) {
-  try {
-    return BigNumber::FromJson(engine::JsonText::Parse(text));
-  } catch (const std::exception& error) {
-    throw std::runtime_error(std::string("The saved coins \"") + key + "\" cannot be read: " + error.what());
-  }
+// The saved coins, or none when nothing or damage was saved.
+std::optional<BigNumber> SavedCoins(const std::string& text, const char* key) {
+  return SaveDamage::ReadJson(key, text, BigNumber::FromSavedAmount);
 }
 
 void Send(std::uint32_t id) { Varkel::NotificationController::Instance().SendNotification(id); }
@@ -44,23 +42,22 @@ MoneyManager::MoneyManager() : board(InstanceManager::BoardOf(LevelManager::Inst
 void MoneyManager::InitUserMoney() {
   NativeDataManager& saves = NativeDataManager::Instance();
 
-  const std::string total = saves.TotalUserMoney();
-  if (total.empty()) {
+  if (const auto total = SavedCoins(saves.TotalUserMoney(), "total_user_money_since_v130")) {
+    totalUserMoney = *total;
+  } else {
     totalUserMoney.SetNumber(0.0);
     AddTotalMoney(BigNumber());
-  } else {
-    totalUserMoney = Parse(total, "total_user_money_since_v130");
   }
 
-  const std::string current = saves.CurrentUserMoney();
-  if (current.empty()) {
+  const auto current = SavedCoins(saves.CurrentUserMoney(), "current_user_money");
+  if (!current) {
     currentUserMoney.SetNumber(0.0);
     currentUserMoney.Add(NEW_BOARD_COINS);
     totalUserMoney.Add(NEW_BOARD_COINS);
     if (DebugManager::Instance().MoneyDebug()) currentUserMoney.Add(kDebugNewBoardCoins);
     WriteCurrentMoney();
   } else {
-    currentUserMoney = Parse(current, "current_user_money");
+    currentUserMoney = *current;
     if (DebugManager::Instance().MoneyDebug()) currentUserMoney.Add(BigNumber(1.0, kDebugSavedBoardUnits));
   }
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/core/Delegate.h"
 #include "foundation/scene/InstanceManager.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/UserOwnedPlane.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "ui/BaseWindowContextData.h"
 
 struct RewardMoneyConst {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "ui/BaseWindowContextData.h"
 
 struct RewardStarConst {

@@ -17,6 +17,7 @@
 #include "engine/json/JsonText.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/save/SaveDamage.h"
 #include "foundation/save/SaveFlushHold.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
@@ -42,25 +43,24 @@ void Send(std::uint32_t id, std::vector<std::any> param = {}) {
   Varkel::NotificationController::Instance().SendNotification(id, param);
 }
 
-// The saved object of a dictionary: an error names the key and the reason.
-engine::Json ParseObject(const std::string& text, const char* key) {
-  try {
-    engine::Json json = engine::JsonText::Parse(text);
+// A saved dictionary, each entry read by `read`; none when nothing was
+// saved, or when the value or one of its entries cannot be read (told as
+// damage, and the dictionary starts over).
+template <typename Entry, typename Read>
+std::optional<std::vector<std::pair<std::string, Entry>>> ReadDictionary(const char* key, const std::string& text,
+                                                                        Read read) {
+  return SaveDamage::ReadJson(key, text, [&](const engine::Json& json) {
     if (!json.is_object()) throw engine::JsonError("not an object but " + engine::JsonRead::TypeName(json));
-    return json;
-  } catch (const engine::JsonError& error) {
-    throw std::runtime_error(std::string("The saved \"") + key + "\" cannot be read: " + error.what());
-  }
-}
-
-template <typename Read>
-auto ReadEntry(const engine::Json& value, const std::string& entry, const char* key, Read read) {
-  try {
-    return read(value);
-  } catch (const engine::JsonError& error) {
-    throw std::runtime_error(std::string("The saved \"") + key + "\" entry \"" + entry + "\" cannot be read: " +
-                             error.what());
-  }
+    std::vector<std::pair<std::string, Entry>> entries;
+    for (const auto& [entry, value] : json.items()) {
+      try {
+        entries.emplace_back(entry, read(value));
+      } catch (const engine::JsonError& error) {
+        throw engine::JsonError("entry \"" + entry + "\": " + error.what());
+      }
+    }
+    return entries;
+  });
 }
 
 }  // namespace
@@ -91,15 +91,11 @@ UserDataManager::UserDataManager(CSVModelManager& tableSource, PositionManager& 
 }
 
 void UserDataManager::InitPlanes() {
-  const std::string text = NativeDataManager::Instance().UserOwnedPlaneDic();
-  if (text.empty()) return;
-  const engine::Json json = ParseObject(text, "user_owned_plane_dic");
-  for (const auto& [key, value] : json.items()) {
-    userOwnedPlaneDic.Set(key, std::make_shared<UserOwnedPlane>(ReadEntry(
-                                   value, key, "user_owned_plane_dic", [](const engine::Json& v) {
-                                     return UserOwnedPlane::FromJson(v);
-                                   })));
-  }
+  const auto saved = ReadDictionary<UserOwnedPlane>("user_owned_plane_dic",
+                                                    NativeDataManager::Instance().UserOwnedPlaneDic(),
+                                                    [](const engine::Json& v) { return UserOwnedPlane::FromJson(v); });
+  if (!saved) return;
+  for (const auto& [key, plane] : *saved) userOwnedPlaneDic.Set(key, std::make_shared<UserOwnedPlane>(plane));
 
   // A plane whose cell the board does not have, or whose cell an earlier
   // plane took, is dropped itself; the plane already on that cell stays.
@@ -129,22 +125,21 @@ void UserDataManager::InitPlanes() {
 }
 
 void UserDataManager::InitBadges() {
-  const std::string text = NativeDataManager::Instance().UserOwnedBadgeDic();
-  if (text.empty()) {
+  const auto saved = ReadDictionary<UserOwnedBadge>(
+      "user_owned_badge_dic", NativeDataManager::Instance().UserOwnedBadgeDic(),
+      [](const engine::Json& v) { return UserOwnedBadge{engine::JsonRead::FieldOr<bool>(v, "isCollected", false)}; });
+  if (!saved) {
     for (int badge = 1; badge <= BADGE_COUNT; ++badge) userOwnedBadgeDic.Set("badge" + Key(badge), UserOwnedBadge{});
     return;
   }
-  const engine::Json json = ParseObject(text, "user_owned_badge_dic");
-  for (const auto& [key, value] : json.items()) {
-    userOwnedBadgeDic.Set(key, ReadEntry(value, key, "user_owned_badge_dic", [](const engine::Json& v) {
-                            return UserOwnedBadge{engine::JsonRead::FieldOr<bool>(v, "isCollected", false)};
-                          }));
-  }
+  for (const auto& [key, badge] : *saved) userOwnedBadgeDic.Set(key, badge);
 }
 
 void UserDataManager::InitPriceBook() {
-  const std::string text = NativeDataManager::Instance().BoughtPlaneDic();
-  if (text.empty()) {
+  const auto saved = ReadDictionary<BoughtPlaneModel>(
+      "bought_plane_dic", NativeDataManager::Instance().BoughtPlaneDic(),
+      [](const engine::Json& v) { return BoughtPlaneModel::FromJson(v); });
+  if (!saved) {
     maxCanBuyPlaneLevel = 1;
     for (const auto& row : tables.PlanesDataList()) {
       if (row->PlaneLevel <= maxPlaneLevel) maxCanBuyPlaneLevel = std::max(maxCanBuyPlaneLevel, row->CanBuyPlaneLevel);
@@ -160,12 +155,7 @@ void UserDataManager::InitPriceBook() {
     SaveBoughtPlanes();
     return;
   }
-  const engine::Json json = ParseObject(text, "bought_plane_dic");
-  for (const auto& [key, value] : json.items()) {
-    boughtPlaneDic.Set(key, std::make_shared<BoughtPlaneModel>(ReadEntry(
-                                value, key, "bought_plane_dic",
-                                [](const engine::Json& v) { return BoughtPlaneModel::FromJson(v); })));
-  }
+  for (const auto& [key, model] : *saved) boughtPlaneDic.Set(key, std::make_shared<BoughtPlaneModel>(model));
   maxCanBuyPlaneLevel = 1;
   for (const auto& [key, model] : boughtPlaneDic) {
     if (model->IsUnlock) maxCanBuyPlaneLevel = std::max(maxCanBuyPlaneLevel, model->PlaneLevel);

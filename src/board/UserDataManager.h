@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/BoughtPlaneModel.h"
 #include "board/BoxType.h"
 #include "board/UserOwnedBadge.h"

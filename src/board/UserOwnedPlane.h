@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/json/Json.h"
 
 // One plane of the player on the apron: its level, its cell, whether it is

@@ -4,7 +4,7 @@
 #include <array>
 #include <exception>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/text/Placeholders.h"

@@ -1,6 +1,7 @@
 #include "online/BonusFeedOutputModel.h"
 
 #include "engine/json/JsonRead.h"
+#include "foundation/RewardAmount.h"
 
 namespace OrvoNetwork::BonusFeed {
 
@@ -19,6 +20,8 @@ BonusFeedOutputModel BonusFeedOutputModel::FromJson(const engine::Json& json) {
     item.reward.count = JsonRead::FieldOr<double>(reward, "count", 0.0);
     const engine::Json message = JsonRead::FieldOr<engine::Json>(entry, "message", engine::Json::object());
     item.message.title = JsonRead::FieldOr<std::string>(message, "title", "");
+    // A mail that would take currency away is not shown, so it cannot be taken.
+    if (!foundation::IsPayableReward(item.reward.count, "the mail of " + std::to_string(item.timestamp))) continue;
     model.bonus_feeds->push_back(std::move(item));
   }
   return model;

@@ -30,7 +30,8 @@ struct BonusFeedItem {
 struct BonusFeedOutputModel {
   std::optional<std::vector<BonusFeedItem>> bonus_feeds;
 
-  // Throws engine::JsonError for an answer of the wrong shape.
+  // Throws engine::JsonError for an answer of the wrong shape. A mail whose
+  // count is negative or not finite is left out with a logged error.
   static BonusFeedOutputModel FromJson(const engine::Json& json);
 };
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "online/AttributionInputs.h"
 #include "online/CurrencyModel.h"
 #include "online/EventOperationOutputs.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/json/Json.h"
 
 namespace OrvoNetwork {

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
+#include "online/QoEventNetworkManager.h"
 #include "online/QoEventTracker.h"
 
 namespace QoEventSystem {
@@ -34,6 +36,13 @@ engine::Routine QoEventsSendingScheduler::Periodic() {
     co_await engine::WaitForSecondsRealtime{Qo_Events_Send_Interval};
     co_await SendPass();
   }
+}
+
+void QoEventsSendingScheduler::OnApplicationQuit() {
+  // The quit's pause just saved and sent every queue; no frame follows, so
+  // the answers are taken here or not at all (a batch whose answer does not
+  // come in time stays saved and goes again, under the same local ids).
+  engine::HttpClient::Instance().FinishPending(QoEventNetworkManager::kPool, kQuitGrace);
 }
 
 void QoEventsSendingScheduler::OnApplicationPause(bool paused) {

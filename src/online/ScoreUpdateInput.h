@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/json/JsonText.h"
 #include "online/APIInput.h"
 #include "online/NetworkBaseModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // Coins and diamonds already in the balance that the HUD counters do not show
 // yet. A level's rewards are granted and saved the moment the level is

@@ -9,6 +9,7 @@
 #include "engine/json/JsonText.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/save/SaveDamage.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
@@ -21,12 +22,7 @@ namespace {
 constexpr const char* kStarsKey = "user_owned_event_star_num";
 
 BigNumber ReadStars(const std::string& text) {
-  if (text.empty()) return BigNumber();
-  try {
-    return BigNumber::FromJson(engine::JsonText::Parse(text));
-  } catch (const std::exception& error) {
-    throw std::runtime_error(std::string("The saved stars \"") + kStarsKey + "\" cannot be read: " + error.what());
-  }
+  return SaveDamage::ReadJson(kStarsKey, text, BigNumber::FromSavedAmount).value_or(BigNumber());
 }
 
 // 10^n as the count steps compute it, in single precision.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 class MoneyManager;
 class UserDataManager;

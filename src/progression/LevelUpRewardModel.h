@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "ui/BaseWindowContextData.h"
 
 // What reaching a user level brings: one more apron cell, one more track

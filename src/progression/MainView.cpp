@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/Airport.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CalculateMoneyUtil.h"
 #include "board/ExpManager.h"
 #include "board/GameStateManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenScale.h"

@@ -5,6 +5,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/json/JsonText.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/save/SaveDamage.h"
 
 namespace {
 
@@ -48,19 +49,19 @@ PropModelManager::StateDic& PropModelManager::PropCardStateDic() {
 
 void PropModelManager::ReadPropCardDic() {
   auto states = std::make_unique<StateDic>();
-  const std::string saved = NativeDataManager::Instance().PropCardDic();
-  if (!saved.empty()) {
-    try {
-      const engine::Json json = engine::JsonText::Parse(saved);
-      if (!json.is_object()) throw engine::JsonError("not an object but " + engine::JsonRead::TypeName(json));
-      for (const auto& [name, state] : json.items()) {
-        (*states)[name] = std::make_shared<PropCardState>(engine::JsonRead::Field<int>(state, "PropLevel"),
-                                                          engine::JsonRead::Field<int>(state, "PropCount"));
-      }
-    } catch (const engine::JsonError& error) {
-      throw std::runtime_error(std::string("The saved cards \"") + kCardsKey + "\" cannot be read: " + error.what());
+  const auto read = [](const engine::Json& json) {
+    if (!json.is_object()) throw engine::JsonError("not an object but " + engine::JsonRead::TypeName(json));
+    StateDic cards;
+    for (const auto& [name, state] : json.items()) {
+      const int level = engine::JsonRead::Field<int>(state, "PropLevel");
+      const int count = engine::JsonRead::Field<int>(state, "PropCount");
+      if (level < 0 || count < 0) throw engine::JsonError("\"" + name + "\": a negative level or count");
+      cards[name] = std::make_shared<PropCardState>(level, count);
     }
-  }
+    return cards;
+  };
+  auto saved = SaveDamage::ReadJson(kCardsKey, NativeDataManager::Instance().PropCardDic(), read);
+  if (saved) *states = std::move(*saved);
   for (PropType kind : kKinds) {
     if (!states->count(TypeName(kind))) (*states)[TypeName(kind)] = std::make_shared<PropCardState>();
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "quests/MSTaskSaveModel.h"
 #include "quests/MSTaskTables.h"
 #include "quests/MedalSystemRewardInfoController.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"

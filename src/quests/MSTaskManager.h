@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "foundation/Singleton.h"
 #include "foundation/tables/MSTaskInfoModel.h"
 #include "progression/PropType.h"

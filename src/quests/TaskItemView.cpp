@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/AddDiamondReason.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/GameStateManager.h"
 #include "board/RewardBadgeModel.h"
 #include "board/RewardMoneyModel.h"

@@ -7,7 +7,7 @@
 
 #include "board/Airport.h"
 #include "board/AirportItem.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/BoxType.h"
 #include "board/MoneyManager.h"
 #include "board/PlaneItem.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/json/Json.h"
 
 // What one opened box gave, for the airdrop analytics: the card counts by

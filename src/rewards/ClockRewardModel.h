@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "rewards/ClockRewardState.h"
 #include "ui/BaseWindowContextData.h"
 

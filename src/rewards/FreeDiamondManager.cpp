@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "engine/json/JsonText.h"
+#include "foundation/RewardAmount.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/SaveFlushHold.h"
@@ -44,6 +45,11 @@ void FreeDiamondManager::InitFreeDiamondManager() {
     model.enabled = engine::JsonRead::FieldOr<bool>(json, "enabled", false);
     model.free_times = engine::JsonRead::FieldOr<int>(json, "free_times", 0);
     model.reward_diamonds = engine::JsonRead::FieldOr<int>(json, "reward_diamonds", 0);
+    // An offer that would take diamonds (or count claims below zero) is off.
+    if (!foundation::IsPayableReward(model.reward_diamonds, "the free-diamond offer") ||
+        !foundation::IsPayableReward(model.free_times, "the free-diamond offer's claims")) {
+      return;
+    }
     freeDiamondBonus = model;
   } catch (const engine::JsonError& error) {
     engine::Log::Warning(std::string("The free-diamond offer does not read, so it is off: ") + error.what());

@@ -75,10 +75,9 @@ void FreeUpgradeView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contex
     positions->RemoveEmptyPosition(currentPlanePos);
   }
   SetLabel("_diamondCostLabel", std::to_string(FREEUPGRADE_COST_COUNT));
-  engine::Ref<FreeUpgradeView> self(this);
-  hud::OnTap(GetObject("_WatchAdBtn"), [self] {
-    if (FreeUpgradeView* view = self.Get()) (view->*(view->watchAdAction))();
-  });
+  // A plain member for each button: the handler the video button needs is
+  // chosen inside the view, never read through the closure.
+  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_WatchAdBtn")), *this, &FreeUpgradeView::OnClickVideoButton);
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondBtn")), *this, &FreeUpgradeView::OnClickDiamond);
   hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_SuccessView")), *this, &FreeUpgradeView::OnClickClose);
   // The way to decline that a player can see: it does what a tap on the dark
@@ -135,6 +134,14 @@ void FreeUpgradeView::InitBlockView() {
   if (const PlaneInfoModel* result = PlaneInfo(upgraded)) SetLabel("_ResultPlaneName", LanguageStrUtil::PlaneName(result->PlaneName));
   upgradePlaneStr = std::to_string(currentPlaneLevel) + "_" + std::to_string(upgraded);
   QoBehaviorEventHelper::TrackFreeUpgrade("show_page_freeupgrade", kReward, upgradePlaneStr, AddedLevel());
+}
+
+void FreeUpgradeView::OnClickVideoButton() {
+  if (videoButtonCloses) {
+    Closewindow();
+  } else {
+    OnClickWatchAd();
+  }
 }
 
 void FreeUpgradeView::OnClickWatchAd() {
@@ -296,7 +303,7 @@ engine::Routine FreeUpgradeView::UpgradeAnimationOne() {
 
 engine::Routine FreeUpgradeView::UpgradeAnimationTwo() {
   SetLabel("_UpgradeLabel", "cool");
-  watchAdAction = &FreeUpgradeView::Closewindow;
+  videoButtonCloses = true;
   PlayClip(ANIMA_TWO);
   co_await engine::WaitForSeconds{kBeforeData};
   if (engine::GameObject* data = GetObject("_PlaneData")) data->SetActive(true);

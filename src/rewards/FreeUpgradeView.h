@@ -36,6 +36,8 @@ class FreeUpgradeView : public WindowBase {
   const std::string& UpgradePlaneStr() const { return upgradePlaneStr; }
   const std::optional<UpgradeModel>& Row() const { return upgradeModel; }
 
+  // The video button: the video before the upgrade, the close after it.
+  void OnClickVideoButton();
   void OnClickWatchAd();
   void OnClickDiamond();
   void OnClickClose();
@@ -68,8 +70,8 @@ class FreeUpgradeView : public WindowBase {
   engine::Routine UpgradeAnimationTwo();
 
   bool gainUpgrade = false;
-  // What a tap of the video button does (the close once upgraded).
-  void (FreeUpgradeView::*watchAdAction)() = &FreeUpgradeView::OnClickWatchAd;
+  // Set once the upgrade plays: the video button then closes the window.
+  bool videoButtonCloses = false;
   int currentPlanePos = -1;
   std::optional<UpgradeModel> upgradeModel;
   std::optional<engine::RoutineHandle> animationOne;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"

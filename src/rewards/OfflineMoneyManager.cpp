@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CalculateMoneyUtil.h"
 #include "board/GameStateManager.h"
 #include "board/MoneyManager.h"

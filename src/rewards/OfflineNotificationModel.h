@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // The coins a player would find after so many hours away, per board kind,
 // which the offline-earnings notification quotes. Saved as JSON text.

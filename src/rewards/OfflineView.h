@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/AdResult.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "online/GetRewardMethod.h"
 #include "ui/WindowBase.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/RewardBadgeModel.h"
 #include "board/RewardMoneyModel.h"
 #include "board/RewardPlaneModel.h"

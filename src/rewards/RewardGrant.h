@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/RewardBadgeModel.h"
 #include "progression/PropType.h"
 #include "rewards/MSRewardInfoModel.h"

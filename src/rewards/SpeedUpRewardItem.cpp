@@ -1,6 +1,6 @@
 #include "rewards/SpeedUpRewardItem.h"
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/MakeUpTimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

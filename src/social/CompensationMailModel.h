@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "ui/BaseWindowContextData.h"
 
 // One local compensation mail (the context of WindowID_CompensationMailView):

@@ -13,6 +13,7 @@
 #include "engine/json/JsonText.h"
 #include "engine/time/Time.h"
 #include "foundation/ConvertUtil.h"
+#include "foundation/RewardAmount.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"
@@ -408,7 +409,10 @@ void EventManager::OnClaimRewardSuccess(const OrvoNetwork::RewardUpdateOutput& a
   for (const auto& reward : claim->RewardModelList) {
     if (reward.RewardType != DIAMOND_REWARD) continue;
     try {
-      model->DiamondNum = ConvertUtil::Str2Int(reward.RewardDetail);
+      const int diamonds = ConvertUtil::Str2Int(reward.RewardDetail);
+      if (foundation::IsPayableReward(diamonds, "the reward of event " + claimedModel.EventId)) {
+        model->DiamondNum = diamonds;
+      }
     } catch (const std::exception& error) {
       engine::Log::Error("A diamond reward of event " + claimedModel.EventId + " is not a number (\"" +
                          reward.RewardDetail + "\"): " + error.what() + "; it is skipped");

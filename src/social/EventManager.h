@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/routine/Routine.h"
 #include "foundation/MonoSingleton.h"
 #include "online/ErrorState.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // How a mail pays when its window ends: the reward and the mark that it was
 // paid (`markPaid`: the collected mail, the compensation's flag) reach the

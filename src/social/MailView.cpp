@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/resource/Instantiate.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/resource/ResourcePool.h"

@@ -11,6 +11,7 @@ void LimitedPurchaseItem::FromJson(const engine::Json& row) {
   diamond = JsonRead::FieldOr<int>(row, "diamond", diamond);
   startTime = JsonRead::FieldOr<std::string>(row, "startTime", startTime);
   show_price = JsonRead::FieldOr<std::string>(row, "show_price", show_price);
+  if (diamond < 0) throw engine::JsonError("\"diamond\" of " + product_id + ": " + std::to_string(diamond) + " is refused");
   const engine::Json list = JsonRead::FieldOr<engine::Json>(row, "props", engine::Json::array());
   if (!list.is_array()) throw engine::JsonError("\"props\": not an array");
   props.clear();

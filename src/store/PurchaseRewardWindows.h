@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/AddDiamondReason.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // The reward-obtained windows a purchase or the VIP check-in opens. Each
 // request writes its pending-reward record in the caller's flush hold, so

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/GameStateManager.h"
 #include "engine/core/Log.h"
 #include "engine/text/Placeholders.h"

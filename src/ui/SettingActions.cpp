@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CalculateMoneyUtil.h"
 #include "board/MoneyManager.h"
 #include "engine/core/GameObject.h"

@@ -94,7 +94,7 @@ class ApplovinAdapterTest : public Wired<OrvoAdApplovinTurk> {
     adapter.InitInterstitial(Settings("sdk-key"), {"i1"});
   }
   // The texts as the coordinator hands them on, to both handlers.
-  void Texts(std::initializer_list<const char*> texts) {
+  void Texts(const std::vector<const char*>& texts) {
     for (const char* text : texts) AdSDKInitializtionCoordinator::Instance().mHandlerApploveinEvents(text);
   }
   void PlayLoaded(const std::string& zone) {
@@ -108,7 +108,9 @@ class ApplovinAdapterTest : public Wired<OrvoAdApplovinTurk> {
 TEST_F(ApplovinAdapterTest, ItsTextsEndAVideoAsTheirOrderSays) {
   struct Case {
     const char* name;
-    std::initializer_list<const char*> texts;
+    // A vector, not an initializer_list: a list's array would end with the
+    // line that builds the cases.
+    std::vector<const char*> texts;
     std::vector<std::string> reports;
   };
   const std::vector<Case> cases = {

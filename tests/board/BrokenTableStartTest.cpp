@@ -94,8 +94,68 @@ INSTANTIATE_TEST_SUITE_P(
                     [](std::string text) { return text.substr(0, text.find("2,7.95") + 6); },
                     {"CsvData/Main/PlaneLevelData", "line 4"}},
         BrokenTable{"Missing", "CsvData/Main/UserLevelData", [](const std::string&) { return std::string(); },
-                    {"CsvData/Main/UserLevelData", "could not be loaded"}}),
+                    {"CsvData/Main/UserLevelData", "could not be loaded"}},
+        BrokenTable{"EarningsThatOverflow", "CsvData/Main/PlaneInfo",
+                    [](std::string text) { return text.replace(text.find(",0.1,"), 5, ",99999999999999999999999,"); },
+                    {"CsvData/Main/PlaneInfo", "line 3", "earnings"}},
+        BrokenTable{"NegativeEarnings", "CsvData/Main/PlaneInfo",
+                    [](std::string text) { return text.replace(text.find(",0.1,"), 5, ",-2147483648,"); },
+                    {"CsvData/Main/PlaneInfo", "line 3", "earnings"}},
+        BrokenTable{"NegativePrice", "CsvData/Main/PlaneLevelData",
+                    [](std::string text) { return text.replace(text.find(",1000,"), 6, ",-1000,"); },
+                    {"CsvData/Main/PlaneLevelData", "line 3", "plane_price"}},
+        BrokenTable{"LevelZero", "CsvData/Main/PlaneInfo",
+                    [](std::string text) { return text.replace(text.find("\n1,Paper"), 2, "\n0"); },
+                    {"CsvData/Main/PlaneInfo", "line 3", "plane_level"}},
+        BrokenTable{"TutorialShortRow", "CsvData/Main/Guide",
+                    [](std::string text) {
+                      const std::size_t row = text.find('\n', text.find('\n', text.find('\n') + 1) + 1) + 1;
+                      return text.replace(row, text.find('\n', row) - row, "x,y,z");
+                    },
+                    {"CsvData/Main/Guide", "line 4"}},
+        BrokenTable{"TrackColourNotANumber", "CsvData/Main/TrackColor",
+                    [](std::string text) { return text.replace(text.find("90,200,250"), 2, "red"); },
+                    {"CsvData/Main/TrackColor", "line 4", "R"}},
+        BrokenTable{"QuickBuyNotANumber", "CsvData/Main/QuickBuyPlane",
+                    [](std::string text) { return text.replace(text.find("\n2,1"), 4, "\n2,two"); },
+                    {"CsvData/Main/QuickBuyPlane", "line 4", "quick_buy_plane_level"}}),
     [](const testing::TestParamInfo<BrokenTable>& param) { return std::string(param.param.name); });
+
+// The configuration files the game cannot play without, damaged.
+struct BrokenConfig {
+  const char* name;
+  const char* file;  // below the assets folder, with its extension
+  const char* text;
+  std::vector<std::string> says;
+};
+
+void PrintTo(const BrokenConfig& c, std::ostream* out) { *out << c.name; }
+
+class BrokenConfigAtStart : public BrokenTableStartTest, public testing::WithParamInterface<BrokenConfig> {};
+
+TEST_P(BrokenConfigAtStart, IsToldWithItsNameAndTheGameStopsWithAFailure) {
+  std::ofstream(assets.Path() / GetParam().file, std::ios::binary | std::ios::trunc) << GetParam().text;
+
+  // As the app starts: the scene is the first to reach the save.
+  ASSERT_TRUE(host.Boot("MainScene"));
+  host.Step(5);
+
+  ASSERT_EQ(told.size(), 1u);
+  for (const std::string& part : GetParam().says) EXPECT_NE(told[0].find(part), std::string::npos) << told[0];
+  EXPECT_EQ(engine::Application::ExitStatus(), BoardBuildFailure::EXIT_STATUS);
+  EXPECT_TRUE(host.runtime().HasQuit()) << "the orderly stop";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configs, BrokenConfigAtStart,
+    testing::Values(BrokenConfig{"TrackNotJson", "Config/Track.json", R"({"pathPointList": [)", {"Config/Track"}},
+                    BrokenConfig{"TrackWithoutPoints", "Config/Track.json", R"({"pathPointList": []})",
+                                 {"Config/Track"}},
+                    BrokenConfig{"EmptyAppConfig", "Config/app_config.ini", "", {"Config/app_config"}},
+                    BrokenConfig{"ShortSaveKey", "Config/app_config.ini",
+                                 "[save_store]\ndefault_key_text=short\niv=AAAAAAAAAAAAAAAAAAAAAA==\n",
+                                 {"Config/app_config"}}),
+    [](const testing::TestParamInfo<BrokenConfig>& param) { return std::string(param.param.name); });
 
 TEST_F(BrokenTableStartTest, ATableThatLacksAColumnStillBuildsTheBoard) {
   std::string text = Read("CsvData/Main/PlaneLevelData");

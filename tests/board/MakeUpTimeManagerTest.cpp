@@ -265,11 +265,15 @@ TEST_F(MakeUpTimeRewardTest, APlaneLevelWithoutARewardRowIsAConfigurationError) 
   EXPECT_THROW(Timer().GetCurRewardMoney(SpeedUpRewardLevel::RewardLevel_1), std::out_of_range);
 }
 
-TEST_F(MakeUpTimeManagerTest, AnUnreadableSaveIsReportedAndKept) {
+// JSON of the wrong shape is damage as well: the timer starts fresh and
+// the player is told, instead of a board that cannot be built.
+TEST_F(MakeUpTimeManagerTest, ASaveOfTheWrongShapeIsReportedAndStartsAFreshTimer) {
   NativeDataManager::Instance().SetSpeedUpModel("{\"StartTime\":\"soon\"}");
+  engine::LogCapture log;
 
-  EXPECT_THROW(Timer(), std::runtime_error);
-  EXPECT_EQ(SavedTimer(), "{\"StartTime\":\"soon\"}");
+  EXPECT_NO_THROW(Timer());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "'new_speed_up_model' is unreadable"));
+  EXPECT_NE(SavedTimer(), "{\"StartTime\":\"soon\"}") << "the fresh timer replaces it";
 }
 
 // Text that is no JSON at all is a damaged save value: the timer starts

@@ -305,20 +305,15 @@ TEST_F(UserDataManagerTest, ConstructionRebuildsTheFlyingCountAndTheBonus) {
   EXPECT_EQ(Entries("CMD_PLANE_IN_PLAY_CHANGE").size(), 10u);
 }
 
-TEST_F(UserDataManagerTest, AnUnreadablePlaneSaveIsAClearErrorAndStaysAsItIs) {
+// A plane entry of the wrong kinds is damage of the whole dictionary: it is
+// told with its key and entry, and the board starts without planes.
+TEST_F(UserDataManagerTest, APlaneSaveOfTheWrongShapeIsToldAndTheBoardStartsWithoutPlanes) {
   SavePlanesText(R"({"3":{"OwnedPlaneLevel":"two"}})");
+  engine::LogCapture log;
 
-  EXPECT_THROW(
-      {
-        try {
-          BuildBoard();
-        } catch (const std::runtime_error& error) {
-          EXPECT_THAT(error.what(), testing::HasSubstr("user_owned_plane_dic"));
-          throw;
-        }
-      },
-      std::runtime_error);
-  EXPECT_EQ(NativeDataManager::Instance().UserOwnedPlaneDic(), R"({"3":{"OwnedPlaneLevel":"two"}})");
+  EXPECT_NO_THROW(BuildBoard());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "'user_owned_plane_dic' is unreadable (entry \"3\""));
+  EXPECT_TRUE(Inventory().UserOwnedPlaneDic().Empty());
 }
 
 struct InPlayCase {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BackendClientFixture.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonError.h"
 #include "foundation/save/CommonDataManager.h"
 #include "online/BonusFeedClient.h"
@@ -48,6 +49,26 @@ TEST_F(BonusFeedTest, AnEmptyAnswerHasNoListAndAnEmptyListIsEmpty) {
     if (c.mails) {
       EXPECT_EQ(model.bonus_feeds->size(), *c.mails) << c.answer;
     }
+  }
+}
+
+TEST_F(BonusFeedTest, AMailThatWouldTakeCurrencyIsLeftOutWithAnError) {
+  struct Case {
+    const char* count;
+    bool kept;
+  };
+  for (const Case c : {Case{"-1000000", false}, Case{"-0.5", false}, Case{"-1e-300", false}, Case{"0", true},
+                       Case{"2.5", true}, Case{"1e300", true}}) {
+    SCOPED_TRACE(c.count);
+    QueryBonusFeedOutput output;
+    output.output = std::string(R"({"bonus_feeds":[{"timestamp":7,"reward":{"reward_type":"diamond","count":)") +
+                    c.count + R"(}},{"timestamp":8,"reward":{"reward_type":"coin","count":3}}]})";
+    engine::LogCapture log;
+    const auto model = output.BonusFeedOutputModel();
+    ASSERT_TRUE(model.bonus_feeds);
+    ASSERT_EQ(model.bonus_feeds->size(), c.kept ? 2u : 1u);
+    EXPECT_EQ(model.bonus_feeds->back().timestamp, 8) << "the other mails stay";
+    EXPECT_EQ(log.Contains(engine::LogType::Error, "the mail of 7 is refused"), !c.kept);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "QoEventTrackerFixture.h"
+#include "engine/core/Log.h"
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/JsonText.h"
@@ -160,6 +161,79 @@ TEST_F(QoEventTrackerTest, RecordsSavedAtBackgroundEntrySurviveAKillUntilTheyArr
   EXPECT_EQ(EventNamesPostedTo(kLiquidate), (std::vector<std::string>{"first_launch", "launch", "launch"}));
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1}));
   EXPECT_EQ(engine::Prefs::Instance().GetString(key), "");
+}
+
+using BehaviourQueue = QoEventSystem::QoEventsSendController<QoEventSystem::QoBehaviorEventModel>;
+
+void TrackBehaviours(int from, int to) {
+  for (int i = from; i < to; ++i) {
+    QoEventSystem::QoBehaviorEventModel record;
+    record.event_name = "r" + std::to_string(i);
+    QoEventTracker::Instance().TrackBehaviorEvent(record);
+  }
+}
+
+TEST_F(QoEventTrackerTest, AQueueKeepsItsNewestRecordsUpToItsBoundInMemoryAndInTheSaveWithOneWarning) {
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().ConfigBehaviorEventsSendingInterval(1000000);
+  engine::LogCapture log;
+  const int total = static_cast<int>(BehaviourQueue::kMaxQueuedRecords) + 100;
+  TrackBehaviours(0, total);
+  const auto& queued = Tracker().BehaviorHandler().Queue().QueuedEvents();
+  ASSERT_EQ(queued.size(), BehaviourQueue::kMaxQueuedRecords);
+  EXPECT_EQ(queued.front().event_name, "r100") << "the oldest went first";
+  EXPECT_EQ(queued.back().event_name, "r" + std::to_string(total - 1));
+  int warnings = 0;
+  for (const auto& entry : log.Entries()) warnings += entry.message.find("is full") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+
+  // The save holds the bounded queue, and a save holding more (an older
+  // build's) loads bounded too.
+  Tracker().AppEnterBackground();
+  const std::string key = Tracker().BehaviorHandler().Queue().SavedEventsKey();
+  engine::Json saved = engine::JsonText::Parse(engine::Prefs::Instance().GetString(key));
+  EXPECT_EQ(saved["events"].size(), BehaviourQueue::kMaxQueuedRecords);
+  for (int i = 0; i < 500; ++i) saved["events"].push_back({{"event_name", "extra"}, {"time", "9999"}});
+  engine::Prefs::Instance().SetString(key, engine::JsonText::Write(saved));
+  engine::Prefs::Flush();
+  engine::Prefs::SimulateKillAndRestart();
+  Tracker().RestartForTests();
+  const auto& reloaded = Tracker().BehaviorHandler().Queue().QueuedEvents();
+  ASSERT_EQ(reloaded.size(), BehaviourQueue::kMaxQueuedRecords);
+  EXPECT_EQ(reloaded.back().event_name, "extra");
+  EXPECT_EQ(reloaded.front().event_name, "r600");
+}
+
+TEST_F(QoEventTrackerTest, ABacklogGoesInSlicesTheNextOnceTheLastArrived) {
+  engine::NetworkReachability::SetOverride(engine::Reachability::None);
+  Tracker().ConfigCommonData(Common(""));
+  Tracker().ConfigBehaviorEventsSendingInterval(1000000);
+  const int slice = static_cast<int>(BehaviourQueue::kMaxBatchRecords);
+  TrackBehaviours(0, 2 * slice + 50);
+  engine::NetworkReachability::SetOverride(engine::Reachability::LocalNetwork);
+  Answer(200);
+  auto sizes = [&] {
+    std::vector<std::size_t> posted;
+    for (const auto& request : transport->Requests()) {
+      if (request.url == kBehaviorRoute) posted.push_back(Batch(request)["events"].size());
+    }
+    return posted;
+  };
+  Tracker().BehaviorHandler().SubmitRecords();
+  EXPECT_EQ(sizes(), (std::vector<std::size_t>{200}));
+  // One slice at a time: the next leaves when the last one's answer came.
+  Host().Step(1);
+  EXPECT_EQ(sizes().size(), 1u);
+  Host().Step(3);
+  EXPECT_EQ(sizes(), (std::vector<std::size_t>{200, 200}));
+  Host().Step(3);
+  EXPECT_EQ(sizes(), (std::vector<std::size_t>{200, 200, 50}));
+  std::vector<std::string> names = EventNamesPostedTo(kBehaviorRoute);
+  ASSERT_EQ(names.size(), 450u);
+  EXPECT_EQ(names.front(), "r0");
+  EXPECT_EQ(names.back(), "r449");
+  EXPECT_TRUE(Tracker().BehaviorHandler().Queue().QueuedEvents().empty());
 }
 
 TEST_F(QoEventTrackerTest, BehaviourRecordsGoOutAtTheTriggerCountTrimmedWithShortFloats) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MainScreenFixture.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CurrencyManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/time/Time.h"

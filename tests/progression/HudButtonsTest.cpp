@@ -11,7 +11,7 @@
 #include "MainScreenFixture.h"
 #include "board/AirportController.h"
 #include "board/AirportInfoListModel.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/GameStateManager.h"
 #include "board/MakeUpTimeManager.h"
 #include "board/PositionManager.h"

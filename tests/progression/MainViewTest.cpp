@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/MoneyManager.h"
 #include "board/PositionManager.h"
 #include "board/UserDataManager.h"

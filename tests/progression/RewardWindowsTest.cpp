@@ -5,7 +5,7 @@
 #include <string>
 
 #include "MainScreenFixture.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CurrencyManager.h"
 #include "board/RewardMoneyModel.h"
 #include "engine/anim/ParticleSystem.h"

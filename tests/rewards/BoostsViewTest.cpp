@@ -5,7 +5,7 @@
 
 #include "OfflineEarningsFixture.h"
 #include "RewardBalances.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CalculateMoneyUtil.h"
 #include "board/CurrencyManager.h"
 #include "engine/prefs/Prefs.h"

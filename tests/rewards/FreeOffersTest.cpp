@@ -10,6 +10,7 @@
 #include "support/ScriptedVideoAds.h"
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/random/Random.h"
 #include "foundation/save/CommonDataManager.h"
@@ -245,6 +246,21 @@ TEST_F(FreeDiamondTest, AnOfferThatDoesNotReadTurnsItOffAndIsKeptAsReceived) {
   EXPECT_EQ(Offer().FreeDiamondBonus().free_times, 0);
   EXPECT_EQ(CommonDataManager::Instance().FreeDiamondBonusStr(), broken);
   EXPECT_EQ(ClaimsSaved(), 0) << "no claims from a record that did not read";
+}
+
+TEST_F(FreeDiamondTest, AnOfferOfNegativeDiamondsOrClaimsIsRefusedWithAnError) {
+  for (const char* offer : {R"({"enabled": true, "free_times": 3, "reward_diamonds": -1000000})",
+                            R"({"enabled": true, "free_times": -3, "reward_diamonds": 5})"}) {
+    SCOPED_TRACE(offer);
+    CommonDataManager::Instance().SetFreeDiamondBonusStr(offer);
+    engine::LogCapture log;
+    FreeDiamondManager manager;
+    manager.InitFreeDiamondManager();
+    EXPECT_FALSE(manager.OpenFreeDimaondBonus());
+    EXPECT_EQ(manager.FreeDiamondBonus().reward_diamonds, 0);
+    EXPECT_EQ(manager.FreeDiamondBonus().free_times, 0);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "is refused"));
+  }
 }
 
 struct MidnightCase {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "MainScreenFixture.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "rewards/OfflineView.h"
 
 namespace offline_testing {

@@ -6,7 +6,7 @@
 #include "OfflineEarningsFixture.h"
 #include "RewardBalances.h"
 #include "ads/VideoAdsManager.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "engine/json/JsonText.h"

@@ -9,7 +9,7 @@
 
 #include "MainScreenFixture.h"
 #include "RewardBalances.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/RewardMoneyModel.h"
 #include "engine/json/JsonText.h"
 #include "engine/prefs/Prefs.h"

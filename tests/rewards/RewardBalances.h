@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CurrencyManager.h"
 #include "board/MoneyManager.h"
 #include "foundation/scene/InstanceManager.h"

@@ -8,7 +8,7 @@
 
 #include "MainScreenFixture.h"
 #include "RewardBalances.h"
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "board/MakeUpTimeManager.h"

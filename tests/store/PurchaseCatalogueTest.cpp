@@ -104,6 +104,12 @@ TEST_F(PurchaseCatalogueTest, ConfigurationsThatDoNotReadLeaveWhatTheyCannotRead
       {"not an object", R"([1, 2])", false, 0},
       {"not JSON", "{", false, 0},
       {"a row of the wrong type", R"({"subscription_product": [{"product_id": 5}]})", false, 0},
+      {"a pack of negative diamonds", R"({"consumable_product": [{"enable": true, "product_id": "g", "diamond": -30}]})",
+       false, 0},
+      {"a limited offer of negative diamonds",
+       R"({"consumable_product": [{"enable": true, "product_id": "g", "diamond": 30}],
+           "limited_offer_list": [{"enable": true, "product_id": "l", "diamond": -100}]})",
+       false, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,6 +145,10 @@ TEST_F(PurchaseCatalogueTest, TheVipBonusBlockReplacesTheValuesWholeOrNotAtAll) 
       {"a non-integer rejects the whole block", R"({"vip": {"offline_revenue": 120.5, "plane_speed": 300}})", 1.2f,
        1.5f, 10, false},
       {"not JSON", "{", 1.2f, 1.5f, 10, false},
+      {"a negative diamond reward rejects the whole block", R"({"vip": {"reward_diamond": -1000000})", 1.2f, 1.5f, 10,
+       false},
+      {"a negative percentage rejects the whole block", R"({"vip": {"offline_revenue": -300, "plane_speed": 200}})",
+       1.2f, 1.5f, 10, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -105,14 +105,59 @@ void AppendValue(std::string& out, const Json& value) {
   }
 }
 
+// Whether arrays and objects in the text (counted outside texts) nest deeper
+// than `limit`, and the byte where they first do. Broken grammar is left to
+// the parser.
+struct Nesting {
+  bool tooDeep = false;
+  std::size_t at = 0;
+};
+
+Nesting CheckNesting(std::string_view text, int limit) {
+  int depth = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inText) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inText = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': inText = true; break;
+      case '[':
+      case '{':
+        if (++depth > limit) return {true, i};
+        break;
+      case ']':
+      case '}': --depth; break;
+      default: break;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 Json JsonText::Parse(std::string_view text) {
+  if (const Nesting nesting = CheckNesting(text, kMaxDepth); nesting.tooDeep) {
+    throw JsonError("JSON text does not parse: nested deeper than " + std::to_string(kMaxDepth) +
+                    " levels at byte " + std::to_string(nesting.at));
+  }
   try {
     return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Grammar faults, and numbers beyond a double ("1e400"), which the
+    // library reports as out of range.
     throw JsonError(std::string("JSON text does not parse: ") + e.what());
   }
+}
+
+bool JsonText::Accepts(std::string_view text) {
+  return !CheckNesting(text, kMaxDepth).tooDeep && Json::accept(text.begin(), text.end());
 }
 
 std::optional<Json> JsonText::TryParse(std::string_view text, std::string* error) {

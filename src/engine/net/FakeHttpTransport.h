@@ -35,6 +35,8 @@ class FakeHttpTransport : public HttpTransport {
   void Start(HttpRequestId id, const HttpRequest& request, Completion done) override;
   void Cancel(HttpRequestId id) override;
   void SetPoolLimit(const std::string& pool, int maxConnectionsPerHost) override;
+  // Its answers come with frames only.
+  bool AnswersWithoutFrames() const override { return false; }
 
   const std::vector<HttpRequest>& Requests() const { return requests_; }
   std::optional<int> PoolLimit(const std::string& pool) const;

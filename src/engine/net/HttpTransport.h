@@ -23,6 +23,9 @@ class HttpTransport {
   // At most this many connections to one host at a time for a pool's
   // requests; 0 means no limit.
   virtual void SetPoolLimit(const std::string& pool, int maxConnectionsPerHost) = 0;
+  // Whether answers come while the main thread waits (a transport with its
+  // own threads), rather than only as frames pass (a scripted one).
+  virtual bool AnswersWithoutFrames() const { return true; }
 };
 
 }  // namespace engine

@@ -13,6 +13,11 @@ std::unique_ptr<PrefStore>& Current() {
   return store;
 }
 
+Prefs::FlushRoute& Route() {
+  static Prefs::FlushRoute route;
+  return route;
+}
+
 Runtime*& HookedRuntime() {
   static Runtime* runtime = nullptr;
   return runtime;
@@ -71,6 +76,12 @@ PrefStore& Prefs::SimulateKillAndRestart() {
   return Use(std::move(backend));
 }
 
-bool Prefs::Flush() { return !Current() || Current()->Save(); }
+bool Prefs::Flush() {
+  if (!Current()) return true;
+  if (Route()) return Route()();
+  return Current()->Save();
+}
+
+void Prefs::SetFlushRoute(FlushRoute route) { Route() = std::move(route); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/prefs/MemoryPrefBackend.h"
@@ -30,8 +31,16 @@ class Prefs {
   // store is reloaded from its backend as after a restart.
   static PrefStore& SimulateKillAndRestart();
 
-  // Flushes the current store, if there is one.
+  // Flushes the current store, if there is one: through the flush route
+  // when one is set, so the game's save layer writes what it holds back
+  // first (the shutdown flush included).
   static bool Flush();
+
+  // The game's save layer routes every flush through itself; the route
+  // flushes the current store (Instance().Save()) after its own writes and
+  // tells how that went. An empty route flushes the store directly.
+  using FlushRoute = std::function<bool()>;
+  static void SetFlushRoute(FlushRoute route);
 };
 
 }  // namespace engine

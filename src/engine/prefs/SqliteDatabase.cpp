@@ -2,32 +2,84 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace engine {
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& file, std::string* error) {
+namespace {
+
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> OpenConnection(const std::string& name, int flags, std::string* error,
+                                                            int* code) {
   sqlite3* db = nullptr;
-  const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (code != SQLITE_OK) {
-    if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  *code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  if (*code != SQLITE_OK) {
+    if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(*code);
     sqlite3_close(db);
-    return nullptr;
+    db = nullptr;
   }
-  sqlite3_busy_timeout(db, 1000);
-  return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db));
+  return {db, sqlite3_close};
+}
+
+// A file name as an SQLite URI path: the bytes that URIs give a meaning
+// percent-encoded.
+std::string UriPath(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& file, std::string* error,
+                                                     Failure* failure) {
+  int code = SQLITE_OK;
+  auto db = OpenConnection(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, &code);
+  if (failure) *failure = Classify(code);
+  if (!db) return nullptr;
+  sqlite3_busy_timeout(db.get(), 1000);
+  return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db.release()));
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenAsItStands(const std::filesystem::path& file,
+                                                               std::string* error) {
+  int code = SQLITE_OK;
+  auto db = OpenConnection(UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error, &code);
+  if (!db) return nullptr;
+  return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db.release()));
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
 
-bool SqliteDatabase::Check(int code) {
-  if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return true;
-  lastError_ = sqlite3_errmsg(db_);
+SqliteDatabase::Failure SqliteDatabase::Classify(int code) {
   switch (code & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return Failure::None;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: lastFailure_ = Failure::Busy; break;
+    case SQLITE_LOCKED: return Failure::Busy;
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: lastFailure_ = Failure::Corrupt; break;
-    default: lastFailure_ = Failure::Other; break;
+    case SQLITE_NOTADB: return Failure::Corrupt;
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return Failure::Disk;
+    default: return Failure::Other;
   }
+}
+
+bool SqliteDatabase::Check(int code) {
+  lastFailure_ = Classify(code);
+  if (lastFailure_ == Failure::None) return true;
+  lastError_ = sqlite3_errmsg(db_);
   return false;
 }
 

@@ -17,7 +17,9 @@ namespace engine {
 // splicing text into SQL.
 class SqliteDatabase {
  public:
-  enum class Failure { None, Busy, Corrupt, Other };
+  // Disk: the file system refused (full, read-only, no permission, an I/O
+  // error); the file itself may be whole.
+  enum class Failure { None, Busy, Corrupt, Disk, Other };
 
   class Statement {
    public:
@@ -49,8 +51,15 @@ class SqliteDatabase {
     bool done_ = false;
   };
 
-  // Opens (creating when missing) the file; null on failure, with the reason.
-  static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file, std::string* error = nullptr);
+  // Opens (creating when missing) the file; null on failure, with the reason
+  // and its kind.
+  static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file, std::string* error = nullptr,
+                                              Failure* failure = nullptr);
+  // Opens an existing file for reading only, as it stands on disk: no lock,
+  // no shared-memory file, nothing created, so it works on a full or
+  // read-only file system. Only for reading while nothing else writes it.
+  static std::unique_ptr<SqliteDatabase> OpenAsItStands(const std::filesystem::path& file,
+                                                        std::string* error = nullptr);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -66,6 +75,7 @@ class SqliteDatabase {
 
  private:
   explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+  static Failure Classify(int code);
   bool Check(int code);
 
   sqlite3* db_;

@@ -43,21 +43,30 @@ SqlitePrefBackend::SqlitePrefBackend(std::filesystem::path file) : file_(std::mo
 
 SqlitePrefBackend::~SqlitePrefBackend() = default;
 
-bool SqlitePrefBackend::OpenAndRead(std::unordered_map<std::string, PrefValue>& values, std::string& error) {
-  db_ = SqliteDatabase::Open(file_, &error);
+bool SqlitePrefBackend::OpenForWriting(std::string& error) {
+  SqliteDatabase::Failure failure = SqliteDatabase::Failure::None;
+  db_ = SqliteDatabase::Open(file_, &error, &failure);
+  openFailure_ = failure;
   if (!db_) return false;
   const auto fail = [&] {
     error = db_->LastError();
+    openFailure_ = db_->LastFailure();
     return false;
   };
   if (db_->QueryText("PRAGMA journal_mode=WAL") != "wal") return fail();
   if (!db_->Exec("PRAGMA synchronous=FULL") || !db_->Exec(kSchema)) return fail();
-  const auto check = db_->QueryText("PRAGMA quick_check");
+  return true;
+}
+
+bool SqlitePrefBackend::Read(SqliteDatabase& db, std::unordered_map<std::string, PrefValue>& values,
+                             std::string& error) {
+  const auto check = db.QueryText("PRAGMA quick_check");
   if (check != "ok") {
-    if (check) error = *check;
-    return check ? false : fail();
+    error = check ? *check : db.LastError();
+    openFailure_ = check ? SqliteDatabase::Failure::Corrupt : db.LastFailure();
+    return false;
   }
-  auto rows = db_->Prepare("SELECT key, kind, value FROM prefs");
+  auto rows = db.Prepare("SELECT key, kind, value FROM prefs");
   while (rows.Step()) {
     std::string key = rows.Text(0);
     switch (rows.Int(1)) {
@@ -72,8 +81,27 @@ bool SqlitePrefBackend::OpenAndRead(std::unordered_map<std::string, PrefValue>& 
       default: Log::Warning("Preference \"" + key + "\" in " + file_.string() + " has an unknown kind; skipped"); break;
     }
   }
-  if (!rows.Done()) return fail();
+  if (!rows.Done()) {
+    error = db.LastError();
+    openFailure_ = db.LastFailure();
+    return false;
+  }
   return true;
+}
+
+bool SqlitePrefBackend::OpenAndRead(std::unordered_map<std::string, PrefValue>& values, std::string& error) {
+  return OpenForWriting(error) && Read(*db_, values, error);
+}
+
+// The file system refuses to write (a full disk, a folder made read-only):
+// the file is read as it stands, without the lock and shared-memory files a
+// writer needs, and flushes open it for writing again until the disk lets
+// them.
+bool SqlitePrefBackend::ReadUnwritable(std::unordered_map<std::string, PrefValue>& values, std::string& error) {
+  db_.reset();
+  std::unique_ptr<SqliteDatabase> reader = SqliteDatabase::OpenAsItStands(file_, &error);
+  if (!reader) return false;
+  return Read(*reader, values, error);
 }
 
 void SqlitePrefBackend::MoveAside(const std::string& reason) {
@@ -102,14 +130,28 @@ std::unordered_map<std::string, PrefValue> SqlitePrefBackend::Load() {
   std::string error;
   if (OpenAndRead(values, error)) return values;
   values.clear();
-  const bool busy = db_ && db_->LastFailure() == SqliteDatabase::Failure::Busy;
-  if (busy || !std::filesystem::exists(file_)) {
+  if (openFailure_ == SqliteDatabase::Failure::Busy || !std::filesystem::exists(file_)) {
     // Locked by another copy of the game, or a folder we cannot create in:
     // the file itself may be fine, so it stays where it is.
     db_.reset();
     Log::Error("Preference store " + file_.string() + " cannot be opened (" + error +
                "); this run's preferences will not be saved");
     return values;
+  }
+  if (openFailure_ == SqliteDatabase::Failure::Disk) {
+    const std::string writeError = error;
+    if (ReadUnwritable(values, error)) {
+      reopenForWriting_ = true;
+      Log::Error("Preference store " + file_.string() + " cannot be written now (" + writeError +
+                 "); its saved values are read, and changes wait until it can be written");
+      return values;
+    }
+    values.clear();
+    if (openFailure_ != SqliteDatabase::Failure::Corrupt) {
+      Log::Error("Preference store " + file_.string() + " cannot be read (" + error +
+                 "); it stays as it is and this run's preferences will not be saved");
+      return values;
+    }
   }
   MoveAside(error);
   if (!movedAside_) return values;
@@ -122,9 +164,20 @@ std::unordered_map<std::string, PrefValue> SqlitePrefBackend::Load() {
 }
 
 bool SqlitePrefBackend::Write(const PrefChanges& changes) {
+  if (!db_ && reopenForWriting_) {
+    std::string error;
+    if (!OpenForWriting(error)) {
+      db_.reset();
+      Log::Error("Preference store " + file_.string() + " still cannot be written (" + error + ")");
+      return false;
+    }
+    reopenForWriting_ = false;
+    Log::Info("Preference store " + file_.string() + " can be written again");
+  }
   if (!db_) return false;
   if (!db_->Exec("BEGIN IMMEDIATE")) {
-    Log::Error("Preference store " + file_.string() + ": " + db_->LastError());
+    const std::string error = db_->LastError();
+    Log::Error("Preference store " + file_.string() + ": the flush cannot start (" + error + ")");
     return false;
   }
   bool ok = !changes.clearAll || db_->Exec("DELETE FROM prefs");
@@ -157,8 +210,11 @@ bool SqlitePrefBackend::Write(const PrefChanges& changes) {
     Checkpoint();
     return true;
   }
-  Log::Error("Preference store " + file_.string() + ": the flush failed (" + db_->LastError() + ")");
+  // The transaction ends before anything is logged: a listener of the log
+  // may flush again, and that flush must find the store as it was.
+  const std::string error = db_->LastError();
   db_->Exec("ROLLBACK");
+  Log::Error("Preference store " + file_.string() + ": the flush failed (" + error + "); nothing of it was written");
   return false;
 }
 

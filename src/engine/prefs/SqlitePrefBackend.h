@@ -7,10 +7,9 @@
 #include <unordered_map>
 
 #include "engine/prefs/PrefBackend.h"
+#include "engine/prefs/SqliteDatabase.h"
 
 namespace engine {
-
-class SqliteDatabase;
 
 // The preference store's file: one SQLite database (WAL journal, full sync),
 // one row per key. A flush is one transaction, so a crash at any moment
@@ -18,7 +17,9 @@ class SqliteDatabase;
 // copied into the main file and emptied, so a damaged or missing log file
 // loses nothing that was flushed. A file that is corrupt or cannot
 // be read is reported with its name, moved aside (never overwritten) and
-// replaced by a fresh, empty database.
+// replaced by a fresh, empty database. A file the disk will not let us
+// write (full, read-only) is read as it stands and kept; flushes fail, keep
+// their changes pending and try again, until the disk takes them.
 class SqlitePrefBackend : public PrefBackend {
  public:
   explicit SqlitePrefBackend(std::filesystem::path file);
@@ -31,7 +32,7 @@ class SqlitePrefBackend : public PrefBackend {
   const std::filesystem::path& File() const { return file_; }
   // Where an unreadable file was moved when Load found one.
   std::optional<std::filesystem::path> MovedAside() const override { return movedAside_; }
-  bool CanWrite() const override { return db_ != nullptr; }
+  bool CanWrite() const override { return db_ != nullptr || reopenForWriting_; }
   // A consistent copy of the committed database (its write-ahead log
   // included) in one file.
   std::optional<std::filesystem::path> KeepCopy(const std::string& tag) override;
@@ -39,13 +40,21 @@ class SqlitePrefBackend : public PrefBackend {
   SqliteDatabase* Database() const { return db_.get(); }
 
  private:
+  bool OpenForWriting(std::string& error);
+  bool Read(SqliteDatabase& db, std::unordered_map<std::string, PrefValue>& values, std::string& error);
   bool OpenAndRead(std::unordered_map<std::string, PrefValue>& values, std::string& error);
+  bool ReadUnwritable(std::unordered_map<std::string, PrefValue>& values, std::string& error);
   void MoveAside(const std::string& reason);
   void Checkpoint();
 
   std::filesystem::path file_;
   std::unique_ptr<SqliteDatabase> db_;
   std::optional<std::filesystem::path> movedAside_;
+  // Why the last open or read failed.
+  SqliteDatabase::Failure openFailure_ = SqliteDatabase::Failure::None;
+  // Loaded from a file the disk would not let us write: the next flush
+  // opens it for writing first.
+  bool reopenForWriting_ = false;
 };
 
 }  // namespace engine

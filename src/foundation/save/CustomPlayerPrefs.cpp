@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "foundation/ConvertUtil.h"
+#include "foundation/save/SaveDamage.h"
 #include "foundation/save/SaveStoreSettings.h"
 #include "foundation/save/SaveValueError.h"
 #include "foundation/scene/LevelManager.h"
@@ -59,6 +60,7 @@ CustomPlayerPrefs::CustomPlayerPrefs() {
   sKEY = settings.defaultKeyText;
   sIV = settings.initialisationVector;
   CheckEncrypt();
+  engine::Prefs::SetFlushRoute([] { return CustomPlayerPrefs::Instance().Request(true); });
 }
 
 void CustomPlayerPrefs::CheckEncrypt() {
@@ -167,22 +169,20 @@ std::string CustomPlayerPrefs::GetValue(const std::string& key, const std::strin
   return Unscramble(key, stored);
 }
 
-void CustomPlayerPrefs::SaveToDisk(bool force) {
-  // The flush under way carries what its handlers write.
-  if (flushing) return;
+void CustomPlayerPrefs::SaveToDisk(bool force) { (void)Request(force); }
+
+bool CustomPlayerPrefs::Request(bool force) {
+  if (flushing) return false;
   if (holdDepth > 0) {
     (force ? forcedWhileHeld : askedWhileHeld) = true;
-    return;
+    return false;
   }
-  if (force) {
-    Flush();
-    return;
-  }
+  if (force) return Flush();
   const double now = GameTime();
-  if (now - saveTime > SAVE_TIME_INTERVAL) {
-    Flush();
-    saveTime = now;
-  }
+  if (now - saveTime <= SAVE_TIME_INTERVAL) return false;
+  const bool saved = Flush();
+  saveTime = now;
+  return saved;
 }
 
 void CustomPlayerPrefs::BeginFlushHold() { ++holdDepth; }
@@ -198,16 +198,19 @@ void CustomPlayerPrefs::EndFlushHold() {
   if (forced || asked) SaveToDisk(forced);
 }
 
-void CustomPlayerPrefs::Flush() {
-  flushing = true;
-  try {
+bool CustomPlayerPrefs::Flush() {
+  bool saved = false;
+  {
+    flushing = true;
+    struct EndOfFlush {
+      bool& flushing;
+      ~EndOfFlush() { flushing = false; }
+    } end{flushing};
     beforeFlush.Invoke();
-  } catch (...) {
-    flushing = false;
-    throw;
+    saved = Prefs().Save();
   }
-  flushing = false;
-  Prefs().Save();
+  if (!saved) SaveDamage::FlushFailed();
+  return saved;
 }
 
 std::string CustomPlayerPrefs::GetHash(const std::string& text) { return engine::Md5::Hex(text); }

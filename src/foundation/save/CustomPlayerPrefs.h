@@ -31,6 +31,8 @@ class CustomPlayerPrefs : public Singleton<CustomPlayerPrefs> {
 
   // The game reaches the store through Instance(). Tests build another one to
   // stand for the next process over the same preference store.
+  // Every flush of the engine's store (the one at shutdown included) is
+  // routed through the game's instance from then on.
   CustomPlayerPrefs();
 
   void Save(const std::string& key, bool value, bool isCommonData, bool isCurrenEncrypt);
@@ -59,7 +61,11 @@ class CustomPlayerPrefs : public Singleton<CustomPlayerPrefs> {
 
   // Forced: flush now. Otherwise flush only when more than 20 s of game time
   // passed since the last unforced flush. Under a flush hold the request
-  // waits for the hold's end.
+  // waits for the hold's end. A request made during a flush (by a
+  // before-flush writer, or by a listener of an error the flush logged) is
+  // dropped: that flush carries its values, or keeps them pending when it
+  // fails. A flush that fails leaves everything pending for the next one and
+  // tells the player once (SaveDamage::FlushFailed).
   void SaveToDisk(bool force);
 
   // A compound write (a purchase: the payment, the new price, the plane)
@@ -88,8 +94,11 @@ class CustomPlayerPrefs : public Singleton<CustomPlayerPrefs> {
 
  private:
   void CheckEncrypt();
-  // Writes the held-back values, then flushes the engine's store.
-  void Flush();
+  // Writes the held-back values, then flushes the engine's store; whether
+  // the store reached the disk (false also for a request dropped inside a
+  // flush or waiting for a hold).
+  bool Request(bool force);
+  bool Flush();
 
   static inline bool isEncrypt = false;
   static inline std::string sKEY;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/HostMessages.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonText.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/text/Placeholders.h"
 #include "engine/ui/Localization.h"
@@ -27,12 +27,16 @@ constexpr const char* kStoreMovedAside =
 constexpr const char* kStoreNotWritable =
     "Your progress cannot be saved: the save file {0} cannot be opened or created. "
     "What you play now is lost when the game closes.";
+constexpr const char* kFlushFailed =
+    "Your progress cannot be saved right now: the save file {0} cannot be written (the disk may be full or "
+    "read-only). Play goes on, and the game saves everything as soon as it can.";
 constexpr const char* kCloseLabel = "OK";
 
 // The stores already handled, by what they were told of.
 struct Told {
   std::weak_ptr<engine::PrefBackend> loadChecked;
   std::weak_ptr<engine::PrefBackend> valueDamage;
+  std::weak_ptr<engine::PrefBackend> flushFailed;
 };
 
 Told& Stores() {
@@ -67,7 +71,7 @@ void SaveDamage::UnreadableValue(const std::string& key, const std::string& prob
 }
 
 std::string SaveDamage::ParsableJson(const std::string& key, const std::string& text) {
-  if (text.empty() || engine::Json::accept(text)) return text;
+  if (text.empty() || engine::JsonText::Accepts(text)) return text;
   UnreadableValue(key, "not JSON text");
   return {};
 }
@@ -93,4 +97,16 @@ void SaveDamage::CheckStoreLoad() {
   } else if (!backend->CanWrite()) {
     TellPlayer(kStoreNotWritable, backend->Describe());
   }
+}
+
+void SaveDamage::FlushFailed() {
+  const std::shared_ptr<engine::PrefBackend>& backend = engine::Prefs::Instance().SharedBackend();
+  if (Is(Stores().flushFailed, backend)) return;
+  Stores().flushFailed = backend;
+  // A store that could never be written is told so as its load.
+  if (!backend->CanWrite()) {
+    CheckStoreLoad();
+    return;
+  }
+  TellPlayer(kFlushFailed, backend->Describe());
 }

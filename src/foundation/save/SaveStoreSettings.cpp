@@ -4,6 +4,7 @@
 
 #include "engine/ini/IniFile.h"
 #include "engine/resource/Resources.h"
+#include "foundation/tables/ConfigTableError.h"
 
 namespace {
 
@@ -15,12 +16,12 @@ constexpr std::size_t kIvBase64Characters = 24;
 std::string Setting(const engine::IniFile& ini, const char* name, std::size_t length) {
   auto value = ini.Get(SaveStoreSettings::kSection, name);
   if (!value) {
-    throw std::runtime_error(std::string(SaveStoreSettings::kAsset) + " has no " + name + " in [" +
-                             SaveStoreSettings::kSection + "]");
+    throw ConfigTableError(SaveStoreSettings::kAsset, std::nullopt, name,
+                           std::string("missing from [") + SaveStoreSettings::kSection + "]");
   }
   if (value->size() != length) {
-    throw std::runtime_error(std::string(SaveStoreSettings::kAsset) + ": [" + SaveStoreSettings::kSection + "] " +
-                             name + " must be " + std::to_string(length) + " characters long");
+    throw ConfigTableError(SaveStoreSettings::kAsset, std::nullopt, name,
+                           "must be " + std::to_string(length) + " characters long");
   }
   return *value;
 }

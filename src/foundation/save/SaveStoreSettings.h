@@ -15,7 +15,7 @@ struct SaveStoreSettings {
   std::string defaultKeyText;
   std::string initialisationVector;
 
-  // Throws std::runtime_error when the asset, the section or a setting is
+  // Throws ConfigTableError (a runtime_error) when the asset, the section or a setting is
   // missing or has the wrong length.
   static SaveStoreSettings Load();
 };

@@ -1,7 +1,9 @@
 #include "foundation/scene/InstanceManager.h"
 
+#include "board/PathPointListModel.h"
 #include "foundation/scene/BoardBuildFailure.h"
 #include "foundation/scene/SceneManagerFactories.h"
+#include "foundation/tables/CSVModelManager.h"
 #include "foundation/tables/ConfigTableError.h"
 #include "foundation/tables/ConfigTableHooks.h"
 #include "social/EventManager.h"
@@ -52,6 +54,20 @@ void InstanceManager::InitGameData(LevelManager::LevelId level) {
   } catch (...) {
     // A manager that fails to build leaves no half-built board current.
     _curManagerContainer = previous;
+    throw;
+  }
+}
+
+void InstanceManager::LoadPlayableAssets() {
+  try {
+    if (!_curManagerContainer) throw ConfigTableError("no board is built");
+    _curManagerContainer->csvModelManager->LoadRequiredTables();
+    // The planes cannot fly without the track's path.
+    if (!PathPointListModel::Load()) {
+      throw ConfigTableError(PathPointListModel::TRACK_PATH, std::nullopt, "", "the track's path cannot be read");
+    }
+  } catch (const ConfigTableError& error) {
+    BoardBuildFailure::Tell(error);
     throw;
   }
 }

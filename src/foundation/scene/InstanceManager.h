@@ -90,6 +90,13 @@ class InstanceManager : public Singleton<InstanceManager> {
   // Makes the board of `level` current, building its container first when
   // it has none.
   void InitGameData(LevelManager::LevelId level);
+  // The game's own start and scene switch, after InitGameData: the current
+  // board loads now every table it cannot play without
+  // (CSVModelManager::LoadRequiredTables) and the track's path, so a damaged
+  // one stops the game as the board is built, told as such
+  // (BoardBuildFailure), instead of failing each later use. Rethrows the
+  // ConfigTableError.
+  void LoadPlayableAssets();
 
   // The members of the current container; null before the first
   // InitGameData and for a manager not built (yet). Callers use them at once

@@ -99,6 +99,7 @@ void LevelManager::BuildScene(LevelId level) {
   GameStateManager& state = GameStateManager::Instance();
   state.ClearDataForScene();
   InstanceManager::Instance().InitGameData(level);
+  InstanceManager::Instance().LoadPlayableAssets();
   // The waiting boxes were dropped with the old board's state; the new
   // board's own list comes back from its save, so its queued boxes still drop.
   PresentBoxManager::Instance().OnBoardSelected();

@@ -13,13 +13,13 @@ const std::string kVideoMultipleHeader = std::string("\b") + "video_multiple";
 // A colour channel: the cell as an int (0 to 255) divided by 255.
 RowColumns<ColorModel>::Reader Channel(float ColorModel::*field) {
   return [field](ColorModel& row, const std::string& cell) {
-    row.*field = static_cast<float>(rowcells::ToInt(cell)) / 255.0f;
+    row.*field = static_cast<float>(rowcells::ToInt(cell, {0.0, 255.0})) / 255.0f;
   };
 }
 
 ColorModel Color(const CSVTable& table, const CSVRecord& record, const std::string& levelHeader) {
   RowColumns<ColorModel> columns;
-  columns.Int(levelHeader, &ColorModel::level)
+  columns.Int(levelHeader, &ColorModel::level, cellbounds::kCount)
       .Add("R", Channel(&ColorModel::R))
       .Add("G", Channel(&ColorModel::G))
       .Add("B", Channel(&ColorModel::B));
@@ -55,15 +55,15 @@ LevelDataModel UserLevel(const CSVTable& table, const CSVRecord& record) {
 PlanesDataModel PlaneLevel(const CSVTable& table, const CSVRecord& record) {
   static const RowColumns<PlanesDataModel> columns =
       RowColumns<PlanesDataModel>()
-          .Int("plane_level", &PlanesDataModel::PlaneLevel)
-          .Double("per_circle_time", &PlanesDataModel::OneCircleTime)
+          .Int("plane_level", &PlanesDataModel::PlaneLevel, cellbounds::kLevel)
+          .Double("per_circle_time", &PlanesDataModel::OneCircleTime, {0.001, 1e6})
           .Mantissa("profit_per_sec", &PlanesDataModel::ProfitPerSec)
           .Units("profit_per_sec_unit", &PlanesDataModel::ProfitPerSec)
-          .Int("merge_exp", &PlanesDataModel::MergeXP)
+          .Int("merge_exp", &PlanesDataModel::MergeXP, cellbounds::kCount)
           .Mantissa("plane_price", &PlanesDataModel::PlaneInitialPrice)
           .Units("plane_price_unit", &PlanesDataModel::PlaneInitialPrice)
-          .Double("plane_price_coefficient", &PlanesDataModel::PriceCoefficient)
-          .Int("can_buy_plane_level", &PlanesDataModel::CanBuyPlaneLevel);
+          .Double("plane_price_coefficient", &PlanesDataModel::PriceCoefficient, {0.0, 1000.0})
+          .Int("can_buy_plane_level", &PlanesDataModel::CanBuyPlaneLevel, cellbounds::kLevel);
   PlanesDataModel row;
   columns.Fill(row, table, record);
   return row;
@@ -74,25 +74,27 @@ ColorModel PlaneTrail(const CSVTable& table, const CSVRecord& record) { return C
 ColorModel TrackColor(const CSVTable& table, const CSVRecord& record) { return Color(table, record, "track_level"); }
 
 PlaneInfoModel PlaneInfo(const CSVTable& table, const CSVRecord& record) {
-  static const RowColumns<PlaneInfoModel> columns = RowColumns<PlaneInfoModel>()
-                                                        .Int("plane_level", &PlaneInfoModel::PlaneLevel)
-                                                        .Text("plane_name", &PlaneInfoModel::PlaneName)
-                                                        .Double("earnings", &PlaneInfoModel::PlaneEarnings)
-                                                        .Double("speed", &PlaneInfoModel::PlaneSpeed);
+  static const RowColumns<PlaneInfoModel> columns =
+      RowColumns<PlaneInfoModel>()
+          .Int("plane_level", &PlaneInfoModel::PlaneLevel, cellbounds::kLevel)
+          .Text("plane_name", &PlaneInfoModel::PlaneName)
+          .Double("earnings", &PlaneInfoModel::PlaneEarnings, cellbounds::kAmount)
+          .Double("speed", &PlaneInfoModel::PlaneSpeed, cellbounds::kAmount);
   PlaneInfoModel row;
   columns.Fill(row, table, record);
   return row;
 }
 
 EquipmentModel Equipment(const CSVTable& table, const CSVRecord& record) {
-  static const RowColumns<EquipmentModel> columns = RowColumns<EquipmentModel>()
-                                                        .Int("equip_id", &EquipmentModel::EquipId)
-                                                        .Text("equip_name", &EquipmentModel::EquipName)
-                                                        .Int("equip_type", &EquipmentModel::EquipType)
-                                                        .Float("equip_value", &EquipmentModel::EquipValue)
-                                                        .Long("equip_price", &EquipmentModel::EquipPrice)
-                                                        .Int("equip_level", &EquipmentModel::EquipLevel)
-                                                        .Int("equip_price_unit", &EquipmentModel::PriceUnit);
+  static const RowColumns<EquipmentModel> columns =
+      RowColumns<EquipmentModel>()
+          .Int("equip_id", &EquipmentModel::EquipId)
+          .Text("equip_name", &EquipmentModel::EquipName)
+          .Int("equip_type", &EquipmentModel::EquipType)
+          .Float("equip_value", &EquipmentModel::EquipValue)
+          .Long("equip_price", &EquipmentModel::EquipPrice, cellbounds::kAmount)
+          .Int("equip_level", &EquipmentModel::EquipLevel, cellbounds::kCount)
+          .Int("equip_price_unit", &EquipmentModel::PriceUnit, cellbounds::kUnits);
   EquipmentModel row;
   columns.Fill(row, table, record);
   return row;
@@ -130,11 +132,12 @@ SpeedUpRewardCoinsModel SpeedUpRewardCoins(const CSVTable& table, const CSVRecor
   return row;
 }
 
-std::int32_t KeyOf(const CSVTable& table, const CSVRecord& record, const std::string& header, std::int32_t missing) {
+std::int32_t KeyOf(const CSVTable& table, const CSVRecord& record, const std::string& header, std::int32_t missing,
+                   CellBounds bounds) {
   const auto& headers = table.Headers();
   if (std::find(headers.begin(), headers.end(), header) == headers.end()) return missing;
   std::int32_t key = 0;
-  rowcells::ReadNamed(header, [&] { key = rowcells::ToInt(record.GetField(header).value_or("")); });
+  rowcells::ReadNamed(header, [&] { key = rowcells::ToInt(record.GetField(header).value_or(""), bounds); });
   return key;
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/tables/OfflineRevenueModel.h"
 #include "foundation/tables/PlaneInfoModel.h"
 #include "foundation/tables/PlanesDataModel.h"
+#include "foundation/tables/RowColumns.h"
 #include "foundation/tables/SpeedUpRewardCoinsModel.h"
 #include "foundation/tables/UnitsModel.h"
 
@@ -32,6 +33,7 @@ OfflineRevenueModel OfflineRevenue(const CSVTable& table, const CSVRecord& recor
 SpeedUpRewardCoinsModel SpeedUpRewardCoins(const CSVTable& table, const CSVRecord& record);
 
 // The int of a key column, or `missing` when the table has no such column.
-std::int32_t KeyOf(const CSVTable& table, const CSVRecord& record, const std::string& header, std::int32_t missing);
+std::int32_t KeyOf(const CSVTable& table, const CSVRecord& record, const std::string& header, std::int32_t missing,
+                   CellBounds bounds = {});
 
 }  // namespace BoardTableRows

@@ -158,6 +158,24 @@ BigNumber CSVModelManager::ShareRevenueAtPlaneLevel(std::int32_t planeLevel) {
   throw ConfigTableError("PlaneShare has no row for plane level " + std::to_string(planeLevel));
 }
 
+void CSVModelManager::LoadRequiredTables() {
+  (void)UnitsList();
+  (void)UserLevelDataList();
+  (void)PlanesDataList();
+  (void)PlaneInfoList();
+  (void)QuickBuyPlaneDic();
+  (void)GetTrackColorModels();
+  (void)GetPlaneTrailModels();
+  (void)RandomPlaneDic();
+  (void)HighRandomPlaneDic();
+  (void)FreePlaneList();
+  (void)PlaneDiamondList();
+  (void)OfflineRevenueModels();
+  (void)BoosterInfoList();
+  (void)EquipInfoModel();
+  (void)GuideStepModels();
+}
+
 const CSVModelManager::RowList<UnitsModel>& CSVModelManager::UnitsList() {
   if (Begin(unitsList)) {
     LoadTable(Joined(DEFAULT_CSV_PATH, "Units"), [this](const CSVTable& table, const CSVRecord& record) {
@@ -190,8 +208,9 @@ const CSVModelManager::RowList<PlanesDataModel>& CSVModelManager::PlanesDataList
 const engine::OrderedMap<std::int32_t, std::int32_t>& CSVModelManager::QuickBuyPlaneDic() {
   if (Begin(quickBuyPlaneDic)) {
     LoadTable(GetNewNumericalCSVPathValue("QuickBuyPlane"), [this](const CSVTable& table, const CSVRecord& record) {
-      const std::int32_t level = BoardTableRows::KeyOf(table, record, "plane_level", 0);
-      const std::int32_t quick = BoardTableRows::KeyOf(table, record, "quick_buy_plane_level", 0);
+      const std::int32_t level = BoardTableRows::KeyOf(table, record, "plane_level", 0, cellbounds::kLevel);
+      const std::int32_t quick =
+          BoardTableRows::KeyOf(table, record, "quick_buy_plane_level", 0, cellbounds::kLevel);
       AddUnique(*quickBuyPlaneDic, level, quick, "plane_level " + std::to_string(level));
     });
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/CSVRecord.h"
 #include "foundation/CSVTable.h"
@@ -88,6 +88,11 @@ class CSVModelManager {
   // The share reward of the first PlaneShare row of that level (0 when the
   // table is empty); a level without a row throws.
   BigNumber ShareRevenueAtPlaneLevel(std::int32_t planeLevel);
+  // Loads now every table the board cannot play without (the planes, their
+  // prices and earnings, the tutorial, the track's colours, the quick buy,
+  // the boosters and equipment, ...), so a damaged one stops the board as it
+  // is built rather than failing each later use. Throws ConfigTableError.
+  void LoadRequiredTables();
 
   const RowList<UnitsModel>& UnitsList();
   const RowList<LevelDataModel>& UserLevelDataList();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // A range of lifetime earnings and the equipment level that repairs an
 // impossible saved level for it (compen_type 1 track, 2 plane card, other both).

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // One user level (row n holds level n + 1): the experience to leave it, the
 // apron cells and track slots it allows, and the reward for reaching it.

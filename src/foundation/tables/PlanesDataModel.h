@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // One plane level (row n holds level n + 1): lap time, income, merge experience
 // and the shop's base price with its rise per purchase.

@@ -1,18 +1,49 @@
 #include "foundation/tables/RowColumns.h"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "foundation/ConvertUtil.h"
 
 namespace rowcells {
 
-std::int32_t ToInt(const std::string& cell) { return ConvertUtil::Str2Int(cell); }
+namespace {
 
-std::int64_t ToLong(const std::string& cell) { return ConvertUtil::Str2Long(cell); }
+std::string NumberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
 
-double ToDouble(const std::string& cell) { return ConvertUtil::Str2Double(cell); }
+template <typename Number>
+Number Within(Number value, CellBounds bounds) {
+  const auto real = static_cast<double>(value);
+  if (!std::isfinite(real)) throw std::out_of_range("not a finite number");
+  if (real < bounds.low || real > bounds.high) {
+    throw std::out_of_range(NumberText(real) + " is outside " + NumberText(bounds.low) + " to " +
+                            NumberText(bounds.high));
+  }
+  return value;
+}
 
-float ToFloat(const std::string& cell) { return static_cast<float>(ConvertUtil::Str2Double(cell)); }
+}  // namespace
+
+std::int32_t ToInt(const std::string& cell, CellBounds bounds) { return Within(ConvertUtil::Str2Int(cell), bounds); }
+
+std::int64_t ToLong(const std::string& cell, CellBounds bounds) { return Within(ConvertUtil::Str2Long(cell), bounds); }
+
+double ToDouble(const std::string& cell, CellBounds bounds) { return Within(ConvertUtil::Str2Double(cell), bounds); }
+
+float ToFloat(const std::string& cell, CellBounds bounds) {
+  const double value = Within(ConvertUtil::Str2Double(cell), bounds);
+  if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    throw std::out_of_range(NumberText(value) + " is beyond the range of the column");
+  }
+  return static_cast<float>(value);
+}
 
 void ReadNamed(const std::string& header, const std::function<void()>& read) {
   try {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // The coins a share of a plane level earns (kept normalised).
 // A read-only configuration row: built once by CSVModelManager and shared by

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 // The three speed-up milestone rewards for a top plane level.
 // A read-only configuration row: built once by CSVModelManager and shared by

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 #include "engine/json/JsonText.h"
 #include "engine/resource/DataFolder.h"
 #include "engine/time/DeviceClock.h"
@@ -19,20 +21,47 @@ ProductType TypeNamed(const std::string& name) {
   throw std::runtime_error("unknown product type \"" + name + "\"");
 }
 
-StoreState FromJson(const engine::Json& json) {
-  StoreState state;
-  state.nextOrderNumber = json.at("nextOrderNumber").get<std::uint64_t>();
-  for (const auto& id : json.at("owned")) state.ownedNonConsumables.push_back(id.get<std::string>());
-  for (const auto& s : json.at("subscriptions")) {
-    state.subscriptions.push_back({s.at("productId").get<std::string>(), s.at("orderId").get<std::string>(),
-                                   s.at("purchaseToken").get<std::string>(), s.at("purchaseTimeMs").get<std::int64_t>(),
-                                   s.at("expiresMs").get<std::int64_t>(), s.at("autoRenewing").get<bool>()});
+// Times are device-clock milliseconds from 1970 up to the end of year 9999;
+// anything else (a negative time, one that would overflow the renewal
+// arithmetic) is damage.
+constexpr std::int64_t kLatestTimeMs = 253402300799999LL;
+
+std::int64_t TimeField(const engine::Json& object, std::string_view key) {
+  const std::int64_t value = engine::JsonRead::Field<std::int64_t>(object, key);
+  if (value < 0 || value > kLatestTimeMs) {
+    throw engine::JsonError("\"" + std::string(key) + "\": " + std::to_string(value) + " is not a time");
   }
-  for (const auto& t : json.at("unfinished")) {
-    state.unfinished.push_back({t.at("productId").get<std::string>(), TypeNamed(t.at("type").get<std::string>()),
-                                t.at("orderId").get<std::string>(), t.at("purchaseToken").get<std::string>(),
-                                t.at("purchaseTimeMs").get<std::int64_t>(), t.at("autoRenewing").get<bool>(),
-                                t.at("deferredUntilMs").get<std::int64_t>()});
+  return value;
+}
+
+std::string TextField(const engine::Json& object, std::string_view key) {
+  return engine::JsonRead::Field<std::string>(object, key);
+}
+
+const engine::Json& ListField(const engine::Json& object, std::string_view key) {
+  const engine::Json& list = object.at(std::string(key));
+  if (!list.is_array()) throw engine::JsonError("\"" + std::string(key) + "\": expected an array");
+  return list;
+}
+
+StoreState FromJson(const engine::Json& json) {
+  using engine::JsonRead;
+  StoreState state;
+  const std::int64_t nextOrder = JsonRead::Field<std::int64_t>(json, "nextOrderNumber");
+  if (nextOrder < 1) {
+    throw engine::JsonError("\"nextOrderNumber\": " + std::to_string(nextOrder) + " is no order number");
+  }
+  state.nextOrderNumber = static_cast<std::uint64_t>(nextOrder);
+  for (const auto& id : ListField(json, "owned")) state.ownedNonConsumables.push_back(JsonRead::As<std::string>(id));
+  for (const auto& s : ListField(json, "subscriptions")) {
+    state.subscriptions.push_back({TextField(s, "productId"), TextField(s, "orderId"), TextField(s, "purchaseToken"),
+                                   TimeField(s, "purchaseTimeMs"), TimeField(s, "expiresMs"),
+                                   JsonRead::Field<bool>(s, "autoRenewing")});
+  }
+  for (const auto& t : ListField(json, "unfinished")) {
+    state.unfinished.push_back({TextField(t, "productId"), TypeNamed(TextField(t, "type")), TextField(t, "orderId"),
+                                TextField(t, "purchaseToken"), TimeField(t, "purchaseTimeMs"),
+                                JsonRead::Field<bool>(t, "autoRenewing"), TimeField(t, "deferredUntilMs")});
   }
   return state;
 }
@@ -86,7 +115,9 @@ StoreSubscription* StoreState::SubscriptionOf(const std::string& productId, std:
   auto found = std::find_if(subscriptions.begin(), subscriptions.end(),
                             [&](const StoreSubscription& s) { return s.productId == productId; });
   if (found == subscriptions.end()) return nullptr;
-  if (found->autoRenewing && found->expiresMs <= nowMs) {
+  // Loaded times lie between 1970 and 9999, so neither the gap nor the
+  // renewed end can overflow; a clock before the end renews nothing.
+  if (found->autoRenewing && found->expiresMs <= nowMs && found->expiresMs >= 0) {
     const std::int64_t periods = (nowMs - found->expiresMs) / kSubscriptionPeriodMs + 1;
     found->expiresMs += periods * kSubscriptionPeriodMs;
   }

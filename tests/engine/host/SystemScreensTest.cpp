@@ -41,6 +41,8 @@ class HeadlessSystemScreenTest : public testing::Test {
     return calls;
   }
 
+  // Declared before the host: its quit still records into the journal.
+  std::vector<std::string> journal;
   std::shared_ptr<engine::FakeDeviceClock> clock = std::make_shared<engine::FakeDeviceClock>(1'000'000);
   engine::HeadlessHost host{{.frameDelta = 0.05f,
                              .onSystemScreen = [this](const engine::SystemScreen&) {
@@ -48,7 +50,6 @@ class HeadlessSystemScreenTest : public testing::Test {
                                journal.push_back(showing ? "shown" : "nothing on show");
                              },
                              .clock = clock}};
-  std::vector<std::string> journal;
 };
 
 TEST_F(HeadlessSystemScreenTest, AScreenAskedForInAFrameShowsAtItsEndOverThePausedGame) {

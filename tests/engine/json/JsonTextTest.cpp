@@ -59,4 +59,64 @@ TEST(JsonText, BrokenTextGivesAClearError) {
   EXPECT_THROW((void)JsonText::Parse("[1] trailing"), engine::JsonError);
 }
 
+// Texts that once escaped Parse as another exception or recursed deeply
+// enough to overflow the stack: each is refused as a JsonError, TryParse and
+// Accepts answer no, and nothing else is thrown.
+struct MalformedText {
+  const char* name;
+  std::string text;
+};
+
+std::string Nested(std::size_t depth, char open, char close) {
+  return std::string(depth, open) + std::string(depth, close);
+}
+
+std::string NestedObjects(std::size_t depth) {
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i) text += "{\"a\":";
+  text += "1";
+  text += std::string(depth, '}');
+  return text;
+}
+
+class JsonTextMalformed : public ::testing::TestWithParam<MalformedText> {};
+
+TEST_P(JsonTextMalformed, IsAJsonErrorAndNoValue) {
+  const std::string& text = GetParam().text;
+  EXPECT_THROW((void)JsonText::Parse(text), engine::JsonError);
+  std::string error;
+  EXPECT_EQ(JsonText::TryParse(text, &error), std::nullopt);
+  EXPECT_NE(error.find("does not parse"), std::string::npos) << error;
+  EXPECT_FALSE(JsonText::Accepts(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonTextMalformed,
+    ::testing::Values(MalformedText{"RealBeyondDouble", "1e400"},
+                      MalformedText{"NegativeRealBeyondDouble", "-1e400"},
+                      MalformedText{"RealBeyondDoubleInAMember", R"({"utc_time": 1e400})"},
+                      MalformedText{"RealBeyondDoubleInAQueue", R"([{"time":1e400}])"},
+                      MalformedText{"ThirtyThousandArrays", Nested(30000, '[', ']')},
+                      MalformedText{"TwoHundredThousandArrays", Nested(200000, '[', ']')},
+                      MalformedText{"DeepObjects", NestedObjects(5000)},
+                      MalformedText{"OneLevelTooDeep", Nested(JsonText::kMaxDepth + 1, '[', ']')},
+                      MalformedText{"DeepAndUnclosed", std::string(100000, '[')},
+                      MalformedText{"TrailingComma", R"({"a": 1,})"},
+                      MalformedText{"Empty", ""}),
+    [](const ::testing::TestParamInfo<MalformedText>& named) { return std::string(named.param.name); });
+
+TEST(JsonText, NestingUpToTheLimitParsesAndWritesBack) {
+  const std::string text = Nested(JsonText::kMaxDepth, '[', ']');
+  const Json value = JsonText::Parse(text);
+  EXPECT_EQ(JsonText::Write(value), text);
+  EXPECT_TRUE(JsonText::Accepts(text));
+}
+
+TEST(JsonText, BracketsInsideTextsDoNotCountAsNesting) {
+  const std::string brackets(JsonText::kMaxDepth * 4, '[');
+  const std::string text = R"({"a\"[":")" + brackets + R"("})";
+  const Json value = JsonText::Parse(text);
+  EXPECT_EQ(value.at("a\"[").get<std::string>(), brackets);
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -146,3 +149,73 @@ TEST_F(HttpClientTest, ADestroyedClientCallsNothingBack) {
 }
 
 }  // namespace
+
+// Answers each request from a thread of its own after `delay`, or never.
+class ThreadedTransport : public engine::HttpTransport {
+ public:
+  explicit ThreadedTransport(std::optional<std::chrono::milliseconds> delay) : delay_(delay) {}
+  ~ThreadedTransport() override {
+    for (std::thread& thread : threads_) thread.join();
+  }
+  void Start(engine::HttpRequestId, const HttpRequest&, Completion done) override {
+    if (!delay_) return;
+    if (delay_->count() == 0) {
+      done(HttpResult::Answer(200, "OK", "at once"));
+      return;
+    }
+    threads_.emplace_back([delay = *delay_, done = std::move(done)] {
+      std::this_thread::sleep_for(delay);
+      done(HttpResult::Answer(200, "OK", "later"));
+    });
+  }
+  void Cancel(engine::HttpRequestId) override {}
+  void SetPoolLimit(const std::string&, int) override {}
+
+ private:
+  std::optional<std::chrono::milliseconds> delay_;
+  std::vector<std::thread> threads_;
+};
+
+TEST_F(HttpClientTest, AtTheQuitThePoolsAnswersAreTakenAtOnceOrWaitedForWithinTheBudget) {
+  struct Case {
+    const char* name;
+    std::optional<std::chrono::milliseconds> delay;
+    std::size_t unanswered;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"an answer already in, sent this very frame", std::chrono::milliseconds(0), 0, "at once"},
+      {"an answer that comes while waiting", std::chrono::milliseconds(30), 0, "later"},
+      {"an answer that never comes", std::nullopt, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto transport = std::make_shared<ThreadedTransport>(c.delay);
+    HttpClient quitting(transport);
+    std::vector<std::string> bodies;
+    HttpRequest request = HttpRequest::Get("https://analytics.example.test/v2/in-app-behavior");
+    request.pool = "analytics";
+    quitting.Send(request, [&](const HttpResult& r) { bodies.push_back(r.body); });
+    // Another pool's request is neither delivered nor waited for.
+    quitting.Send(HttpRequest::Get("https://api.example.test/user"),
+                  [&](const HttpResult& r) { bodies.push_back("other pool: " + r.body); });
+    EXPECT_EQ(quitting.FinishPending("analytics", std::chrono::milliseconds(c.delay ? 5000 : 50)), c.unanswered);
+    EXPECT_EQ(bodies, c.body ? std::vector<std::string>{c.body} : std::vector<std::string>{});
+    // The main thread's later drain does not deliver it twice.
+    std::this_thread::sleep_for(std::chrono::milliseconds(c.delay ? c.delay->count() + 10 : 0));
+    engine::MainThread::Drain();
+    host.Step(2);
+    if (c.body) {
+      EXPECT_EQ(std::count(bodies.begin(), bodies.end(), std::string(c.body)), 1);
+    }
+  }
+}
+
+TEST_F(HttpClientTest, AtTheQuitAScriptedTransportIsNotWaitedFor) {
+  fake->Script("https://api.example.test/", HttpResult::Answer(200, "OK"), 5);
+  HttpRequest request = HttpRequest::Get("https://api.example.test/a");
+  request.pool = "analytics";
+  Send(request);
+  EXPECT_EQ(client->FinishPending("analytics", std::chrono::hours(1)), 1u);
+  EXPECT_TRUE(deliveries.empty());
+}

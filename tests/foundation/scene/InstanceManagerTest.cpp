@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "board/GameStateManager.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/prefs/Prefs.h"

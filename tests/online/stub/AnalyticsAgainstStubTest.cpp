@@ -197,4 +197,44 @@ TEST_F(AnalyticsAgainstStubTest, RecordsSavedWhenTheGameLeftArriveAfterAKillAndR
       << "the saved launches and this process's own";
 }
 
+TEST_F(AnalyticsAgainstStubTest, TheBatchSentAtTheQuitIsAnsweredBeforeTheProcessEndsAndLeavesTheSave) {
+  Boot();
+  ASSERT_TRUE(AwaitMonetizationRecords(2));
+  QoEventTracker::Instance().MonetizationHandler().ConfigSendingInterval(100);
+  QoEventHelper::TrackIAPEvent(0.99, "Pile of diamonds", "USD", "gems_1", "");
+  ASSERT_EQ(Queued().size(), 1u);
+  // The answer takes a while, but comes within the quit's grace.
+  Control("/stub/faults", R"({"route": "/v2/in-app-liquidate", "wait_ms": 400})");
+  const std::string key = QoEventTracker::Instance().MonetizationHandler().Queue().SavedEventsKey();
+  host.Quit();
+  EXPECT_EQ(LiquidatePosts(), 3);
+  EXPECT_EQ(engine::Prefs::Instance().GetString(key), "") << "the delivered batch stays in the save";
+}
+
+TEST_F(AnalyticsAgainstStubTest, ABatchWhoseAnswerNeverCameGoesAgainWithItsIdsAndTheStubKeepsItOnce) {
+  Boot();
+  ASSERT_TRUE(AwaitMonetizationRecords(2));
+  QoEventTracker::Instance().MonetizationHandler().ConfigSendingInterval(100);
+  QoEventHelper::TrackIAPEvent(0.99, "Pile of diamonds", "USD", "gems_1", "");
+  // The player leaves; the stub keeps the batch but answers late, and the
+  // game is killed before the answer.
+  Control("/stub/faults", R"({"route": "/v2/in-app-liquidate", "wait_ms": 1500})");
+  host.Pause();
+  ASSERT_TRUE(StepUntil([&] { return LiquidatePosts() == 3; })) << "the stub took the batch";
+  engine::Prefs::SimulateKillAndRestart();
+  host.Resume();
+
+  // The next process sends the saved batch again, under the same local id.
+  QoEventSystem::QoEventsSendingFailRetryController::Reset();
+  QoEventTracker::Instance().RestartForTests();
+  QoEventHelper::RestartForTests();
+  QoEventHelper::InitQOTrack(false);
+  ASSERT_TRUE(StepUntil([&] { return LiquidatePosts() >= 4 && Queued().empty(); }));
+  const engine::Json records = Control("/stub/analytics?kind=monetization&event_name=iap")["records"];
+  ASSERT_EQ(records.size(), 1u) << "the copy is dropped";
+  std::vector<std::string> names = MonetizationNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"first_launch", "iap", "launch", "launch"}));
+}
+
 }  // namespace

@@ -315,20 +315,77 @@ TEST_F(SimulatedStoreTest, SubscriptionsRenewWeeklyUntilCancelledInTheAccountPan
   EXPECT_FALSE(listener->controller->IsSubscribed(kVip));
 }
 
-TEST_F(SimulatedStoreTest, ACorruptStateFileIsMovedAsideAndTheStoreStartsEmpty) {
-  ASSERT_TRUE(engine::DataFolder::WriteAtomic(platform::StoreState::kFile, "{\"owned\": 3"));
+// A state file holding the no-ads purchase and a renewing membership; each
+// damaged case replaces one piece of it.
+const char* kSavedState =
+    R"({"nextOrderNumber":5,"owned":["test.noads"],"subscriptions":[{"productId":"test.vip","orderId":"o1",)"
+    R"("purchaseToken":"t1","purchaseTimeMs":1000,"expiresMs":2000,"autoRenewing":true}],"unfinished":[]})";
+
+struct DamagedState {
+  const char* name;
+  std::string piece;  // replaced in kSavedState; an empty piece replaces the whole file
+  std::string by;
+};
+
+void PrintTo(const DamagedState& c, std::ostream* out) { *out << c.name; }
+
+class SimulatedStoreDamagedState : public SimulatedStoreTest, public testing::WithParamInterface<DamagedState> {};
+
+TEST_F(SimulatedStoreTest, TheSavedStateIsReadBackWithItsPurchases) {
+  ASSERT_TRUE(engine::DataFolder::WriteAtomic(platform::StoreState::kFile, kSavedState));
+  std::shared_ptr<RecordingListener> listener;
+  Start(listener);
+  EXPECT_TRUE(listener->controller->IsSubscribed(kVip)) << "renewed up to now";
+  listener->controller->InitiatePurchase(kNoAds);
+  host.Step(3);
+  EXPECT_EQ(listener->heard.back(), "failed test.noads: DuplicateTransaction");
+}
+
+TEST_P(SimulatedStoreDamagedState, IsMovedAsideAndTheStoreStartsEmpty) {
+  std::string text = kSavedState;
+  if (GetParam().piece.empty()) {
+    text = GetParam().by;
+  } else {
+    const std::size_t at = text.find(GetParam().piece);
+    ASSERT_NE(at, std::string::npos) << GetParam().piece;
+    text.replace(at, GetParam().piece.size(), GetParam().by);
+  }
+  ASSERT_TRUE(engine::DataFolder::WriteAtomic(platform::StoreState::kFile, text));
   engine::LogCapture log;
   std::shared_ptr<RecordingListener> listener;
   Start(listener);
   EXPECT_EQ(listener->heard, std::vector<std::string>{"started"});
-  EXPECT_TRUE(log.Contains(engine::LogType::Error, platform::StoreState::kFile));
-  bool movedAside = false;
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string(platform::StoreState::kFile) + " cannot be read"));
+  int movedAside = 0;
   for (const std::string& name : engine::DataFolder::List()) {
-    if (name.rfind(std::string(platform::StoreState::kFile) + ".corrupt-", 0) == 0) movedAside = true;
+    if (name.rfind(std::string(platform::StoreState::kFile) + ".corrupt-", 0) == 0) ++movedAside;
   }
-  EXPECT_TRUE(movedAside);
+  EXPECT_EQ(movedAside, 1);
+  EXPECT_FALSE(listener->controller->IsSubscribed(kVip));
+  EXPECT_TRUE(SimulatedStore::Instance().State().ownedNonConsumables.empty());
   Buy(listener, kNoAds, SimulatedStore::kBuy);
   EXPECT_EQ(listener->delivered.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SimulatedStoreDamagedState,
+    testing::Values(DamagedState{"NotJson", "", "{\"owned\": 3"},
+                    DamagedState{"ExpiryAsAHugeReal", R"("expiresMs":2000)", R"("expiresMs":1e30)"},
+                    DamagedState{"ExpiryBeyondADouble", R"("expiresMs":2000)", R"("expiresMs":1e400)"},
+                    DamagedState{"ExpiryAtTheLowestInteger", R"("expiresMs":2000)",
+                                 R"("expiresMs":-9223372036854775808)"},
+                    DamagedState{"ExpiryAtTheHighestInteger", R"("expiresMs":2000)",
+                                 R"("expiresMs":9223372036854775807)"},
+                    DamagedState{"ExpiryAsAReal", R"("expiresMs":2000)", R"("expiresMs":2000.5)"},
+                    DamagedState{"NegativePurchaseTime", R"("purchaseTimeMs":1000)", R"("purchaseTimeMs":-1)"},
+                    DamagedState{"ExpiryAsText", R"("expiresMs":2000)", R"("expiresMs":"2000")"},
+                    DamagedState{"NoExpiry", R"(,"expiresMs":2000)", ""},
+                    DamagedState{"RenewalAsText", R"("autoRenewing":true)", R"("autoRenewing":"yes")"},
+                    DamagedState{"NegativeOrderNumber", R"("nextOrderNumber":5)", R"("nextOrderNumber":-5)"},
+                    DamagedState{"OrderNumberAsAReal", R"("nextOrderNumber":5)", R"("nextOrderNumber":5.5)"},
+                    DamagedState{"OwnedAsAnObject", R"(["test.noads"])", R"({"a":1})"},
+                    DamagedState{"OwnedHoldsANumber", R"(["test.noads"])", "[3]"},
+                    DamagedState{"DeeplyNested", R"(["test.noads"])", std::string(100000, '[')}),
+    [](const testing::TestParamInfo<DamagedState>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -546,6 +549,28 @@ TEST_F(StubBackendTest, TheEventControlChoosesAWaitingStartAndAnEndSecond) {
   }
 }
 
+TEST_F(StubBackendTest, TheBoardsFixturePlayersEachHaveANameOfTheirOwnOrNone) {
+  Start();
+  const std::string user = SignUp();
+  const std::string id = Control("/stub/events/start", "{}")["event_id"];
+  const auto answer = Get("/kpx/game_event/leader_board/" + user + "?event_id=" + id);
+  ASSERT_EQ(answer->status, 200);
+  std::set<std::string> names;
+  int nameless = 0;
+  const engine::Json top = engine::JsonText::Parse(answer->body)["top_list"];
+  ASSERT_EQ(top.size(), 50u);
+  for (const engine::Json& row : top) {
+    const std::string name = row["user_name"];
+    if (name.empty()) {
+      ++nameless;
+      continue;
+    }
+    EXPECT_TRUE(names.insert(name).second) << name << " stands twice on the board";
+  }
+  EXPECT_GT(nameless, 0) << "some players show as the default captain";
+  EXPECT_GT(names.size(), 40u);
+}
+
 }  // namespace
 
 TEST_F(StubBackendTest, ANewAccountLivesInTheCountryItsDeviceReports) {
@@ -560,4 +585,154 @@ TEST_F(StubBackendTest, ANewAccountLivesInTheCountryItsDeviceReports) {
     ASSERT_EQ(answer->status, 200) << c.user;
     EXPECT_EQ(engine::JsonText::Parse(answer->body)["user"]["country_code"], c.country) << c.user;
   }
+}
+
+TEST_F(StubBackendTest, FaultScriptsAndClockShiftsOutsideTheirBoundsAre400AndChangeNothing) {
+  Start();
+  const std::string user = SignUp();
+  struct Case {
+    const char* route;
+    const char* body;
+    const char* errorPart;
+  };
+  const Case cases[] = {
+      {"/stub/faults", R"({"route":"/kpx/sync_time/","count":0,"status":503})", "count"},
+      {"/stub/faults", R"({"route":"/kpx/sync_time/","count":-1,"status":503})", "count"},
+      {"/stub/faults", R"({"route":"/kpx/sync_time/","count":20000000,"status":503})", "count"},
+      {"/stub/faults", R"({"route":"/kpx/sync_time/","count":9223372036854775807,"status":503})", "count"},
+      {"/stub/faults", R"({"route":"/kpx/sync_time/","status":-7})", "status"},
+      {"/stub/faults", R"({"route":"/kpx/sync_time/","status":100})", "status"},
+      {"/stub/faults", R"({"route":"/kpx/sync_time/","status":700})", "status"},
+      {"/stub/faults", R"({"route":"/kpx/sync_time/","status":4294967799})", "status"},
+      {"/stub/clock", R"({"shift_seconds":9223372036854775807})", "shift_seconds"},
+      {"/stub/clock", R"({"shift_seconds":-9223372036854775807})", "shift_seconds"},
+      {"/stub/clock", R"({"shift_seconds":9223372036854776})", "shift_seconds"},
+      {"/stub/events/start", R"({"starts_in_seconds":9223372036854775807})", "seconds"},
+      {"/stub/events/start", R"({"ends_in_seconds":9223372036854775807})", "seconds"},
+  };
+  const std::int64_t before = engine::JsonText::Parse(Get("/kpx/sync_time/" + user)->body)["utc_time"];
+  for (const Case& c : cases) {
+    const auto answer = client->Post(c.route, c.body, "application/json");
+    ASSERT_TRUE(answer) << c.body;
+    EXPECT_EQ(answer->status, 400) << c.body;
+    EXPECT_NE(answer->body.find(c.errorPart), std::string::npos) << c.body << ": " << answer->body;
+  }
+  // Nothing was queued and the clock did not move.
+  const auto after = Get("/kpx/sync_time/" + user);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->status, 200);
+  EXPECT_LT(engine::JsonText::Parse(after->body)["utc_time"].get<std::int64_t>() - before, 60000);
+}
+
+TEST_F(StubBackendTest, ClockShiftsAddUpOnlyWithinACenturyEitherWay) {
+  Start();
+  const std::int64_t century = 100LL * 366 * 86400;
+  const std::string forward = R"({"shift_seconds":)" + std::to_string(century) + "}";
+  const std::int64_t moved = Control("/stub/clock", forward)["utc_time"];
+  EXPECT_GT(moved, century * 1000);
+  // A second century on top would leave the bound: refused, the clock stays.
+  EXPECT_EQ(client->Post("/stub/clock", forward, "application/json")->status, 400);
+  const std::int64_t back = Control("/stub/clock", R"({"shift_seconds":)" + std::to_string(-century) + "}")["utc_time"];
+  EXPECT_LT(back, moved - (century - 60) * 1000);
+}
+
+TEST_F(StubBackendTest, FaultsWaitingAtOnceAreBoundedInAll) {
+  Start();
+  const std::string user = SignUp();
+  for (int i = 0; i < 10; ++i) Control("/stub/faults", R"({"route":"/kpx/user/","count":1000,"status":503})");
+  const auto over = client->Post("/stub/faults", R"({"route":"/kpx/sync_time/","status":503})", "application/json");
+  ASSERT_TRUE(over);
+  EXPECT_EQ(over->status, 400);
+  EXPECT_EQ(Get("/kpx/sync_time/" + user)->status, 200);
+  // A reset empties the queue and makes room again.
+  Control("/stub/reset", "{}");
+  Control("/stub/faults", R"({"route":"/kpx/sync_time/","status":503})");
+  EXPECT_EQ(Get("/kpx/sync_time/skyport_1")->status, 503);
+}
+
+TEST_F(StubBackendTest, AScriptedWaitHoldsItsOwnRequestOnlyAndAStopEndsIt) {
+  Start();
+  const std::string user = SignUp();
+  Control("/stub/faults", R"({"route":"/kpx/sync_time/","wait_ms":60000})");
+  std::promise<bool> waitedAnswer;
+  std::future<bool> waited = waitedAnswer.get_future();
+  std::thread slow([&] {
+    httplib::Client own("127.0.0.1", stub->Port());
+    own.set_read_timeout(120, 0);
+    waitedAnswer.set_value(static_cast<bool>(own.Get(("/kpx/sync_time/" + user).c_str(), GameHeaders())));
+  });
+  // The slow request took its fault once none is left waiting.
+  for (int i = 0; i < 1000 && Control("/stub/faults")["waiting"] != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(Control("/stub/faults")["waiting"], 0);
+  // Every other route, and the same one, answers while it waits.
+  EXPECT_EQ(Get("/kpx/sync_time/" + user)->status, 200);
+  EXPECT_EQ(Post("/kpx/bonus/check_in_bonus/" + user, Envelope(""))->status, 200);
+  EXPECT_EQ(Control("/stub/accounts")["accounts"].size(), 1u);
+  EXPECT_EQ(waited.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the wait ended early";
+  stub->Stop();
+  EXPECT_FALSE(waited.get()) << "a stop drops the waiting request";
+  slow.join();
+}
+
+TEST_F(StubBackendTest, RequestsSentTogetherChangeTheStateAsIfOneAfterAnother) {
+  Start();
+  const std::string user = SignUp();
+  const std::string checkIn = "/kpx/bonus/check_in_bonus/" + user;
+  const std::string feed = engine::JsonText::Write(
+      engine::JsonText::Parse(Get("/kpx/bonus_feeds/fetch/" + user)->body)["bonus_feeds"][0]["timestamp"]);
+  const std::string take = Envelope(R"("bonus_timestamp":)" + feed);
+  constexpr int kSenders = 12;
+  std::vector<int> checkIns(kSenders), takes(kSenders);
+  std::vector<std::thread> senders;
+  for (int i = 0; i < kSenders; ++i) {
+    senders.emplace_back([&, i] {
+      httplib::Client own("127.0.0.1", stub->Port());
+      auto sign = [&](const std::string& route, const std::string& body) {
+        auto answer = own.Post((route + "?accesskey=" + Accesskey(body)).c_str(), GameHeaders(), body, "application/json");
+        return answer ? answer->status : -1;
+      };
+      checkIns[i] = sign(checkIn, Envelope(""));
+      takes[i] = sign("/kpx/bonus_feeds/get_reward/" + user, take);
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  EXPECT_EQ(std::count(checkIns.begin(), checkIns.end(), 200), 1) << "one check-in a day";
+  EXPECT_EQ(std::count(checkIns.begin(), checkIns.end(), 409), kSenders - 1);
+  EXPECT_EQ(std::count(takes.begin(), takes.end(), 200), 1) << "a mail is taken once";
+  EXPECT_EQ(Control("/stub/check_ins")["check_ins"].size(), 1u);
+}
+
+TEST_F(StubBackendTest, ABatchSentAgainAddsOnlyTheRecordsNotHeldFromThatDevice) {
+  Start();
+  auto post = [&](const engine::Json& batch) {
+    const auto answer = client->Post("/v2/in-app-liquidate", AnalyticsBody(engine::JsonText::Write(batch)), "application/json");
+    return answer ? answer->status : -1;
+  };
+  ASSERT_EQ(post(AnalyticsBatch({Record("launch", 1), Record("iap", 2)})), 200);
+  // The next launch sends the batch again (a new session of the same device)
+  // with one new record: answered as a success, only the new one kept.
+  engine::Json again = AnalyticsBatch({Record("launch", 1), Record("iap", 2), Record("launch", 1 + 2)});
+  again["session"] = "cust_1767280000";
+  EXPECT_EQ(post(again), 200);
+  // The same records from another device, and a record that differs in its
+  // time only, are records of their own.
+  engine::Json otherDevice = AnalyticsBatch({Record("launch", 1)});
+  otherDevice["session"] = "other_1767279845";
+  EXPECT_EQ(post(otherDevice), 200);
+  engine::Json later = Record("launch", 1);
+  later["time"] = "2026-01-01T15:04:06.000Z";
+  EXPECT_EQ(post(AnalyticsBatch({later})), 200);
+
+  std::vector<std::pair<std::string, std::int64_t>> held;
+  const engine::Json records = Control("/stub/analytics?kind=monetization")["records"];
+  for (const auto& record : records) {
+    held.emplace_back(record["session"].get<std::string>(), record["custom_local_event_id"].get<std::int64_t>());
+  }
+  EXPECT_EQ(held, (std::vector<std::pair<std::string, std::int64_t>>{{"cust_1767279845", 1},
+                                                                      {"cust_1767279845", 2},
+                                                                      {"cust_1767280000", 3},
+                                                                      {"other_1767279845", 1},
+                                                                      {"cust_1767279845", 1}}));
 }

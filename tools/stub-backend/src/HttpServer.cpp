@@ -107,7 +107,7 @@ HttpServer::HttpServer(Handler handler, Logger logger) : handler_(std::move(hand
 
 HttpServer::~HttpServer() { Stop(); }
 
-void HttpServer::Start(int port) {
+void HttpServer::Start(int port, const std::function<void(int boundPort)>& listening) {
   listenSocket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (listenSocket_ < 0) throw std::runtime_error("cannot open a socket: " + std::string(std::strerror(errno)));
   const int yes = 1;
@@ -126,6 +126,9 @@ void HttpServer::Start(int port) {
   socklen_t length = sizeof address;
   ::getsockname(listenSocket_, reinterpret_cast<sockaddr*>(&address), &length);
   port_ = ntohs(address.sin_port);
+  // Connections that arrive before this point wait in the listen backlog.
+  if (listening) listening(port_);
+  for (std::size_t i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { WorkerLoop(); });
   acceptThread_ = std::thread([this] { AcceptLoop(); });
 }
 
@@ -133,9 +136,17 @@ void HttpServer::Stop() {
   if (stopping_.exchange(true)) return;
   if (acceptThread_.joinable()) acceptThread_.join();
   if (listenSocket_ >= 0) ::close(listenSocket_);
-  std::unique_lock lock(mutex_);
-  for (const int socket : openSockets_) ::shutdown(socket, SHUT_RDWR);
-  allClosed_.wait(lock, [this] { return openSockets_.empty(); });
+  {
+    std::lock_guard lock(mutex_);
+    for (const int socket : openSockets_) ::shutdown(socket, SHUT_RDWR);
+    for (const int socket : waiting_) ::close(socket);
+    waiting_.clear();
+  }
+  work_.notify_all();
+  for (std::thread& worker : workers_) {
+    if (worker.joinable()) worker.join();
+  }
+  workers_.clear();
 }
 
 void HttpServer::AcceptLoop() {
@@ -146,14 +157,46 @@ void HttpServer::AcceptLoop() {
     if (socket < 0) continue;
     timeval timeout{kReadTimeoutSeconds, 0};
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    std::lock_guard lock(mutex_);
-    if (stopping_) {
-      ::close(socket);
-      break;
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) {
+        ::close(socket);
+        break;
+      }
+      if (waiting_.size() < kMaxWaiting) {
+        waiting_.push_back(socket);
+        work_.notify_one();
+        continue;
+      }
     }
-    openSockets_.push_back(socket);
-    std::thread([this, socket] { Serve(socket); }).detach();
+    Refuse(socket);
   }
+}
+
+void HttpServer::WorkerLoop() {
+  while (true) {
+    int socket = -1;
+    {
+      std::unique_lock lock(mutex_);
+      work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      if (stopping_) return;
+      socket = waiting_.front();
+      waiting_.pop_front();
+      openSockets_.push_back(socket);
+    }
+    Serve(socket);
+    std::lock_guard lock(mutex_);
+    openSockets_.erase(std::remove(openSockets_.begin(), openSockets_.end(), socket), openSockets_.end());
+    ::close(socket);
+  }
+}
+
+void HttpServer::Refuse(int socket) {
+  const std::string body = engine::JsonText::Write(engine::Json{{"error", "the stub is busy; try again"}});
+  SendAll(socket,
+          "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: " +
+              std::to_string(body.size()) + "\r\nConnection: close\r\nRetry-After: 1\r\n\r\n" + body);
+  ::close(socket);
 }
 
 void HttpServer::Serve(int socket) {
@@ -254,10 +297,6 @@ void HttpServer::Serve(int socket) {
       }
     }
   }
-  std::lock_guard lock(mutex_);
-  openSockets_.erase(std::remove(openSockets_.begin(), openSockets_.end(), socket), openSockets_.end());
-  ::close(socket);
-  if (openSockets_.empty()) allClosed_.notify_all();
 }
 
 }  // namespace stub_backend

@@ -108,6 +108,8 @@ HttpResponseOut StubAnalytics::Handle(const std::string& kind, const HttpRequest
                          event["event_name"].get<std::string>(), event["custom_local_event_id"].get<std::int64_t>(),
                          event["time"].get<std::string>(), engine::JsonText::Write(event), 0});
     }
+    // A copy of records already held is answered as a success: the sender
+    // only learns that they arrived.
     state_.AddAnalyticsBatch(records);
     return Status(200, 0, "ok");
   } catch (const BadBatch& bad) {

@@ -50,8 +50,7 @@ void StubBackend::Start() {
                   (status == 0 ? std::string("dropped") : std::to_string(status)) + " " +
                   std::to_string(took.count()) + " ms");
       });
-  impl_->server->Start(impl_->options.port);
-  service->SetPort(impl_->server->Port());
+  impl_->server->Start(impl_->options.port, [service](int port) { service->SetPort(port); });
 }
 
 void StubBackend::Stop() {

@@ -19,11 +19,23 @@ constexpr std::array<Theme, 3> kThemes{{{"War of the Skies", "Win the air war: e
                                         {"Space Race", "Fly beyond the clouds and earn the most coins"},
                                         {"Revolution Rally", "Lead the revolution of flight"}}};
 
-constexpr std::array<const char*, 24> kNames{
-    "Rita Alvarez", "Tomasz Nowak", "Aiko Tanaka", "",          "Jonas Weber", "Chloé Martin", "李明",
-    "Sakura",       "Léa Dubois",   "Ömer Yılmaz", "",          "Pedro Costa", "Анна Петрова", "王芳",
-    "Hans Müller",  "Yuki Sato",    "Marie Curie", "Kwame Mensah", "",        "Sofia Rossi", "김민준",
-    "Élodie",       "Lukas Novak",  "Nadia Haddad"};
+// Fixture players' names: a given name and a family name chosen by the
+// player's index, so no two players of a board share a name. Every eighth
+// player has none and shows as the game's default captain.
+constexpr std::array<const char*, 25> kGivenNames{
+    "Rita",  "Tomasz", "Aiko",  "Jonas", "Chloé", "明",    "Sakura", "Léa",   "Ömer",
+    "Pedro", "Анна",   "芳",    "Hans",  "Yuki",  "Marie", "Kwame",  "Sofia", "민준",
+    "Élodie", "Lukas", "Nadia", "Mateo", "Ingrid", "Arjun", "Zara"};
+constexpr std::array<const char*, 8> kFamilyNames{"Alvarez", "Nowak", "Tanaka", "Weber",
+                                                  "Dubois", "Costa", "Rossi", "Haddad"};
+static_assert(kGivenNames.size() * kFamilyNames.size() >= StubEvents::kFixturePlayers);
+
+std::string FixtureName(int index) {
+  if (index % 8 == 3) return "";
+  const auto i = static_cast<std::size_t>(index);
+  return std::string(kGivenNames[i % kGivenNames.size()]) + " " +
+         kFamilyNames[(i / kGivenNames.size()) % kFamilyNames.size()];
+}
 
 // Bands: best rank, worst rank, diamonds for a timed event and for the season.
 struct Band {
@@ -153,7 +165,7 @@ std::optional<BoardRow> StubEvents::FixturePlayer(const std::string& userId, con
   const std::uint64_t eventSeed = Hash(userId + "@" + event.id);
   BoardRow row;
   row.userId = userId;
-  row.userName = kNames[seed % kNames.size()];
+  row.userName = FixtureName(*index);
   // The first fixture players are the friends of the simulated social accounts.
   if (static_cast<std::size_t>(*index) < socialIds_.size()) {
     row.snsId = socialIds_[static_cast<std::size_t>(*index)];

@@ -220,6 +220,7 @@ std::optional<StubService::Fault> StubService::NextFault(const std::string& path
     if (!path.starts_with(prefix) || queue.empty()) continue;
     Fault fault = queue.front();
     queue.pop_front();
+    --queuedFaults_;
     return fault;
   }
   return std::nullopt;
@@ -246,10 +247,14 @@ HttpResponseOut StubService::Handle(const HttpRequestIn& request) {
   }
   if (const auto kind = StubAnalytics::KindOfRoute(request.path)) {
     if (auto fault = ScriptedFault(request.path)) return *fault;
+    std::lock_guard lock(stateMutex_);
     return analytics_->Handle(*kind, request);
   }
   try {
-    if (request.path.starts_with("/stub/")) return Control(request);
+    if (request.path.starts_with("/stub/")) {
+      std::lock_guard lock(stateMutex_);
+      return Control(request);
+    }
     if (const auto id = StubPictures::IdOfPath(request.path)) return StubPictures::Answer(request, *id);
     return Backend(request);
   } catch (const Refusal& refusal) {
@@ -273,6 +278,7 @@ HttpResponseOut StubService::Backend(const HttpRequestIn& request) {
     return HttpServer::Error(405, request.path + " takes " + route->method + ", not " + request.method);
   }
   if (auto fault = ScriptedFault(request.path)) return *fault;
+  std::lock_guard lock(stateMutex_);
   for (const char* header : {"content-type", "client-name", "client-version"}) {
     if (request.Header(header).empty()) throw Refusal{400, std::string("the header ") + header + " is missing"};
   }
@@ -617,12 +623,25 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
   auto expect = [&](const char* method) {
     if (request.method != method) throw Refusal{405, path + " takes " + std::string(method)};
   };
+  if (path == "/stub/faults" && request.method == "GET") {
+    std::lock_guard lock(faultsMutex_);
+    return Answer({{"waiting", queuedFaults_}});
+  }
   if (path == "/stub/faults") {
     expect("POST");
     const std::string route = Text(body, "route", "route");
     const std::int64_t count = body.contains("count") ? Integer(body, "count", "count") : 1;
+    if (count < 1 || count > kMaxFaultCount) {
+      throw Refusal{400, "\"count\" must be 1 to " + std::to_string(kMaxFaultCount)};
+    }
     Fault fault;
-    if (body.contains("status")) fault.status = static_cast<int>(Integer(body, "status", "status"));
+    if (body.contains("status")) {
+      // An answer a client can read: a final status, the backend's own
+      // 6xx codes included.
+      const std::int64_t status = Integer(body, "status", "status");
+      if (status < 200 || status > 699) throw Refusal{400, "\"status\" must be 200 to 699"};
+      fault.status = static_cast<int>(status);
+    }
     if (body.contains("wait_ms")) {
       const std::int64_t wait = Integer(body, "wait_ms", "wait_ms");
       if (wait < 0 || wait > 60000) throw Refusal{400, "\"wait_ms\" must be 0 to 60000"};
@@ -631,12 +650,19 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     if (body.contains("drop")) fault.drop = Member(body, "drop", "drop") == true;
     if (fault.status == 0 && fault.waitMs == 0 && !fault.drop) throw Refusal{400, "a fault needs status, wait_ms or drop"};
     std::lock_guard lock(faultsMutex_);
-    for (std::int64_t i = 0; i < count; ++i) faults_[route].push_back(fault);
+    if (queuedFaults_ + static_cast<std::size_t>(count) > kMaxQueuedFaults) {
+      throw Refusal{400, "at most " + std::to_string(kMaxQueuedFaults) + " faults may wait at once"};
+    }
+    faults_[route].insert(faults_[route].end(), static_cast<std::size_t>(count), fault);
+    queuedFaults_ += static_cast<std::size_t>(count);
     return Answer(Json::object());
   }
   if (path == "/stub/clock") {
     expect("POST");
-    state_->ShiftClock(Integer(body, "shift_seconds", "shift_seconds"));
+    if (!state_->ShiftClock(Integer(body, "shift_seconds", "shift_seconds"))) {
+      throw Refusal{400, "\"shift_seconds\" would move the clock more than " +
+                             std::to_string(StubState::kMaxClockOffsetSeconds) + " seconds from now"};
+    }
     return Answer({{"utc_time", state_->NowMillis()}});
   }
   if (path == "/stub/money_user") {
@@ -682,6 +708,10 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
       if (body.contains("ends_in_seconds")) endsIn = Integer(body, "ends_in_seconds", "ends_in_seconds");
       if (startsIn < 0 || (endsIn && *endsIn <= startsIn)) {
         throw Refusal{400, "\"starts_in_seconds\" must be 0 or more and \"ends_in_seconds\" after it"};
+      }
+      if (startsIn > StubState::kMaxClockOffsetSeconds || (endsIn && *endsIn > StubState::kMaxClockOffsetSeconds)) {
+        throw Refusal{400, "an event may start and end at most " + std::to_string(StubState::kMaxClockOffsetSeconds) +
+                               " seconds from now"};
       }
       events_->StartNow(now, startsIn * 1000, endsIn ? std::optional<std::int64_t>(*endsIn * 1000) : std::nullopt);
     } else {
@@ -743,6 +773,7 @@ HttpResponseOut StubService::Control(const HttpRequestIn& request) {
     state_->Reset();
     std::lock_guard lock(faultsMutex_);
     faults_.clear();
+    queuedFaults_ = 0;
     remoteVariant_ = "full";
     expiredTokens_.clear();
     analytics_->FailFor(0, 503);

@@ -30,6 +30,10 @@ class StubService {
   HttpResponseOut Handle(const HttpRequestIn& request);
   // The port the Host header must name.
   void SetPort(int port) { port_ = port; }
+
+  // A fault script holds at most this many answers per call and in all.
+  static constexpr std::int64_t kMaxFaultCount = 1000;
+  static constexpr std::size_t kMaxQueuedFaults = 10000;
   // Wakes scripted waits so that a stop does not hang on them.
   void Stop();
 
@@ -55,13 +59,19 @@ class StubService {
 
   StubSettings settings_;
   std::unique_ptr<StubState> state_;
-  int port_ = 0;
+  std::atomic<int> port_{0};
+  // Requests run side by side; what they read and change of the state, the
+  // events and the analytics is done under this lock, never during a
+  // scripted wait, so that a read-then-write (a mail taken, a check-in, a
+  // score) is never interleaved with another.
+  std::mutex stateMutex_;
 
   std::mutex faultsMutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
   // By route prefix, in the order queued.
   std::map<std::string, std::deque<Fault>> faults_;
+  std::size_t queuedFaults_ = 0;
   // The remote configuration variant served ("full", "no_remote_config",
   // "wrong_type_halfway") and the social tokens marked expired.
   std::string remoteVariant_ = "full";

@@ -204,10 +204,19 @@ std::int64_t StubState::NowMillis() {
   return now.count() + shift;
 }
 
-void StubState::ShiftClock(std::int64_t seconds) {
+bool StubState::ShiftClock(std::int64_t seconds) {
   std::lock_guard lock(mutex_);
-  Statement offset(db_, "UPDATE meta SET value = CAST(CAST(value AS INTEGER) + ? AS TEXT) WHERE key = 'clock_offset_ms'");
-  offset.Bind(1, seconds * 1000).Step();
+  Statement read(db_, "SELECT value FROM meta WHERE key = 'clock_offset_ms'");
+  const std::int64_t current = read.Step() ? std::stoll(read.Text(0)) : 0;
+  // Both bounds are far inside the 64-bit range, so nothing below overflows.
+  constexpr std::int64_t kMaxMs = kMaxClockOffsetSeconds * 1000;
+  if (seconds < -kMaxClockOffsetSeconds || seconds > kMaxClockOffsetSeconds) return false;
+  if (current < -kMaxMs || current > kMaxMs) return false;
+  const std::int64_t shifted = current + seconds * 1000;
+  if (shifted < -kMaxMs || shifted > kMaxMs) return false;
+  Statement offset(db_, "UPDATE meta SET value = CAST(? AS TEXT) WHERE key = 'clock_offset_ms'");
+  offset.Bind(1, shifted).Step();
+  return true;
 }
 
 std::int64_t StubState::NextSerial() {
@@ -460,8 +469,9 @@ void StubState::MarkClaimed(const std::string& userId, const std::string& eventI
   mark.Bind(1, userId).Bind(2, eventId).Step();
 }
 
-void StubState::AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records) {
+std::size_t StubState::AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records) {
   std::lock_guard lock(mutex_);
+  std::size_t dropped = 0;
   const std::int64_t now = NowMillis();
   Exec("BEGIN;");
   try {
@@ -469,6 +479,22 @@ void StubState::AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records) {
     next.Step();
     const std::int64_t batch = next.Int(0);
     for (const AnalyticsRecord& record : records) {
+      // A batch the game sent again, its answer having never reached it,
+      // carries records already held: the same kind, local id, time stamp
+      // and text from the same device (its sessions are the device's id,
+      // "_" and the launch second).
+      const std::size_t cut = record.session.rfind('_');
+      const std::string device = cut == std::string::npos ? record.session : record.session.substr(0, cut + 1);
+      Statement held(db_,
+                     "SELECT count(*) FROM analytics_records WHERE kind = ? AND local_id = ? AND time = ?"
+                     " AND record = ? AND substr(session, 1, ?) = ?");
+      held.Bind(1, record.kind).Bind(2, record.localId).Bind(3, record.time).Bind(4, record.json);
+      held.Bind(5, static_cast<std::int64_t>(device.size())).Bind(6, device);
+      held.Step();
+      if (held.Int(0) > 0) {
+        ++dropped;
+        continue;
+      }
       Statement add(db_,
                     "INSERT INTO analytics_records (batch, kind, session, user_id, event_name, local_id, time, record,"
                     " received_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -480,6 +506,7 @@ void StubState::AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records) {
     throw;
   }
   Exec("COMMIT;");
+  return dropped;
 }
 
 std::vector<AnalyticsRecord> StubState::AnalyticsRecords(const std::string& kind) {

@@ -85,9 +85,14 @@ class StubState {
   StubState(const StubState&) = delete;
   StubState& operator=(const StubState&) = delete;
 
+  // The clock may run at most about a century either side of the system's.
+  static constexpr std::int64_t kMaxClockOffsetSeconds = 100LL * 366 * 86400;
+
   // The system clock plus the offset the control routes shift.
   std::int64_t NowMillis();
-  void ShiftClock(std::int64_t seconds);
+  // False (and the clock as it was) when the shift would take the offset
+  // beyond kMaxClockOffsetSeconds.
+  [[nodiscard]] bool ShiftClock(std::int64_t seconds);
 
   // A new account "skyport_<serial>" named "Captain_<serial>", or one under a
   // given id (a player whose account the stub no longer knows).
@@ -133,8 +138,10 @@ class StubState {
   std::vector<EventMove> EventMoves();
 
   // Keeps the records of one accepted batch together (under a new batch
-  // number, the `batch` fields are ignored).
-  void AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records);
+  // number, the `batch` fields are ignored), except those already held from
+  // the same device (same kind, local id, time and text): a batch sent again
+  // adds nothing twice. Returns how many were dropped so.
+  std::size_t AddAnalyticsBatch(const std::vector<AnalyticsRecord>& records);
   // One kind's records (every kind's when empty), in arrival order.
   std::vector<AnalyticsRecord> AnalyticsRecords(const std::string& kind);
 

@@ -1,4 +1,4 @@
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -198,6 +198,15 @@ engine::Json BigNumber::ToJson() const {
 
 BigNumber BigNumber::FromJson(const engine::Json& json) {
   return BigNumber(engine::JsonRead::Field<double>(json, "number"), engine::JsonRead::Field<int>(json, "units"));
+}
+
+BigNumber BigNumber::FromSavedAmount(const engine::Json& json) {
+  const BigNumber amount = FromJson(json);
+  if (!std::isfinite(amount.number) || amount.number < 0.0 || amount.units < 0 || amount.units > kMaxSavedUnits) {
+    throw engine::JsonError("not an amount the game can hold (" + std::to_string(amount.number) + " at unit " +
+                            std::to_string(amount.units) + ")");
+  }
+  return amount;
 }
 
 void BigNumber::SetUnitSuffixSource(UnitSuffixSource source) { SuffixSource() = std::move(source); }

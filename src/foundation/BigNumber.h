@@ -81,6 +81,11 @@ class BigNumber {
   // Both fields exactly as stored, without normalising. Throws
   // engine::JsonError when a field is missing or of another type.
   static BigNumber FromJson(const engine::Json& json);
+  // A saved amount (coins, stars, a price): FromJson, and a JsonError as
+  // well for one the game never holds: not finite, below zero, or of a unit
+  // past the last one with a name.
+  static BigNumber FromSavedAmount(const engine::Json& json);
+  static constexpr int kMaxSavedUnits = 4 + 26 * 26;
 
   // The unit table in use; until a source is set, a built-in one (K, M, B, T,
   // then aa, ab, ... zz).

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "board/BigNumber.h"
+#include "foundation/BigNumber.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 
