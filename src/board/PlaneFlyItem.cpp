@@ -99,18 +99,18 @@ std::vector<std::uint32_t>& PlaneFlyItem::AddNotify() {
 
 void PlaneFlyItem::OnItemDestroy() { KillPath(); }
 
-void PlaneFlyItem::ChangeState(std::shared_ptr<::UserOwnedPlane> ownedPlane) {
+void PlaneFlyItem::ChangeState(std::shared_ptr<::UserOwnedPlane> ownedPlane, bool putBack) {
   Bind();
   userOwnedPlane = std::move(ownedPlane);
   if (!userOwnedPlane) return;
   if (userOwnedPlane->IsInPlay) {
-    Launch();
+    Launch(putBack);
   } else {
     Land();
   }
 }
 
-void PlaneFlyItem::Launch() {
+void PlaneFlyItem::Launch(bool putBack) {
   const int level = userOwnedPlane->OwnedPlaneLevel;
   if (_Sprite) _Sprite->SetSpriteName(PLANE_SPRITE_NAME + std::to_string(level) + "_f");
   gameObject().SetTag(TagConst::TAG_UNTAGGED);
@@ -125,7 +125,22 @@ void PlaneFlyItem::Launch() {
     trail->SetTime(TrailTime(level));
   }
   SetTrailColour(level);
-  StartMove(static_cast<float>(row.OneCircleTime));
+  StartMove(static_cast<float>(row.OneCircleTime), putBack ? PutBackLapShare() : 0.0f);
+}
+
+// Planes put back on the track together would all start at the lap's
+// beginning, and those of one level, flying at one speed, would stay on top
+// of each other with their income labels: the k-th of n such planes (by
+// cell) starts k/n of a lap along.
+float PlaneFlyItem::PutBackLapShare() const {
+  int ahead = 0;
+  int sameLevel = 0;
+  for (const auto& [cell, plane] : CurrentBoard::Planes().UserOwnedPlaneDic()) {
+    if (!plane || !plane->IsInPlay || plane->OwnedPlaneLevel != userOwnedPlane->OwnedPlaneLevel) continue;
+    ++sameLevel;
+    if (plane->OwnedPlanePos < userOwnedPlane->OwnedPlanePos) ++ahead;
+  }
+  return sameLevel > 1 ? static_cast<float>(ahead) / static_cast<float>(sameLevel) : 0.0f;
 }
 
 void PlaneFlyItem::SetTrailColour(int level) {
@@ -139,7 +154,7 @@ void PlaneFlyItem::SetTrailColour(int level) {
   }
 }
 
-void PlaneFlyItem::StartMove(float duration) {
+void PlaneFlyItem::StartMove(float duration, float lapShare) {
   const std::vector<engine::Vec2>& path = CurrentBoard::Planes().TrackPath;
   if (path.size() < 2) throw std::logic_error("The track has no path to fly");
   KillPath();
@@ -150,6 +165,8 @@ void PlaneFlyItem::StartMove(float duration) {
   doPath = engine::Tweens::Path(gameObject(), path, duration, options);
   doPath->SetLoops(-1, engine::LoopType::Restart);
   doPath->SetEase(engine::Ease::Linear);
+  if (lapShare > 0.0f) doPath->Goto(lapShare * duration, true);
+  lapShareToPay = 1.0f - lapShare;
   lastPositon = transform().LocalPosition();
   if (CurrentBoard::SpeedUpTimer().IsSpeedUp()) {
     isInAdSpeedUp = true;
@@ -282,6 +299,8 @@ engine::Routine PlaneFlyItem::SpeedUpRoutine() {
 void PlaneFlyItem::OnTriggerEnter(engine::Collider& other) {
   if (!IsFlying() || !other.gameObject().CompareTag(TagConst::TRACK_END) || !doPath) return;
   BigNumber income = CalculateMoneyUtil::GetRealProfit(profitPerCircle, calculateMoneyPathScale);
+  if (lapShareToPay < 1.0f) income.Times(lapShareToPay);
+  lapShareToPay = 1.0f;
   CurrentBoard::Money().AddUserMoney(income, true);
   ShowScore(income);
   BoardObjects::Send(NotifyConst::CMD_PLANE_ARRIVE_TO_END);

@@ -39,7 +39,9 @@ class PlaneFlyItem : public ItemViewBase, public engine::PointerHandler, public 
   static constexpr float BASE_TRAIL_RENDER_TIME = 0.3f;
 
   // Starts the flight when the plane is in play, lands it otherwise.
-  void ChangeState(std::shared_ptr<::UserOwnedPlane> ownedPlane);
+  // `putBack`: the plane flew already and is put back on the track with
+  // others (the board's start, a re-sort), not launched by the player.
+  void ChangeState(std::shared_ptr<::UserOwnedPlane> ownedPlane, bool putBack = false);
   const std::shared_ptr<::UserOwnedPlane>& UserOwnedPlane() const { return userOwnedPlane; }
 
   bool IsInAdSpeedUp() const { return isInAdSpeedUp; }
@@ -68,10 +70,12 @@ class PlaneFlyItem : public ItemViewBase, public engine::PointerHandler, public 
  private:
   bool IsFlying() const { return userOwnedPlane && userOwnedPlane->IsInPlay; }
   void Bind();
-  void Launch();
+  void Launch(bool putBack);
+  // How far along its lap a plane put back on the track starts.
+  float PutBackLapShare() const;
   void Land();
   void SetTrailColour(int level);
-  void StartMove(float duration);
+  void StartMove(float duration, float lapShare = 0.0f);
   void KillPath();
   void UpdateSpeed();
   void ShowTrail(bool shown);
@@ -85,6 +89,10 @@ class PlaneFlyItem : public ItemViewBase, public engine::PointerHandler, public 
   bool isInAdSpeedUp = false;
   bool isSpeedUp = false;
   float calculateMoneyPathScale = 1.0f;
+  // The part of a lap the plane flies before its next pay: less than one
+  // for a plane put back part way along, so its first lap pays no more than
+  // it flew.
+  float lapShareToPay = 1.0f;
   BigNumber profitPerCircle;
   engine::Vec2 lastPositon{};
   engine::Vec2 currentPostion{};

@@ -167,7 +167,7 @@ void PlaneItem::InitPlaneState() {
     isNeedPosAnim = false;
     ChangeItemToStop();
   }
-  if (PlaneFlyItem* flight = _PlaneFlyItem.Get()) flight->ChangeState(userOwnedPlane);
+  if (PlaneFlyItem* flight = _PlaneFlyItem.Get()) flight->ChangeState(userOwnedPlane, true);
   if (userOwnedPlane->IsInPlay) {
     StartTrackAnima();
   } else {

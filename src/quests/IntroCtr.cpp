@@ -32,6 +32,7 @@ void IntroCtr::ReadProperties(const engine::Json& props) {
   engine::props::Read(props, "isNeedStartAnim", isNeedStartAnim);
   engine::props::Read(props, "isNeedEndAnim", isNeedEndAnim);
   engine::props::Read(props, "delayPlayTime", delayPlayTime);
+  engine::props::Read(props, "panelOffset", panelOffset);
 }
 
 IntroStep* IntroCtr::Step() const { return dynamic_cast<IntroStep*>(item.Get()); }
@@ -65,11 +66,23 @@ engine::Routine IntroCtr::GuideStart(engine::GameObject& /*sender*/, int guideID
       if (auto* sprite = npc->gameObject().GetComponent<engine::Sprite>()) sprite->SetSpriteName(SPACE_NPC_NAME);
     }
   }
-  if (panel != nullptr) panel->SetActive(true);
+  if (panel != nullptr) {
+    PlacePanel(*panel);
+    panel->SetActive(true);
+  }
   co_await engine::NextFrame{};
   panel = Panel();
   if (isNeedStartAnim && panel != nullptr) {
     if (engine::TweenAlpha* fade = BackdropFade(*panel)) fade->PlayForward();
+  }
+}
+
+// The panel is shared by every line, so each line places it; the backdrop
+// moves back the other way and keeps covering the whole screen.
+void IntroCtr::PlacePanel(engine::GameObject& panel) const {
+  panel.transform().SetLocalPosition(panelOffset);
+  if (engine::Transform* backdrop = panel.transform().Find(INTRO_MASK_NAME)) {
+    backdrop->SetLocalPosition(-panelOffset);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Vec2.h"
 #include "quests/GuideItemCtr.h"
 
 class IntroStep;
@@ -10,10 +11,11 @@ class IntroStep;
 // (not in its first 0.5 s). Consecutive lines share the panel: a line
 // with isNeedEndAnim false leaves it on screen, and the next one, with
 // isNeedStartAnim false, swaps the text after 0.2 s and plays the skip
-// clip instead of the entrance.
+// clip instead of the entrance. A line about something on the board sets
+// "panelOffset" to tell it beside that, not over it.
 //
 // Template fields: "isNeedStartAnim", "isNeedEndAnim", "delayPlayTime",
-// "source".
+// "panelOffset", "source".
 class IntroCtr : public GuideItemCtr {
  public:
   static constexpr const char* INTRO_IN_ANIM_NAME = "Guide_IntroInAnim";
@@ -28,6 +30,8 @@ class IntroCtr : public GuideItemCtr {
   bool isNeedStartAnim = true;
   bool isNeedEndAnim = true;
   float delayPlayTime = 0.0f;
+  // Where the character and the text box stand, from their usual place.
+  engine::Vec2 panelOffset;
 
   bool GuideCtrItem(engine::Ref<engine::Object> sender, const std::vector<std::any>& objs) override;
   engine::Routine GuideStart(engine::GameObject& sender, int guideID) override;
@@ -46,6 +50,7 @@ class IntroCtr : public GuideItemCtr {
   engine::Routine ArmTap(int guideID);
   engine::Routine LocalizeLater();
   void Localize();
+  void PlacePanel(engine::GameObject& panel) const;
   void RemoveTap();
   void StopLine();
   // What the panel's tap listener listens on: the panel's colliders.

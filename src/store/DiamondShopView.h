@@ -21,11 +21,13 @@
 class DiamondShopView : public WindowBase {
  public:
   static constexpr const char* ITEM_TEMPLATE = "Item/DiamondShopItem";
-  // Local heights of the banner and the pack list, with and without the offer.
+  // Local heights of the banner and the pack list (its top), with and
+  // without the offer. Without it the packs take the offer's place under the
+  // title and the banner follows them.
   static constexpr float BANNER_Y_WITH_OFFER = 112.0f;
   static constexpr float TABLE_Y_WITH_OFFER = 568.7f;
-  static constexpr float BANNER_Y_WITHOUT_OFFER = 656.0f;
-  static constexpr float TABLE_Y_WITHOUT_OFFER = 480.0f;
+  static constexpr float BANNER_Y_WITHOUT_OFFER = 613.0f;
+  static constexpr float TABLE_Y_WITHOUT_OFFER = 1070.0f;
 
   void InitData();
   void InitView();

@@ -20,6 +20,7 @@
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/RemoteDataManager.h"
+#include "support/KeptShot.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
@@ -237,6 +238,31 @@ TEST_F(PlaneFlyItemTest, ALaunchPaysNoLapAndTheFirstPayComesAfterAFullLoop) {
       ASSERT_FALSE(FliesFrom(cell));
     }
   }
+}
+
+// Planes of one level saved in flight come back spread along the track, not
+// on top of each other with their income labels, and a plane put back part
+// way along is paid for the part of the lap it flies.
+TEST_F(PlaneFlyItemTest, RestoredPlanesOfOneLevelFlySpreadAlongTheTrackAndEarnAsBefore) {
+  SavePlanes({{1, 0, true}, {1, 1, true}});
+  StartFlying();
+  testing_support::KeepShot(host.runtime(), "SKYPORT_FLIGHT_SHOTS", "restored_flights");
+  constexpr double kWindow = 24.0;  // three laps of a level-1 plane
+  for (double waited = 0.0; waited < kWindow; waited += 4.0) {
+    const engine::Vec2 apart = ScreenOf(*Item(0).FlyPlane()) - ScreenOf(*Item(1).FlyPlane());
+    EXPECT_GT(apart.Length(), 300.0f) << "at " << waited << " s";
+    host.RunFor(4.0);
+  }
+  double paid = 0.0;
+  for (std::size_t i = 0; i < laps.size(); ++i) {
+    EXPECT_LE(laps[i].coins, 16.0 + 1e-6) << "lap " << i;
+    if (i > 0) {
+      EXPECT_GT(laps[i].time - laps[i - 1].time, 1.0) << "two labels at once, lap " << i;
+    }
+    paid += laps[i].coins;
+  }
+  EXPECT_EQ(laps.size(), 6u);
+  EXPECT_LE(paid, 2 * 2.0 * kWindow + 1e-6) << "two level-1 planes earn 2 coins a second each";
 }
 
 TEST_F(PlaneFlyItemTest, RecallingAndRelaunchingEarnsNoMoreThanFlying) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardViewFixture.h"
@@ -99,6 +100,33 @@ TEST_F(TrackTransformTest, PlanesFlyOnTheRunwayAsItIsDrawn) {
     }
   }
   EXPECT_GT(checked, 150);
+}
+
+// The mail and membership buttons stand on the grass below the runway: a
+// plane on its way round never passes behind them.
+TEST_F(TrackTransformTest, TheMailAndMembershipButtonsStandClearOfTheRunway) {
+  StartGame(0.5);
+  constexpr float kRunwayHalfWidth = 39.0f;
+  const auto& path = Planes().TrackPath;
+  ASSERT_FALSE(path.empty());
+  for (const auto& [holder, name] : {std::pair{"MailContent", "_emailsBg"}, std::pair{"RightButtonContent", "_MemberBtn"}}) {
+    engine::GameObject* content = engine::GameObject::Find(holder);
+    ASSERT_NE(content, nullptr) << holder;
+    engine::Transform* found = content->transform().FindDeep(name);
+    ASSERT_NE(found, nullptr) << name;
+    engine::GameObject* button = &found->gameObject();
+    button->SetActive(true);
+    const auto corners = button->GetComponent<engine::Sprite>()->WorldCorners();
+    const Vec2 a = engine::Screen::WorldToScreen(corners[0]);
+    const Vec2 b = engine::Screen::WorldToScreen(corners[2]);
+    const engine::Rect drawn{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      const Vec2 at = engine::Screen::WorldToScreen(path[i]);
+      const float dx = std::max({drawn.xMin - at.x, 0.0f, at.x - drawn.xMax});
+      const float dy = std::max({drawn.yMin - at.y, 0.0f, at.y - drawn.yMax});
+      EXPECT_GE(std::hypot(dx, dy), kRunwayHalfWidth) << name << " over the runway at point " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "board/Airport.h"
 #include "quests/CutScenesModel.h"
 #include "quests/GuideConst.h"
 #include "quests/IntroCtr.h"
 #include "quests/IntroStep.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/RewardDiamondModel.h"
+#include "support/WidgetRects.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -99,6 +102,35 @@ TEST_F(GuideStoryTest, OnlyTheSpeedUpLessonsLastLineAnnouncesItsEnd) {
   EXPECT_EQ(announced, 1);
   Varkel::NotificationController::Instance().RemoveEventListener(NotifyConst::CMD_SHOWED_SPEED_UP_GUIDE);
 }
+
+// The lines about planes on the board are told beside them, and the
+// backdrop still dims the whole screen.
+class MergeLineTest : public GuideStoryTest {
+ protected:
+  void ExpectToldBesideThePlanes(int step, const std::vector<SavedPlane>& planes) {
+    SaveOpeningDoneUpTo(step);
+    SavePlanes(planes);
+    StartWithBoxes();
+    ASSERT_TRUE(WaitForStep(step));
+    host.RunFor(0.6);
+    ASSERT_TRUE(Panel()->ActiveInHierarchy());
+    auto* board = engine::GameObject::FindObjectOfType<Airport>();
+    for (const SavedPlane& plane : planes) {
+      const engine::Rect cell = testing_support::WorldRect(*board->AirportDic().at(plane.cell).Get());
+      for (const char* part : {"TextBox", "NPC"}) {
+        testing_support::ExpectApart(testing_support::WorldRect(Panel()->transform().Find(part)->gameObject()), cell,
+                                     std::string(part) + " and cell " + std::to_string(plane.cell));
+      }
+    }
+    testing_support::ExpectInside(
+        testing_support::WorldRect(Overlay()->transform().FindDeep("MaskTexture")->gameObject()),
+        testing_support::WorldRect(Panel()->transform().Find("IntroMask")->gameObject()), "the backdrop");
+  }
+};
+
+TEST_F(MergeLineTest, TheFirstMergesLineLeavesBothPlanesInSight) { ExpectToldBesideThePlanes(5, {{1, 0}, {1, 1}}); }
+
+TEST_F(MergeLineTest, TheLineAfterTheMergeLeavesTheMergedPlaneInSight) { ExpectToldBesideThePlanes(7, {{2, 0}}); }
 
 bool RewardWindowAsked(int diamonds) {
   const auto& queue = GameUIUtils::WindowsQueue();

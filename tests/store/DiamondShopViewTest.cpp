@@ -26,6 +26,7 @@
 #include "support/PurchaseTesting.h"
 #include "support/ScriptedVideoAds.h"
 #include "support/TempDir.h"
+#include "support/WidgetRects.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
@@ -306,6 +307,32 @@ TEST_F(DiamondShopViewTest, TheFreeDiamondVideoPaysOnSuccessOnlyAndWaitsForOneWh
   EXPECT_EQ(videos.Plays(), 2);
   EXPECT_EQ(Text(InShop("_RewardTimes")), "(2/3)");
   EXPECT_EQ(Diamonds(), before + 5);
+}
+
+// With no limited offer the packs come first, right below the title, and the
+// banner follows them: no empty panel where the offer would stand.
+TEST_F(DiamondShopViewTest, WithoutTheOfferThePacksStartUnderTheTitleAndTheBannerFollowsThem) {
+  GameStateManager::Instance().IsLimitedOfferClose = true;
+  StartShopGame();
+  OpenFromCounter();
+  host.RunFor(1.0);
+  ASSERT_FALSE(Shown("_SpecialOfferItem"));
+  Shot("shop_without_offer");
+  const std::vector<DiamondShopItem*> packs = Packs();
+  ASSERT_FALSE(packs.empty());
+  const engine::Rect title = testing_support::WorldRect(*InShop("Title"));
+  const engine::Rect banner = testing_support::WorldRect(*InShop("_Banner"));
+  const engine::Rect free = testing_support::WorldRect(*InShop("_FreeDiamondView"));
+  // The packs' price buttons, from the first row's to the last row's.
+  engine::Rect rows = testing_support::WorldRect(*Below(packs.front(), "_ConfirmBtn"));
+  for (DiamondShopItem* pack : packs) {
+    const engine::Rect button = testing_support::WorldRect(*Below(pack, "_ConfirmBtn"));
+    rows = rows.Encapsulate({button.xMin, button.yMin}).Encapsulate({button.xMax, button.yMax});
+  }
+  EXPECT_LT(title.yMin - rows.yMax, rows.Height()) << "the empty space above the packs";
+  testing_support::ExpectApart(title, rows, "the title and the packs");
+  EXPECT_LE(banner.yMax, rows.yMin) << "the banner stands below the packs";
+  testing_support::ExpectApart(banner, free, "the banner and the free diamonds");
 }
 
 TEST_F(DiamondShopViewTest, WithoutPacksTheShopShowsItsWarningAndNoOffer) {

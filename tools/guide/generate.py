@@ -59,6 +59,10 @@ CELL_0 = (-230, 175)
 CELL_1 = (0, 175)
 
 STORY_LINES = [1, 2, 5, 7, 9, 11, 15, 19, 20, 24, 25, 26, 27, 35, 36, 37, 38, 41, 44, 46, 47, 50, 51, 54, 58]
+# Lines about planes on the board stand aside from them: the first merge's
+# line and the next one tell below cells 0 and 1 (and the second row of the
+# smallest board).
+PANEL_OFFSETS = {5: (0, -660), 7: (0, -660)}
 # Lines followed by another line of the same group keep the panel up.
 SHARED_PANEL = {1: 2, 50: 51}
 
@@ -201,6 +205,8 @@ def story_step(step_id):
     if step_id in SHARED_PANEL.values():
         ctr["isNeedStartAnim"] = False
         ctr["delayPlayTime"] = 0.0
+    if step_id in PANEL_OFFSETS:
+        ctr["panelOffset"] = list(PANEL_OFFSETS[step_id])
     return [{"type": "IntroStep", "iD": STEP_NAMES[step_id], "_MaskCircleSize": 3000}, ctr]
 
 
