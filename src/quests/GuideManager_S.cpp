@@ -163,6 +163,10 @@ void GuideManager_S::SetGuideEndTag() {
 void GuideManager_S::SetState(int guideId, GuideStateModel state) {
   guideStateModels.Set(std::to_string(guideId), state);
   SaveGuideStateList();
+  // A step's state reaches the disk with it: a kill right after a step (the
+  // merge that opens the New Plane window) must not bring back a step whose
+  // work is already saved, such as a merge of planes that are merged.
+  CustomPlayerPrefs::Instance().SaveToDisk(true);
 }
 
 const GuideStateModel* GuideManager_S::StateOf(int guideId) const {

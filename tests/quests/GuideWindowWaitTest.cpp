@@ -9,11 +9,13 @@
 #include "board/GameStateManager.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonText.h"
+#include "engine/prefs/Prefs.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "quests/GuideConst.h"
 #include "quests/GuideID.h"
+#include "quests/GuideStateModel.h"
 #include "ui/GameUIUtils.h"
 
 namespace guide_testing {
@@ -71,6 +73,27 @@ TEST_F(GuideWindowWaitTest, TheLineAfterTheFirstMergeWaitsForTheNewPlaneWindow) 
   EXPECT_TRUE(StoryPanelShown());
   TapStoryPanel();
   Expect(8);
+}
+
+// A kill while the first merge's new-plane window is up: the merge is saved,
+// and so is its step, so the next start does not ask for a merge of planes
+// that are merged already.
+TEST_F(GuideWindowWaitTest, AKillUnderTheFirstMergesWindowKeepsTheMergeStepDone) {
+  StartWithBoxes();
+  ReadLine(1, 2);
+  ReadLine(2, 3);
+  TapBuy();
+  Expect(4);
+  TapBuy();
+  ReadLine(5, 6);
+  DragCellTo(1, ScreenOfCell(0));
+  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView); }, 3.0));
+  host.Step();
+
+  engine::Prefs::SimulateKillAndRestart();
+  const engine::Json saved = engine::JsonText::Parse(SavedMapText());
+  ASSERT_TRUE(saved.contains("6"));
+  EXPECT_EQ(saved["6"].dump(), GuideStateModel::Done().ToJson().dump()) << SavedMapText();
 }
 
 // Windows asked for in the same frame as a lesson's trigger, before any of
