@@ -45,21 +45,27 @@ bool StoryPanelShown() {
 class GuideWindowWaitTest : public GuideFixture {
  protected:
   void Expect(int id) { ExpectStep(id); }
+  // The opening tutorial from its first line to the first merge, whose
+  // new-plane window is then up.
+  void PlayToTheFirstMergesWindow() {
+    StartWithBoxes();
+    ReadLine(1, 2);
+    ReadLine(2, 3);
+    TapBuy();
+    Expect(4);
+    TapBuy();
+    ReadLine(5, 6);
+    DragCellTo(1, ScreenOfCell(0));
+    ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView); }, 3.0));
+  }
 };
 
 // The first merge opens the new-plane window: the next line and the drag
 // hint wait under it (nothing of them is drawn over it), and come once the
 // player closed it.
 TEST_F(GuideWindowWaitTest, TheLineAfterTheFirstMergeWaitsForTheNewPlaneWindow) {
-  StartWithBoxes();
-  ReadLine(1, 2);
-  ReadLine(2, 3);
-  TapBuy();
-  Expect(4);
-  TapBuy();
-  ReadLine(5, 6);
-  DragCellTo(1, ScreenOfCell(0));
-  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView); }, 3.0));
+  PlayToTheFirstMergesWindow();
+  if (HasFatalFailure()) return;
 
   host.RunFor(3.0);
   EXPECT_TRUE(Sequencer().IsStepWaitingForMainScreen());
@@ -79,15 +85,8 @@ TEST_F(GuideWindowWaitTest, TheLineAfterTheFirstMergeWaitsForTheNewPlaneWindow) 
 // and so is its step, so the next start does not ask for a merge of planes
 // that are merged already.
 TEST_F(GuideWindowWaitTest, AKillUnderTheFirstMergesWindowKeepsTheMergeStepDone) {
-  StartWithBoxes();
-  ReadLine(1, 2);
-  ReadLine(2, 3);
-  TapBuy();
-  Expect(4);
-  TapBuy();
-  ReadLine(5, 6);
-  DragCellTo(1, ScreenOfCell(0));
-  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_UnlcockView); }, 3.0));
+  PlayToTheFirstMergesWindow();
+  if (HasFatalFailure()) return;
   host.Step();
 
   engine::Prefs::SimulateKillAndRestart();
