@@ -13,9 +13,9 @@
 #include "platform/crash/CrashReporterInit.h"
 #include "platform/crash/CrashReporterSession.h"
 #include "quests/WeakGuideManager.h"
-#include "ui/DeviceInputManager.h"
-#include "ui/LanguageManager.h"
-#include "ui/LocalNotificationManager.h"
+#include "board/DeviceInputManager.h"
+#include "ui/shell/LanguageManager.h"
+#include "ui/shell/LocalNotificationManager.h"
 
 namespace Orvo::Tarrow::Execute {
 

@@ -30,7 +30,7 @@
 #include "rewards/PendingRewardRecord.h"
 #include "social/EventManager.h"
 #include "ui/GameUIUtils.h"
-#include "ui/LocalNotificationHelper.h"
+#include "ui/shell/LocalNotificationHelper.h"
 #include "ui/NotificationController.h"
 #include "ui/NotificationDelegate.h"
 #include "ui/NotifyConst.h"

@@ -1,4 +1,4 @@
-#include "ui/DeviceInputManager.h"
+#include "board/DeviceInputManager.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "ui/GameUIUtils.h"
-#include "ui/SettingComponentTypes.h"
+#include "ui/shell/SettingComponentTypes.h"
 #include "ui/SoundManager.h"
 #include "ui/UIResourceDefine.h"
 #include "ui/WindowIDName.h"

@@ -1,4 +1,4 @@
-#include "ui/SettingViewItem.h"
+#include "ui/shell/SettingViewItem.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 #include "ui/LanguageStrUtil.h"
 #include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
-#include "ui/SettingActions.h"
+#include "ui/shell/SettingActions.h"
 #include "ui/SoundManager.h"
 #include "ui/ToastConst.h"
 #include "ui/ToastModel.h"

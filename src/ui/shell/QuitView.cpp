@@ -1,4 +1,4 @@
-#include "ui/QuitView.h"
+#include "ui/shell/QuitView.h"
 
 #include "engine/host/Application.h"
 #include "engine/prefs/Prefs.h"

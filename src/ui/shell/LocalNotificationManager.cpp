@@ -1,4 +1,4 @@
-#include "ui/LocalNotificationManager.h"
+#include "ui/shell/LocalNotificationManager.h"
 
 #include <exception>
 #include <stdexcept>
@@ -15,7 +15,7 @@
 #include "rewards/SpinDataManager.h"
 #include "social/EventManager.h"
 #include "social/GameEventHelper.h"
-#include "ui/LocalNotificationHelper.h"
+#include "ui/shell/LocalNotificationHelper.h"
 
 namespace {
 

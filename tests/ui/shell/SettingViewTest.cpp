@@ -1,4 +1,4 @@
-#include "ui/SettingView.h"
+#include "ui/shell/SettingView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
-#include "ui/SettingActions.h"
+#include "ui/shell/SettingActions.h"
 #include "ui/SoundManager.h"
 
 using testing::ElementsAre;

@@ -1,8 +1,8 @@
-#include "ui/QuitView.h"
+#include "ui/shell/QuitView.h"
 
 #include <gtest/gtest.h>
 
-#include "SystemWindowFixture.h"
+#include "ui/SystemWindowFixture.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Widget.h"

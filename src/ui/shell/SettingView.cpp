@@ -1,4 +1,4 @@
-#include "ui/SettingView.h"
+#include "ui/shell/SettingView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@
 #include "ui/LanguageStrUtil.h"
 #include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
-#include "ui/SettingActions.h"
+#include "ui/shell/SettingActions.h"
 #include "ui/SoundManager.h"
 #include "ui/WindowTweenAnim.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SystemWindowFixture.h"
+#include "ui/SystemWindowFixture.h"
 #include "engine/core/GameObject.h"
 #include "ui/BaseWindowContextData.h"
 #include "ui/WindowBase.h"

@@ -1,10 +1,10 @@
-#include "ui/SplashView.h"
+#include "ui/shell/SplashView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "SystemWindowFixture.h"
+#include "ui/SystemWindowFixture.h"
 #include "foundation/resource/ResourcePool.h"
 #include "online/EventLogger.h"
 #include "store/MembershipManager.h"

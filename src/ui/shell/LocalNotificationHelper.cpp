@@ -1,4 +1,4 @@
-#include "ui/LocalNotificationHelper.h"
+#include "ui/shell/LocalNotificationHelper.h"
 
 #include "board/CalculateMoneyUtil.h"
 #include "foundation/save/CommonDataManager.h"

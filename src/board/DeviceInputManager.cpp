@@ -1,4 +1,4 @@
-#include "ui/DeviceInputManager.h"
+#include "board/DeviceInputManager.h"
 
 void DeviceInputManager::Start() { shake.emplace(); }
 

@@ -1,4 +1,4 @@
-#include "ui/LanguageManager.h"
+#include "ui/shell/LanguageManager.h"
 
 #include <optional>
 #include <string>

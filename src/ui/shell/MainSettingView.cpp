@@ -1,4 +1,4 @@
-#include "ui/MainSettingView.h"
+#include "ui/shell/MainSettingView.h"
 
 #include <string>
 

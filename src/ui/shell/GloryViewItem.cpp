@@ -1,4 +1,4 @@
-#include "ui/GloryViewItem.h"
+#include "ui/shell/GloryViewItem.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
-#include "ui/AppShellComponentTypes.h"
+#include "ui/shell/AppShellComponentTypes.h"
 
 #include "engine/resource/ComponentRegistry.h"
 #include "ui/LoadingView.h"
-#include "ui/QuitView.h"
-#include "ui/SplashView.h"
+#include "ui/shell/QuitView.h"
+#include "ui/shell/SplashView.h"
 #include "ui/ToastView.h"
 #include "ui/UILocalize.h"
 

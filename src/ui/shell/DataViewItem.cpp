@@ -1,4 +1,4 @@
-#include "ui/DataViewItem.h"
+#include "ui/shell/DataViewItem.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@
 #include "ui/LanguageStrUtil.h"
 #include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
-#include "ui/SettingActions.h"
+#include "ui/shell/SettingActions.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ui/SettingComponentTypes.h"
+#include "ui/shell/SettingComponentTypes.h"
 
 #include "engine/resource/ComponentRegistry.h"
 #include "online/FacebookLogOutView.h"
-#include "ui/DataViewItem.h"
-#include "ui/GloryViewItem.h"
-#include "ui/MainSettingView.h"
-#include "ui/SettingView.h"
-#include "ui/SettingViewItem.h"
+#include "ui/shell/DataViewItem.h"
+#include "ui/shell/GloryViewItem.h"
+#include "ui/shell/MainSettingView.h"
+#include "ui/shell/SettingView.h"
+#include "ui/shell/SettingViewItem.h"
 
 void RegisterSettingComponentTypes() {
   using engine::ComponentRegistry;

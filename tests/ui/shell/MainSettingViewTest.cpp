@@ -1,4 +1,4 @@
-#include "ui/MainSettingView.h"
+#include "ui/shell/MainSettingView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,12 +24,12 @@
 #include "platform/native/NativeBridge.h"
 #include "progression/ShopWindowContextData.h"
 #include "quests/JumpIntent.h"
-#include "ui/DataViewItem.h"
+#include "ui/shell/DataViewItem.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
-#include "ui/SettingActions.h"
+#include "ui/shell/SettingActions.h"
 #include "ui/ToastConst.h"
 #include "ui/ToastModel.h"
 #include "support/AnalyticsRecords.h"

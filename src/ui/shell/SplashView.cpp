@@ -1,4 +1,4 @@
-#include "ui/SplashView.h"
+#include "ui/shell/SplashView.h"
 
 #include "engine/time/Time.h"
 #include "foundation/resource/ResourcePool.h"

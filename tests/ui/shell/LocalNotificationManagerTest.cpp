@@ -18,8 +18,8 @@
 #include "foundation/scene/LevelManager.h"
 #include "rewards/OfflineNotificationModel.h"
 #include "social/EventManager.h"
-#include "ui/LocalNotificationHelper.h"
-#include "ui/LocalNotificationManager.h"
+#include "ui/shell/LocalNotificationHelper.h"
+#include "ui/shell/LocalNotificationManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/SettingActions.h"
+#include "ui/shell/SettingActions.h"
 
 #include <any>
 
