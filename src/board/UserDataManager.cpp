@@ -428,6 +428,11 @@ bool UserDataManager::ExpendPlaneByBooster(int planeLevel, int planeNum, bool ca
   return true;
 }
 
+int UserDataManager::SceneMaxLevel() {
+  UserDataManager* planes = InstanceManager::Instance().UserDataManager();
+  return planes != nullptr ? planes->MaxPlaneLevel() : 1;
+}
+
 int UserDataManager::MaxPlaneInPlay() const {
   const BoardNeighbours& neighbours = BoardNeighbours::Current();
   return UserLevelRow().MaxPlaneInPlay + (neighbours.IsVip() ? neighbours.AdditionRunningPlot() : 0);

@@ -14,8 +14,8 @@
 #include "ui/FunctionColorUtil.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
+#include "ui/WidgetParts.h"
 #include "ui/shell/SettingActions.h"
 
 namespace {
@@ -39,40 +39,40 @@ std::string DataViewItem::EquipPercentText(float equipValue) {
 
 void DataViewItem::OnItemStart() {
   const ObjectNameMap objects = GameUIUtils::GetAllObjects(gameObject());
-  using N = NamedObjects;
-  _UserNameLabel = N::Component<engine::Label>(objects, "UserNameLabel");
-  _UserLevelLabel = N::Component<engine::Label>(objects, "UserLevelLabel");
-  _VipIcon = N::Object(objects, "VipIcon");
-  _DefaultActorIcon = N::Object(objects, "DefaultActorIcon");
-  _CustomActorIcon = N::Component<engine::TextureWidget>(objects, "CustomActorIcon");
-  _ActorBtn = N::Object(objects, "ActorBtn");
-  _ChangeNameBtn = N::Object(objects, "ChangeNameBtn");
-  _ExpNumLabel = N::Component<engine::Label>(objects, "ExpNumLabel");
-  _LevelMaxLabel = N::Component<engine::Label>(objects, "LevelMaxLabel");
-  _EXP = N::Component<engine::ProgressBar>(objects, "EXP");
+  namespace N = widgets;
+  _UserNameLabel = N::Part<engine::Label>(objects, "UserNameLabel");
+  _UserLevelLabel = N::Part<engine::Label>(objects, "UserLevelLabel");
+  _VipIcon = N::Find(objects, "VipIcon");
+  _DefaultActorIcon = N::Find(objects, "DefaultActorIcon");
+  _CustomActorIcon = N::Part<engine::TextureWidget>(objects, "CustomActorIcon");
+  _ActorBtn = N::Find(objects, "ActorBtn");
+  _ChangeNameBtn = N::Find(objects, "ChangeNameBtn");
+  _ExpNumLabel = N::Part<engine::Label>(objects, "ExpNumLabel");
+  _LevelMaxLabel = N::Part<engine::Label>(objects, "LevelMaxLabel");
+  _EXP = N::Part<engine::ProgressBar>(objects, "EXP");
   if (_EXP) {
-    if (auto* foreground = N::Component<engine::Widget>(objects, "EXPForeground")) _EXP->SetForeground(foreground);
+    if (auto* foreground = N::Part<engine::Widget>(objects, "EXPForeground").Get()) _EXP->SetForeground(foreground);
   }
-  _EarningsPerSecLabel = N::Component<engine::Label>(objects, "EarningsPerSecLabel");
-  _EarningsTotalLabel = N::Component<engine::Label>(objects, "EarningsTotalLabel");
-  _PlaneEquipSprite = N::Component<engine::Sprite>(objects, "PlaneEquipSprite");
-  _PlaneEquipLabel = N::Component<engine::Label>(objects, "PlaneEquipLabel");
-  _PlaneEquipBtn = N::Object(objects, "PlaneEquipBtn");
-  _TrackEquipBtn = N::Object(objects, "TrackEquipBtn");
-  _TrackEquipSprite = N::Component<engine::Sprite>(objects, "TrackEquipSprite");
-  _PlaneEquipDesLabel = N::Component<engine::Label>(objects, "PlaneEquipDesLabel");
-  _TrackEquipDesLabel = N::Component<engine::Label>(objects, "TrackEquipDesLabel");
-  _TrackEquipLevel = N::Component<engine::Label>(objects, "TrackEquipLevel");
-  _CardEquipLevel = N::Component<engine::Label>(objects, "CardEquipLevel");
-  _PlusTrack = N::Object(objects, "PlusTrack");
-  _PlusCard = N::Object(objects, "PlusCard");
-  _Equip = N::Object(objects, "Equip");
-  _Card = N::Object(objects, "Card");
+  _EarningsPerSecLabel = N::Part<engine::Label>(objects, "EarningsPerSecLabel");
+  _EarningsTotalLabel = N::Part<engine::Label>(objects, "EarningsTotalLabel");
+  _PlaneEquipSprite = N::Part<engine::Sprite>(objects, "PlaneEquipSprite");
+  _PlaneEquipLabel = N::Part<engine::Label>(objects, "PlaneEquipLabel");
+  _PlaneEquipBtn = N::Find(objects, "PlaneEquipBtn");
+  _TrackEquipBtn = N::Find(objects, "TrackEquipBtn");
+  _TrackEquipSprite = N::Part<engine::Sprite>(objects, "TrackEquipSprite");
+  _PlaneEquipDesLabel = N::Part<engine::Label>(objects, "PlaneEquipDesLabel");
+  _TrackEquipDesLabel = N::Part<engine::Label>(objects, "TrackEquipDesLabel");
+  _TrackEquipLevel = N::Part<engine::Label>(objects, "TrackEquipLevel");
+  _CardEquipLevel = N::Part<engine::Label>(objects, "CardEquipLevel");
+  _PlusTrack = N::Find(objects, "PlusTrack");
+  _PlusCard = N::Find(objects, "PlusCard");
+  _Equip = N::Find(objects, "Equip");
+  _Card = N::Find(objects, "Card");
 
-  N::OnClick(_ActorBtn.Get(), *this, &DataViewItem::OnClickAvator);
-  N::OnClick(_ChangeNameBtn.Get(), *this, &DataViewItem::OnClickChangeNameBtn);
-  N::OnClick(_PlaneEquipBtn.Get(), *this, &DataViewItem::OpenShopView);
-  N::OnClick(_TrackEquipBtn.Get(), *this, &DataViewItem::OpenShopView);
+  N::OnTap(_ActorBtn.Get(), *this, &DataViewItem::OnClickAvator);
+  N::OnTap(_ChangeNameBtn.Get(), *this, &DataViewItem::OnClickChangeNameBtn);
+  N::OnTap(_PlaneEquipBtn.Get(), *this, &DataViewItem::OpenShopView);
+  N::OnTap(_TrackEquipBtn.Get(), *this, &DataViewItem::OpenShopView);
 
   const bool newUpgrades = GameStateManager::Instance().UseNewQuestAndUpgradeVersion();
   SetActive(_Equip, !newUpgrades);

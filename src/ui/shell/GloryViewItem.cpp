@@ -10,12 +10,12 @@
 #include "quests/JumpIntent.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
+#include "ui/WidgetParts.h"
 
 void GloryViewItem::OnItemStart() {
   const ObjectNameMap objects = GameUIUtils::GetAllObjects(gameObject());
-  _CollectLabel = NamedObjects::Component<engine::Label>(objects, "CollectLabel");
-  if (engine::GameObject* row = NamedObjects::Object(objects, "Badges")) {
+  _CollectLabel = widgets::Part<engine::Label>(objects, "CollectLabel");
+  if (engine::GameObject* row = widgets::Find(objects, "Badges")) {
     for (const auto& child : row->Children()) {
       if (auto* badge = child->GetComponent<engine::Sprite>()) _Badges.emplace_back(badge);
     }
@@ -34,9 +34,9 @@ void GloryViewItem::UpdateBadges() {
     badge->SetSpriteName("badge" + std::to_string(number) + (earned ? "" : "_h"));
     if (earned) {
       ++collected;
-      NamedObjects::OnClick(&badge->gameObject(), [] {});
+      widgets::OnTap(&badge->gameObject(), [] {});
     } else {
-      NamedObjects::OnClick(&badge->gameObject(), *this, &GloryViewItem::OnClickBadge);
+      widgets::OnTap(&badge->gameObject(), *this, &GloryViewItem::OnClickBadge);
     }
   }
   if (_CollectLabel) {

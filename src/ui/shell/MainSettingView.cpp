@@ -4,8 +4,8 @@
 
 #include "online/QoBehaviorEventHelper.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -20,20 +20,20 @@ void ShowBody(engine::GameObject* body, bool chosen) {
 }  // namespace
 
 void MainSettingView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
-  _DataBtn = NamedObjects::Component<engine::Sprite>(allObjects, "DataBtn");
-  _GloryBtn = NamedObjects::Component<engine::Sprite>(allObjects, "GloryBtn");
-  _SettingBtn = NamedObjects::Component<engine::Sprite>(allObjects, "SettingBtn");
-  _CloseBtn = NamedObjects::Object(allObjects, "CloseBtn");
-  _DataView = NamedObjects::Object(allObjects, "Data");
-  _GloryView = NamedObjects::Object(allObjects, "Glory");
-  _SettingView = NamedObjects::Object(allObjects, "Settings");
+  _DataBtn = widgets::Part<engine::Sprite>(allObjects, "DataBtn");
+  _GloryBtn = widgets::Part<engine::Sprite>(allObjects, "GloryBtn");
+  _SettingBtn = widgets::Part<engine::Sprite>(allObjects, "SettingBtn");
+  _CloseBtn = widgets::Find(allObjects, "CloseBtn");
+  _DataView = widgets::Find(allObjects, "Data");
+  _GloryView = widgets::Find(allObjects, "Glory");
+  _SettingView = widgets::Find(allObjects, "Settings");
 
   OnClickDataBtn();
 
-  if (_DataBtn) NamedObjects::OnClick(&_DataBtn->gameObject(), *this, &MainSettingView::OnClickDataBtn);
-  if (_GloryBtn) NamedObjects::OnClick(&_GloryBtn->gameObject(), *this, &MainSettingView::OnCLickGloryBtn);
-  if (_SettingBtn) NamedObjects::OnClick(&_SettingBtn->gameObject(), *this, &MainSettingView::OnClickSettingBtn);
-  NamedObjects::OnClick(_CloseBtn.Get(), *this, &MainSettingView::OnClickCloseBtn);
+  if (_DataBtn) widgets::OnTap(&_DataBtn->gameObject(), *this, &MainSettingView::OnClickDataBtn);
+  if (_GloryBtn) widgets::OnTap(&_GloryBtn->gameObject(), *this, &MainSettingView::OnCLickGloryBtn);
+  if (_SettingBtn) widgets::OnTap(&_SettingBtn->gameObject(), *this, &MainSettingView::OnClickSettingBtn);
+  widgets::OnTap(_CloseBtn.Get(), *this, &MainSettingView::OnClickCloseBtn);
 }
 
 void MainSettingView::OnClickDataBtn() { SelectTab(Tab::Data, "open_career_stats"); }

@@ -12,8 +12,8 @@
 #include "ui/FunctionColorUtil.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
+#include "ui/WidgetParts.h"
 #include "ui/shell/SettingActions.h"
 #include "ui/SoundManager.h"
 #include "ui/WindowTweenAnim.h"
@@ -60,30 +60,30 @@ void SettingView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextDat
 }
 
 void SettingView::BindObjects() {
-  using N = NamedObjects;
-  _WindowAnima = N::Object(allObjects, "WindowAnima");
-  _Backwards = N::Object(allObjects, "Backwards");
-  _MusicButton = N::Component<engine::Sprite>(allObjects, "MusicButton");
-  _ButtonSoundBtn = N::Component<engine::Sprite>(allObjects, "ButtonSoundBtn");
-  _FeedBackButton = N::Object(allObjects, "FeedBackButton");
-  _Avator = N::Object(allObjects, "Avator");
-  _VipIcon = N::Object(allObjects, "VipIcon");
-  _LevelLabel = N::Component<engine::Label>(allObjects, "LevelLabel");
-  _TotalEarningsCount = N::Component<engine::Label>(allObjects, "TotalEarningsCount");
-  _ProfitPerSec = N::Component<engine::Label>(allObjects, "ProfitPerSec");
-  _FacebookButton = N::Object(allObjects, "FacebookButton");
-  _UserName = N::Component<engine::Label>(allObjects, "UserName");
-  _DefaultAvator = N::Object(allObjects, "DefaultAvator");
-  _CustomAvator = N::Component<engine::TextureWidget>(allObjects, "CustomAvator");
-  _UserID = N::Component<engine::Label>(allObjects, "UserID");
-  _Version = N::Component<engine::Label>(allObjects, "Version");
-  _StarEffect = N::Object(allObjects, "StarEffect");
-  _Facebook_Connet_Label = N::Object(allObjects, "Facebook_Connet_Label");
-  _Facebook_Connet_Icon = N::Object(allObjects, "Facebook_Connet_Icon");
-  _ChangeNameBtn = N::Object(allObjects, "ChangeNameBtn");
-  _UserNameLabel = N::Component<engine::Label>(allObjects, "UserNameLabel");
+  namespace N = widgets;
+  _WindowAnima = N::Find(allObjects, "WindowAnima");
+  _Backwards = N::Find(allObjects, "Backwards");
+  _MusicButton = N::Part<engine::Sprite>(allObjects, "MusicButton");
+  _ButtonSoundBtn = N::Part<engine::Sprite>(allObjects, "ButtonSoundBtn");
+  _FeedBackButton = N::Find(allObjects, "FeedBackButton");
+  _Avator = N::Find(allObjects, "Avator");
+  _VipIcon = N::Find(allObjects, "VipIcon");
+  _LevelLabel = N::Part<engine::Label>(allObjects, "LevelLabel");
+  _TotalEarningsCount = N::Part<engine::Label>(allObjects, "TotalEarningsCount");
+  _ProfitPerSec = N::Part<engine::Label>(allObjects, "ProfitPerSec");
+  _FacebookButton = N::Find(allObjects, "FacebookButton");
+  _UserName = N::Part<engine::Label>(allObjects, "UserName");
+  _DefaultAvator = N::Find(allObjects, "DefaultAvator");
+  _CustomAvator = N::Part<engine::TextureWidget>(allObjects, "CustomAvator");
+  _UserID = N::Part<engine::Label>(allObjects, "UserID");
+  _Version = N::Part<engine::Label>(allObjects, "Version");
+  _StarEffect = N::Find(allObjects, "StarEffect");
+  _Facebook_Connet_Label = N::Find(allObjects, "Facebook_Connet_Label");
+  _Facebook_Connet_Icon = N::Find(allObjects, "Facebook_Connet_Icon");
+  _ChangeNameBtn = N::Find(allObjects, "ChangeNameBtn");
+  _UserNameLabel = N::Part<engine::Label>(allObjects, "UserNameLabel");
   for (const std::string& name : setSprListNames) {
-    if (auto* sprite = N::Component<engine::Sprite>(allObjects, name)) _SetSprList.emplace_back(sprite);
+    if (auto* sprite = N::Part<engine::Sprite>(allObjects, name).Get()) _SetSprList.emplace_back(sprite);
   }
 }
 
@@ -94,19 +94,19 @@ void SettingView::InitView() {
   if (GameStateManager::Instance().IsUseChineseLanguage()) {
     SettingActions::CentreHorizontally(_Facebook_Connet_Label.Get());
     if (_Facebook_Connet_Icon) _Facebook_Connet_Icon->SetActive(false);
-    NamedObjects::OnClick(_FacebookButton.Get(), *this, &SettingView::OnShareGame);
+    widgets::OnTap(_FacebookButton.Get(), *this, &SettingView::OnShareGame);
   } else {
-    NamedObjects::OnClick(_FacebookButton.Get(), *this, &SettingView::OnClickFacebook);
+    widgets::OnTap(_FacebookButton.Get(), *this, &SettingView::OnClickFacebook);
   }
-  NamedObjects::OnClick(_ChangeNameBtn.Get(), *this, &SettingView::OnClickChangeName);
+  widgets::OnTap(_ChangeNameBtn.Get(), *this, &SettingView::OnClickChangeName);
 }
 
 void SettingView::BindButtons() {
-  NamedObjects::OnClick(_Backwards.Get(), *this, &SettingView::OnClickBackwards);
-  if (_MusicButton) NamedObjects::OnClick(&_MusicButton->gameObject(), *this, &SettingView::ControllMusic);
-  if (_ButtonSoundBtn) NamedObjects::OnClick(&_ButtonSoundBtn->gameObject(), *this, &SettingView::ControllSound);
-  NamedObjects::OnClick(_FeedBackButton.Get(), *this, &SettingView::FeedBack);
-  NamedObjects::OnClick(_Avator.Get(), *this, &SettingView::OnClickAvator);
+  widgets::OnTap(_Backwards.Get(), *this, &SettingView::OnClickBackwards);
+  if (_MusicButton) widgets::OnTap(&_MusicButton->gameObject(), *this, &SettingView::ControllMusic);
+  if (_ButtonSoundBtn) widgets::OnTap(&_ButtonSoundBtn->gameObject(), *this, &SettingView::ControllSound);
+  widgets::OnTap(_FeedBackButton.Get(), *this, &SettingView::FeedBack);
+  widgets::OnTap(_Avator.Get(), *this, &SettingView::OnClickAvator);
 }
 
 std::vector<std::uint32_t>& SettingView::AddNotify() {

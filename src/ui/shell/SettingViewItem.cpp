@@ -8,8 +8,8 @@
 #include "online/FacebookManager.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
+#include "ui/WidgetParts.h"
 #include "ui/shell/SettingActions.h"
 #include "ui/SoundManager.h"
 #include "ui/ToastConst.h"
@@ -27,22 +27,22 @@ void Place(const engine::Ref<engine::GameObject>& object, engine::Vec2 position)
 
 void SettingViewItem::OnItemStart() {
   const ObjectNameMap objects = GameUIUtils::GetAllObjects(gameObject());
-  using N = NamedObjects;
-  _ButtonSoundBtn = N::Component<engine::Sprite>(objects, "ButtonSoundBtn");
-  _MusicBtn = N::Component<engine::Sprite>(objects, "MusicBtn");
-  _UserIDLabel = N::Component<engine::Label>(objects, "UserIDLabel");
-  _VersionLabel = N::Component<engine::Label>(objects, "VersionLabel");
-  _FeedBackBtn = N::Object(objects, "FeedBackBtn");
-  _ConnectBtn = N::Object(objects, "ConnectBtn");
-  _Facebook_Connet_Label = N::Object(objects, "Label_connect");
-  _Facebook_Connet_Icon = N::Object(objects, "Facebook_Connet_Icon");
-  _FacebookLocal = N::Component<UILocalize>(objects, "Label_connect");
-  _CopyBtn = N::Object(objects, "CopyBtn");
+  namespace N = widgets;
+  _ButtonSoundBtn = N::Part<engine::Sprite>(objects, "ButtonSoundBtn");
+  _MusicBtn = N::Part<engine::Sprite>(objects, "MusicBtn");
+  _UserIDLabel = N::Part<engine::Label>(objects, "UserIDLabel");
+  _VersionLabel = N::Part<engine::Label>(objects, "VersionLabel");
+  _FeedBackBtn = N::Find(objects, "FeedBackBtn");
+  _ConnectBtn = N::Find(objects, "ConnectBtn");
+  _Facebook_Connet_Label = N::Find(objects, "Label_connect");
+  _Facebook_Connet_Icon = N::Find(objects, "Facebook_Connet_Icon");
+  _FacebookLocal = N::Part<UILocalize>(objects, "Label_connect");
+  _CopyBtn = N::Find(objects, "CopyBtn");
 
-  N::OnClick(_FeedBackBtn.Get(), *this, &SettingViewItem::FeedBack);
-  if (_MusicBtn) N::OnClick(&_MusicBtn->gameObject(), *this, &SettingViewItem::ControllMusic);
-  if (_ButtonSoundBtn) N::OnClick(&_ButtonSoundBtn->gameObject(), *this, &SettingViewItem::ControllSound);
-  N::OnClick(_CopyBtn.Get(), *this, &SettingViewItem::OnClickCopyBtn);
+  N::OnTap(_FeedBackBtn.Get(), *this, &SettingViewItem::FeedBack);
+  if (_MusicBtn) N::OnTap(&_MusicBtn->gameObject(), *this, &SettingViewItem::ControllMusic);
+  if (_ButtonSoundBtn) N::OnTap(&_ButtonSoundBtn->gameObject(), *this, &SettingViewItem::ControllSound);
+  N::OnTap(_CopyBtn.Get(), *this, &SettingViewItem::OnClickCopyBtn);
 
   InitConnectState();
   InitFaceBookButton();
@@ -64,9 +64,9 @@ void SettingViewItem::InitConnectState() {
   if (GameStateManager::Instance().IsUseChineseLanguage()) {
     SettingActions::CentreHorizontally(_Facebook_Connet_Label.Get());
     if (_Facebook_Connet_Icon) _Facebook_Connet_Icon->SetActive(false);
-    NamedObjects::OnClick(_ConnectBtn.Get(), *this, &SettingViewItem::OnShareGame);
+    widgets::OnTap(_ConnectBtn.Get(), *this, &SettingViewItem::OnShareGame);
   } else {
-    NamedObjects::OnClick(_ConnectBtn.Get(), *this, &SettingViewItem::OnClickFacebook);
+    widgets::OnTap(_ConnectBtn.Get(), *this, &SettingViewItem::OnClickFacebook);
   }
 }
 

@@ -1,29 +1,28 @@
-#include "progression/HudItemParts.h"
+#include "ui/WidgetParts.h"
 
 #include <any>
-#include <functional>
 #include <memory>
 
-#include "board/GameStateManager.h"
-#include "board/UserDataManager.h"
 #include "engine/tween/TweenScale.h"
-#include "foundation/save/CommonDataManager.h"
-#include "foundation/scene/InstanceManager.h"
-#include "foundation/scene/LevelManager.h"
-#include "quests/GuideManager_S.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventListener.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/resource/ResourcePool.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/ToastModel.h"
 #include "ui/WindowID.h"
 
-namespace hud {
+namespace widgets {
 
 engine::GameObject* Find(engine::Transform& root, const char* name) {
   if (root.gameObject().Name() == name) return &root.gameObject();
   engine::Transform* found = root.FindDeep(name);
   return found != nullptr ? &found->gameObject() : nullptr;
+}
+
+engine::GameObject* Find(const ObjectNameMap& objects, const std::string& name) {
+  auto it = objects.find(name);
+  return it == objects.end() ? nullptr : it->second.Get();
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -46,19 +45,14 @@ void SceneAtlas(engine::Transform& root, const char* name) {
 }
 
 void OnTap(engine::GameObject* object, std::function<void()> handler) {
-  if (object != nullptr) NamedObjects::OnClick(object, std::move(handler));
+  if (object == nullptr) return;
+  auto tap = [handler = std::move(handler)](engine::GameObject&) { handler(); };
+  if (auto* button = object->GetComponent<engine::Button>()) {
+    button->OnClicked().Assign(tap);
+  } else {
+    engine::EventListener::Get(*object).onClick.Assign(tap);
+  }
 }
-
-int MainSceneMaxLevel() { return CommonDataManager::Instance().MaxPlaneLevelInMainScene(); }
-
-int SceneMaxLevel() {
-  UserDataManager* planes = InstanceManager::Instance().UserDataManager();
-  return planes != nullptr ? planes->MaxPlaneLevel() : 1;
-}
-
-bool TutorialDone() { return GuideManager_S::Instance().HadShowGuideView(); }
-bool IsMainScene() { return LevelManager::Instance().IsMainScene(); }
-bool NewVersion() { return GameStateManager::Instance().UseNewQuestAndUpgradeVersion(); }
 
 std::string ClosedTipType(const Varkel::Notification& notification) {
   const std::string* type = notification.param.empty() ? nullptr : std::any_cast<std::string>(&notification.param[0]);
@@ -76,4 +70,4 @@ void PopIn(const engine::Ref<engine::GameObject>& object) {
   }
 }
 
-}  // namespace hud
+}  // namespace widgets
