@@ -2,7 +2,7 @@
 
 #include "foundation/Singleton.h"
 #include "rewards/OfflineNotificationModel.h"
-#include "ui/LocalNotificationUiConfig.h"
+#include "ui/shell/LocalNotificationUiConfig.h"
 
 // What the local reminders quote: the forecast of the coins each board would
 // earn after 1 to 4 reminder spacings away, and the reminder texts. The

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/json/Json.h"
-#include "ui/FreeSpinUiItem.h"
-#include "ui/OfflineRewardUiItem.h"
+#include "ui/shell/FreeSpinUiItem.h"
+#include "ui/shell/OfflineRewardUiItem.h"
 
 // The texts of the local reminders: the offline-earnings templates and the
 // free-spin templates, each list rotated through by the reminders. Comes from

@@ -2,7 +2,7 @@
 
 #include "engine/json/JsonError.h"
 #include "engine/json/JsonText.h"
-#include "ui/LocalNotificationUiConfig.h"
+#include "ui/shell/LocalNotificationUiConfig.h"
 
 namespace {
 

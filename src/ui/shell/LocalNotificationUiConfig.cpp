@@ -1,4 +1,4 @@
-#include "ui/LocalNotificationUiConfig.h"
+#include "ui/shell/LocalNotificationUiConfig.h"
 
 #include <string>
 
