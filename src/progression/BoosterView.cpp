@@ -16,11 +16,6 @@ namespace {
 constexpr int kBoosterIntroGuide = 37;
 constexpr const char* kOpenEvent = "open_booster_page";
 
-template <typename T>
-engine::Ref<T> Part(const ObjectNameMap& objects, const std::string& name) {
-  return engine::Ref<T>(widgets::Part<T>(objects, name).Get());
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -45,17 +40,17 @@ void BoosterView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextDat
 BoosterView::Section BoosterView::Bind(const std::string& prefix, std::int32_t type) {
   Section section;
   section.type = type;
-  section.level = Part<engine::Label>(allObjects, "_" + prefix + "Level");
-  section.currentP = Part<engine::Label>(allObjects, "_" + prefix + "CurrentP");
-  section.toP = Part<engine::Label>(allObjects, "_" + prefix + "ToP");
-  section.costPlane = Part<engine::Sprite>(allObjects, "_" + prefix + "CostPlane");
-  section.cost = Part<engine::Label>(allObjects, "_" + prefix + "Cost");
-  section.button = Part<engine::Sprite>(allObjects, "_" + prefix + "Button");
-  section.particle = Part<engine::ParticleSystem>(allObjects, "_" + prefix + "P");
-  section.buttonScale = Part<engine::Button>(allObjects, "_" + prefix + "Button");
+  section.level = widgets::Part<engine::Label>(allObjects, "_" + prefix + "Level");
+  section.currentP = widgets::Part<engine::Label>(allObjects, "_" + prefix + "CurrentP");
+  section.toP = widgets::Part<engine::Label>(allObjects, "_" + prefix + "ToP");
+  section.costPlane = widgets::Part<engine::Sprite>(allObjects, "_" + prefix + "CostPlane");
+  section.cost = widgets::Part<engine::Label>(allObjects, "_" + prefix + "Cost");
+  section.button = widgets::Part<engine::Sprite>(allObjects, "_" + prefix + "Button");
+  section.particle = widgets::Part<engine::ParticleSystem>(allObjects, "_" + prefix + "P");
+  section.buttonScale = widgets::Part<engine::Button>(allObjects, "_" + prefix + "Button");
   section.top = widgets::Find(allObjects, "_" + prefix + "Top");
   section.curBuy = widgets::Find(allObjects, "_" + prefix + "CurBuy");
-  section.doLabel = Part<engine::Label>(allObjects, "_" + prefix + "DoLabel");
+  section.doLabel = widgets::Part<engine::Label>(allObjects, "_" + prefix + "DoLabel");
   section.msg = widgets::Find(allObjects, "_" + prefix + "Msg");
   section.hideLabel = widgets::Find(allObjects, "_" + prefix + "HideLabel");
   return section;

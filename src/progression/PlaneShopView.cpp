@@ -63,7 +63,7 @@ void PlaneShopView::InitView() {
   engine::Transform* planeList = _PlaneShopPagging ? _PlaneShopPagging->transform().FindDeep("_ScrollView") : nullptr;
   _ScrollView = engine::Ref<engine::ScrollView>(
       planeList != nullptr ? planeList->gameObject().GetComponent<engine::ScrollView>() : nullptr);
-  _BGTex = engine::Ref<engine::TextureWidget>(widgets::Part<engine::TextureWidget>(allObjects, "_BGTex").Get());
+  _BGTex = widgets::Part<engine::TextureWidget>(allObjects, "_BGTex");
 
   for (auto* sprite : gameObject().GetComponentsInChildren<engine::Sprite>(true)) {
     ResourcePool::Instance().SetAtlas(*sprite);
