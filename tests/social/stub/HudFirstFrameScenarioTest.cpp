@@ -50,7 +50,7 @@ class HudFirstFrameScenarioTest : public social_testing::StubGameFixture {
   // The stub holds its sign-in answer back, so the first frames are drawn
   // long before any answer can have come.
   void TheSignInAnswersLate() {
-    ASSERT_TRUE(Control("/stub/faults", {{"route", "/user/"}, {"wait_ms", 1500}}));
+    ASSERT_TRUE(Control("/stub/faults", {{"route", "/user/"}, {"wait_ms", 3000}}));
   }
   // The stub answers with its shipped configuration, but the subscription
   // switch lists no group of this device (group 1).
