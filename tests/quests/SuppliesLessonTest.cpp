@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "GuideFixture.h"
+#include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenPosition.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "support/KeptShot.h"
 #include "quests/CustomNav.h"
 #include "quests/GuideConst.h"
 #include "quests/GuideID.h"
@@ -22,6 +24,8 @@ using Varkel::WindowID;
 constexpr int kSuppliesButtonStep = static_cast<int>(_GuideID::CliclSuppliesBtn_1);
 constexpr int kDailyBoxStep = static_cast<int>(_GuideID::ClickDialyAirdropBoxBtn_1);
 constexpr int kRankButtonStep = static_cast<int>(_GuideID::ClickRankBtn_1);
+constexpr int kUpgradeTabStep = static_cast<int>(_GuideID::ClickUpgradePageBtn_1);
+constexpr int kTrackCardStep = static_cast<int>(_GuideID::ClickUpgradeAirlineLevel_1);
 
 CustomNav* Mask() {
   GuideView* overlay = GuideManager_S::Instance().CurrentGuideView();
@@ -35,7 +39,7 @@ engine::Vec2 HoleOnScreen() {
   return {centre.x + 540.0f, centre.y + 960.0f};
 }
 
-// A player past the opening tutorial with two planes of level 7: their
+// A player past the opening tutorial, online, with two planes of level 7: their
 // merge opens level 8, where the supplies lesson starts and, on this
 // store, the leaderboard's "unlocked" tip comes up as well. The debug window
 // is open, as it was when the lesson went wrong in play.
@@ -49,6 +53,8 @@ class SuppliesLessonTest : public GuideFixture {
     CommonDataManager::Instance().SetPermanentEventShowLevel(8);
     SavePlanes({{7, 0}, {7, 1}});
     StartGame();
+    // The daily box is free on a clock synced with the server.
+    GameStateManager::Instance().HasSyncTimeSuccess = true;
     host.RunFor(1.0);
     GameUIUtils::OnShowWindow(WindowID::WindowID_DebugView);
     host.RunFor(0.5);
@@ -76,6 +82,21 @@ class SuppliesLessonTest : public GuideFixture {
     TapStoryPanel();
   }
 
+  // Taps the middle of the hole, where the step's target is.
+  void TapTheHole() {
+    host.RunFor(1.5);
+    ASSERT_NE(Mask(), nullptr) << "no hole at step " << Sequencer().CurrentGuide();
+    host.Tap(HoleOnScreen());
+    host.Step(2);
+  }
+  // Opens what the reward box window shows, to its end, as a player does.
+  void TakeTheBox() {
+    for (int i = 0; i < 40 && GameUIUtils::IsShowWindow(WindowID::WindowID_OpenBoxView); ++i) {
+      host.Tap({540.0f, 1500.0f});
+      host.RunFor(0.5);
+    }
+  }
+
   static engine::Vec2 Parachute() { return ScreenOf(Hud("MedalAndSpuuliesBg")); }
   static engine::Vec2 TapHandOnScreen() {
     return ScreenOf(Overlay()->transform().Find("GuideAnim/ClickAnim/hand")->gameObject());
@@ -92,6 +113,7 @@ TEST_F(SuppliesLessonTest, TheHoleAndHandFollowTheSuppliesButtonIntoPlaceAndATap
   engine::TweenPosition::Begin(column, 1.5f, home);
   ExpectStep(kSuppliesButtonStep);
   host.RunFor(2.5);
+  testing_support::KeepShot(host.runtime(), "SKYPORT_GUIDE_SHOTS", "supplies_button_step");
 
   EXPECT_NEAR(HoleOnScreen().x, Parachute().x, 1.0f);
   EXPECT_NEAR(HoleOnScreen().y, Parachute().y, 1.0f);
@@ -126,6 +148,7 @@ TEST_F(SuppliesLessonTest, ClosingTheSuppliesWindowTakesTheMaskAlongAndTheLesson
   // Meanwhile the leaderboard lesson: its hole on the button the HUD shows.
   ExpectStep(kRankButtonStep);
   host.RunFor(1.5);
+  testing_support::KeepShot(host.runtime(), "SKYPORT_GUIDE_SHOTS", "rank_button_step");
   const engine::Vec2 rank = ScreenOf(Hud("_RankObj"));
   EXPECT_NEAR(HoleOnScreen().x, rank.x, 1.0f);
   EXPECT_NEAR(HoleOnScreen().y, rank.y, 1.0f);
@@ -139,10 +162,44 @@ TEST_F(SuppliesLessonTest, ClosingTheSuppliesWindowTakesTheMaskAlongAndTheLesson
   GameUIUtils::OnCloseWindow(WindowID::WindowID_RankView);
   host.RunFor(1.0);
   EXPECT_FALSE(OverlayShown()) << "the supplies lesson waits for its window";
+  testing_support::KeepShot(host.runtime(), "SKYPORT_GUIDE_SHOTS", "no_lesson_left");
 
   host.Tap(Parachute());
   ExpectStep(kDailyBoxStep);
   EXPECT_TRUE(OverlayShown());
+}
+
+// The whole lesson through the holes it shows, in the order of
+// windows: once its last step is done no mask is left, and the leaderboard
+// lesson that waited behind it runs and ends as well.
+TEST_F(SuppliesLessonTest, PlayedThroughItsHolesTheLessonEndsWithNoMaskLeft) {
+  CloseTheWindowsAndReadTheLine();
+  ExpectStep(kSuppliesButtonStep);
+  TapTheHole();
+  ExpectStep(kDailyBoxStep);
+  TapTheHole();
+  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_OpenBoxView); }, 3.0));
+  TakeTheBox();
+  ReadLine(static_cast<int>(_GuideID::SuppliesIntro_2), static_cast<int>(_GuideID::SuppliesIntro_3));
+  TapStoryPanel();
+  ExpectStep(kUpgradeTabStep);
+  TapTheHole();
+  ExpectStep(kTrackCardStep);
+  TapTheHole();
+  EXPECT_EQ(SavedState(kTrackCardStep), "HadShow");
+
+  GameUIUtils::OnCloseWindow(WindowID::WindowID_SuppliesView);
+  ExpectStep(kRankButtonStep);
+  TapTheHole();
+  ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_EnterRankView); }));
+  host.RunFor(1.0);
+  TapButton(WindowID::WindowID_EnterRankView, "EnterButton");
+  ReadLine(static_cast<int>(_GuideID::RankIntro_1), -1);
+  GameUIUtils::OnCloseWindow(WindowID::WindowID_RankView);
+  host.RunFor(2.0);
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_TRUE(Sequencer().IsCloseEnded());
+  EXPECT_EQ(Sequencer().SuspendedGroup(), -1);
 }
 
 // The tutorial switched off while a step shows (the skip switch of a
