@@ -189,6 +189,12 @@ TEST_F(SuppliesLessonTest, PlayedThroughItsHolesTheLessonEndsWithNoMaskLeft) {
   EXPECT_EQ(SavedState(kTrackCardStep), "HadShow");
 
   GameUIUtils::OnCloseWindow(WindowID::WindowID_SuppliesView);
+  // The box may have brought the cards the level-up took: its result
+  // window is closed as well.
+  host.RunFor(1.5);
+  if (GameUIUtils::IsShowWindow(WindowID::WindowID_PropCardLevelUpView)) {
+    GameUIUtils::OnCloseWindow(WindowID::WindowID_PropCardLevelUpView);
+  }
   ExpectStep(kRankButtonStep);
   TapTheHole();
   ASSERT_TRUE(RunUntil([] { return GameUIUtils::IsShowWindow(WindowID::WindowID_EnterRankView); }));
