@@ -2,7 +2,6 @@
 
 #include "board/PathPointListModel.h"
 #include "foundation/scene/BoardBuildFailure.h"
-#include "foundation/scene/SceneManagerFactories.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "foundation/tables/ConfigTableError.h"
 #include "foundation/tables/ConfigTableHooks.h"
@@ -17,11 +16,20 @@ void MakeInto(std::shared_ptr<T>& slot, const InstanceManager::Factory<T>& facto
   if (factory) slot = factory();
 }
 
+std::function<InstanceManager::ManagerFactories()>& DefaultFactories() {
+  static std::function<InstanceManager::ManagerFactories()> defaults;
+  return defaults;
+}
+
 }  // namespace
 
 InstanceManager::ManagerFactories& InstanceManager::Factories() {
-  static ManagerFactories factories = SceneManagerFactories::Defaults();
+  static ManagerFactories factories = DefaultFactories() ? DefaultFactories()() : ManagerFactories{};
   return factories;
+}
+
+void InstanceManager::SetDefaultFactories(std::function<ManagerFactories()> defaults) {
+  DefaultFactories() = std::move(defaults);
 }
 
 InstanceManager::InstanceManager() {

@@ -82,10 +82,13 @@ class InstanceManager : public Singleton<InstanceManager> {
     Factory<::AirdropManager> airdropManager;
   };
 
-  // The factories in force. They start as the game's own list
-  // (SceneManagerFactories); a manager that joins the board later adds its
-  // factory there, and tests replace single ones.
+  // The factories in force. They start as the list installed with
+  // SetDefaultFactories (the game's own, installed as the game is put
+  // together); tests replace single ones.
   static ManagerFactories& Factories();
+  // The list Factories() starts from, read at its first call; none leaves
+  // every slot empty.
+  static void SetDefaultFactories(std::function<ManagerFactories()> defaults);
 
   // Makes the board of `level` current, building its container first when
   // it has none.

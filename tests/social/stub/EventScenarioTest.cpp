@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "board/CurrencyManager.h"
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 #include "engine/json/JsonText.h"
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpClient.h"

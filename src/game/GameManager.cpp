@@ -1,10 +1,11 @@
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 
 #include <exception>
 
 #include "ads/InterstitialAdManager.h"
 #include "ads/PlayableAdManager.h"
 #include "ads/VideoAdsManager.h"
+#include "board/AppRun.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "engine/core/Log.h"
@@ -44,16 +45,8 @@
 
 namespace {
 
-// Set once a sign-in of this process has finished.
-bool signUpFinished = false;
-
 constexpr int kTargetFrameRate = 60;
 constexpr int kCustomerIdRandomLength = 8;
-
-std::function<std::string()>& VersionSource() {
-  static std::function<std::string()> source;
-  return source;
-}
 
 GameManager::LoginClient& LoginClientInUse() {
   static GameManager::LoginClient client;
@@ -64,12 +57,6 @@ GameManager::LoginClient& LoginClientInUse() {
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
-
-std::string GameManager::AppVersion() {
-  return VersionSource() ? VersionSource()() : engine::Application::Version();
-}
-
-void GameManager::SetAppVersionSource(std::function<std::string()> source) { VersionSource() = std::move(source); }
 
 void GameManager::SetLoginClient(LoginClient client) { LoginClientInUse() = std::move(client); }
 
@@ -94,7 +81,7 @@ void GameManager::Awake() {
 
 void GameManager::InitUserData() {
   CommonDataManager& saved = CommonDataManager::Instance();
-  const std::string running = AppVersion();
+  const std::string running = AppRun::AppVersion();
   const std::string stored = saved.VersionCode();
   const std::string olderBuilds = saved.Old_Bug_VersionCode();
   std::string firstInstall = stored;
@@ -225,11 +212,9 @@ void GameManager::SignUpCallBack(const OrvoNetwork::LoginAPOutput& output) {
   VideoAdsManager::Instance().StartVideo(remote.AdsConfig);
   InterstitialAdManager::Instance().StartInterstitial(remote.InterstitialAdsConfig);
   PurchaseDataManager::Instance().InitPurchase();
-  signUpFinished = true;
+  AppRun::MarkSignUpFinished();
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_SIGNUP_FINISH);
 }
-
-bool GameManager::HasSignUpFinished() { return signUpFinished; }
 
 void GameManager::SignUpCallBackError(OrvoNetwork::ErrorState /*state*/, std::int32_t /*code*/,
                                       const std::string& /*message*/) {

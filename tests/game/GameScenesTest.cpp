@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/StartupFixture.h"
-#include "board/GameControllor.h"
+#include "game/GameControllor.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"

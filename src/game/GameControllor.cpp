@@ -1,6 +1,6 @@
-#include "board/GameControllor.h"
+#include "game/GameControllor.h"
 
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 #include "board/InitState.h"
 #include "devtools/ExceptionHandler.h"
 #ifdef GAME_DEV_TOOLS
