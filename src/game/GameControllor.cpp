@@ -8,7 +8,7 @@
 #endif
 #include "engine/core/Runtime.h"
 #include "engine/routine/MainThread.h"
-#include "foundation/clock/GameTimeManager.h"
+#include "board/GameTimeManager.h"
 #include "platform/ads/IronSourceEvents.h"
 #include "platform/crash/CrashReporterInit.h"
 #include "platform/crash/CrashReporterSession.h"

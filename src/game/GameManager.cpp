@@ -6,8 +6,10 @@
 #include "ads/PlayableAdManager.h"
 #include "ads/VideoAdsManager.h"
 #include "board/AppRun.h"
+#include "board/BoardAssets.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
+#include "board/SceneSwitch.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/text/Placeholders.h"
@@ -70,10 +72,10 @@ void GameManager::Awake() {
   QoEventHelper::InitQOTrack(false);
   SignIn();
   InstanceManager::Instance().InitGameData(LevelManager::Instance().GetCurrentLevel());
-  InstanceManager::Instance().LoadPlayableAssets();
+  BoardAssets::LoadPlayable();
   GuideManager_S::Instance().GuideInit();
   InitTaskSystem();
-  LevelManager::Instance().OnSceneDataLoaded();
+  SceneSwitch::OnSceneDataLoaded();
   PlayableAdManager::Instance().Init();
   appsFlyer = std::make_unique<AppsFlyerPlugin>();
   appsFlyer->Init();

@@ -1,11 +1,9 @@
 #include "foundation/scene/InstanceManager.h"
 
-#include "board/PathPointListModel.h"
 #include "foundation/scene/BoardBuildFailure.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "foundation/tables/ConfigTableError.h"
 #include "foundation/tables/ConfigTableHooks.h"
-#include "social/EventManager.h"
 
 namespace {
 
@@ -39,7 +37,7 @@ InstanceManager::InstanceManager() {
 InstanceManager::BoardKey InstanceManager::BoardOf(LevelManager::LevelId level) {
   std::string event = NO_EVENT;
   if (level != LevelManager::LevelId::level_1) {
-    if (auto timed = EventManager::Instance().GetCurrentEventModel(RankType::Timed)) event = timed->EventId;
+    if (auto timed = LevelManager::CurrentTimedEventId()) event = *timed;
   }
   return {static_cast<int>(level), event};
 }
@@ -70,10 +68,6 @@ void InstanceManager::LoadPlayableAssets() {
   try {
     if (!_curManagerContainer) throw ConfigTableError("no board is built");
     _curManagerContainer->csvModelManager->LoadRequiredTables();
-    // The planes cannot fly without the track's path.
-    if (!PathPointListModel::Load()) {
-      throw ConfigTableError(PathPointListModel::TRACK_PATH, std::nullopt, "", "the track's path cannot be read");
-    }
   } catch (const ConfigTableError& error) {
     BoardBuildFailure::Tell(error);
     throw;

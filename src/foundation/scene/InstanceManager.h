@@ -93,10 +93,10 @@ class InstanceManager : public Singleton<InstanceManager> {
   // Makes the board of `level` current, building its container first when
   // it has none.
   void InitGameData(LevelManager::LevelId level);
-  // The game's own start and scene switch, after InitGameData: the current
-  // board loads now every table it cannot play without
-  // (CSVModelManager::LoadRequiredTables) and the track's path, so a damaged
-  // one stops the game as the board is built, told as such
+  // The game's own start and scene switch, after InitGameData (through
+  // BoardAssets, which adds the track's path): the current board loads now
+  // every table it cannot play without (CSVModelManager::LoadRequiredTables),
+  // so a damaged one stops the game as the board is built, told as such
   // (BoardBuildFailure), instead of failing each later use. Rethrows the
   // ConfigTableError.
   void LoadPlayableAssets();
