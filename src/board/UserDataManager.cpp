@@ -22,7 +22,6 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "foundation/tables/CSVModelManager.h"
-#include "progression/BoosterController.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/ToastConst.h"
@@ -576,10 +575,7 @@ float UserDataManager::PlaneSpeedMultiplier() const {
   float multiplier = timer != nullptr && timer->IsSpeedUp() ? kSpeedUpSpeedMultiplier : 1.0f;
   BoardNeighbours& neighbours = BoardNeighbours::Current();
   if (neighbours.IsVip()) multiplier *= neighbours.VipBonusModel().PlaneSpeedMultiplier;
-  const auto booster = BoosterController::GetBooster(BoosterController::BOOSTER_TYPE_SPEED,
-                                                     NativeDataManager::Instance().CurCanBuySpeedBoosterLevel() - 1);
-  if (booster->BoosterId != 0) multiplier *= static_cast<float>(booster->BoosterValue + 1.0);
-  return multiplier;
+  return multiplier * neighbours.SpeedBoosterFlightFactor();
 }
 
 void UserDataManager::SetPlaneLevel(int level) {

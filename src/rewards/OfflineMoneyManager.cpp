@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "foundation/ConvertUtil.h"
 #include "foundation/TimeUtils.h"
-#include "foundation/clock/GameTimeManager.h"
+#include "board/GameTimeManager.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/NativeDataManager.h"

@@ -1,4 +1,4 @@
-#include "progression/ProgressComponentTypes.h"
+#include "game/ProgressComponentTypes.h"
 
 #include "engine/resource/ComponentRegistry.h"
 #include "progression/ExpSlider.h"

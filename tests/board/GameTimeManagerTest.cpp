@@ -1,4 +1,4 @@
-#include "foundation/clock/GameTimeManager.h"
+#include "board/GameTimeManager.h"
 
 #include <gtest/gtest.h>
 

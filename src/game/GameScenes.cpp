@@ -1,12 +1,13 @@
-#include "board/GameScenes.h"
+#include "game/GameScenes.h"
 
 #ifdef GAME_DEV_TOOLS
 #include "devtools/tools/DevToolsComponentTypes.h"
 #endif
 
 #include "ads/AdsComponentTypes.h"
-#include "board/BoardComponentTypes.h"
-#include "board/GameControllor.h"
+#include "game/BoardComponentTypes.h"
+#include "game/GameAssembly.h"
+#include "game/GameControllor.h"
 #include "board/PresentBoxComponentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/resource/ComponentRegistry.h"
@@ -18,8 +19,8 @@
 #include "foundation/save/SaveStoreSettings.h"
 #include "foundation/scene/BoardBuildFailure.h"
 #include "foundation/tables/ConfigTableError.h"
-#include "progression/HudComponentTypes.h"
-#include "progression/ProgressComponentTypes.h"
+#include "game/HudComponentTypes.h"
+#include "game/ProgressComponentTypes.h"
 #include "progression/MainView.h"
 #include "progression/ShopComponentTypes.h"
 #include "progression/UpgradeComponentTypes.h"
@@ -87,6 +88,7 @@ void GameScenes::RegisterComponentTypes() {
 }
 
 void GameScenes::Register(engine::SceneManager& scenes) {
+  GameAssembly::Install();
   RegisterComponentTypes();
   scenes.Register(LevelManager::MAIN_SCENE_NAME, &GameScenes::BuildMainScene);
   scenes.Register(LevelManager::SPACE_EVENT_SCENE_NAME, &GameScenes::BuildEventScene);

@@ -1,4 +1,4 @@
-#include "ads/AdDisplayInfo.h"
+#include "foundation/platform/AdDisplayInfo.h"
 
 namespace DataBase::DataModel {
 

@@ -47,14 +47,7 @@ class GameManager : public engine::Component {
   void SignUpCallBackError(OrvoNetwork::ErrorState state, std::int32_t code, const std::string& message);
   engine::Routine TrackArponStatus();
 
-  // The running app's version text (the build's version unless replaced).
-  static std::string AppVersion();
-  // Whether a sign-in of this process has finished (CMD_SIGNUP_FINISH was
-  // posted): an item made after it asks for what that post would have told it.
-  static bool HasSignUpFinished();
-  // Test seams: the version the game runs as and the backend's sign-in call.
-  // None restores the default.
-  static void SetAppVersionSource(std::function<std::string()> source);
+  // Test seam: the backend's sign-in call. None restores the default.
   static void SetLoginClient(LoginClient client);
 
  protected:

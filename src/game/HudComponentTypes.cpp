@@ -1,4 +1,4 @@
-#include "progression/HudComponentTypes.h"
+#include "game/HudComponentTypes.h"
 
 #include <memory>
 

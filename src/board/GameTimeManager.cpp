@@ -1,4 +1,4 @@
-#include "foundation/clock/GameTimeManager.h"
+#include "board/GameTimeManager.h"
 
 #include "board/GameStateManager.h"
 #include "foundation/TimeUtils.h"

@@ -1,12 +1,15 @@
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 
 #include <exception>
 
 #include "ads/InterstitialAdManager.h"
 #include "ads/PlayableAdManager.h"
 #include "ads/VideoAdsManager.h"
+#include "board/AppRun.h"
+#include "board/BoardAssets.h"
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
+#include "board/SceneSwitch.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/text/Placeholders.h"
@@ -45,16 +48,8 @@
 
 namespace {
 
-// Set once a sign-in of this process has finished.
-bool signUpFinished = false;
-
 constexpr int kTargetFrameRate = 60;
 constexpr int kCustomerIdRandomLength = 8;
-
-std::function<std::string()>& VersionSource() {
-  static std::function<std::string()> source;
-  return source;
-}
 
 GameManager::LoginClient& LoginClientInUse() {
   static GameManager::LoginClient client;
@@ -65,12 +60,6 @@ GameManager::LoginClient& LoginClientInUse() {
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
-
-std::string GameManager::AppVersion() {
-  return VersionSource() ? VersionSource()() : engine::Application::Version();
-}
-
-void GameManager::SetAppVersionSource(std::function<std::string()> source) { VersionSource() = std::move(source); }
 
 void GameManager::SetLoginClient(LoginClient client) { LoginClientInUse() = std::move(client); }
 
@@ -87,10 +76,10 @@ void GameManager::Awake() {
   LastKnownRemoteState::Restore();
   SignIn();
   InstanceManager::Instance().InitGameData(LevelManager::Instance().GetCurrentLevel());
-  InstanceManager::Instance().LoadPlayableAssets();
+  BoardAssets::LoadPlayable();
   GuideManager_S::Instance().GuideInit();
   InitTaskSystem();
-  LevelManager::Instance().OnSceneDataLoaded();
+  SceneSwitch::OnSceneDataLoaded();
   PlayableAdManager::Instance().Init();
   appsFlyer = std::make_unique<AppsFlyerPlugin>();
   appsFlyer->Init();
@@ -98,7 +87,7 @@ void GameManager::Awake() {
 
 void GameManager::InitUserData() {
   CommonDataManager& saved = CommonDataManager::Instance();
-  const std::string running = AppVersion();
+  const std::string running = AppRun::AppVersion();
   const std::string stored = saved.VersionCode();
   const std::string olderBuilds = saved.Old_Bug_VersionCode();
   std::string firstInstall = stored;
@@ -229,11 +218,9 @@ void GameManager::SignUpCallBack(const OrvoNetwork::LoginAPOutput& output) {
   VideoAdsManager::Instance().StartVideo(remote.AdsConfig);
   InterstitialAdManager::Instance().StartInterstitial(remote.InterstitialAdsConfig);
   PurchaseDataManager::Instance().InitPurchase();
-  signUpFinished = true;
+  AppRun::MarkSignUpFinished();
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_SIGNUP_FINISH);
 }
-
-bool GameManager::HasSignUpFinished() { return signUpFinished; }
 
 void GameManager::SignUpCallBackError(OrvoNetwork::ErrorState /*state*/, std::int32_t /*code*/,
                                       const std::string& /*message*/) {

@@ -15,7 +15,8 @@ class GameScenes {
  public:
   // The game's component types, for its templates; called by Register.
   static void RegisterComponentTypes();
-  // Registers the four scene builders (and the component types).
+  // Puts the game together (GameAssembly) and registers the four scene
+  // builders (and the component types).
   static void Register(engine::SceneManager& scenes);
 
   static void BuildMainScene();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/StartupFixture.h"
-#include "board/GameControllor.h"
-#include "board/GameManager.h"
+#include "game/GameControllor.h"
+#include "game/GameManager.h"
 #include "board/InitState.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Application.h"

@@ -1,4 +1,4 @@
-#include "board/BoardComponentTypes.h"
+#include "game/BoardComponentTypes.h"
 
 #include "board/Airport.h"
 #include "board/AirportColliderCtr.h"

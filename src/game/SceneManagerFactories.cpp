@@ -1,4 +1,4 @@
-#include "foundation/scene/SceneManagerFactories.h"
+#include "game/SceneManagerFactories.h"
 
 #include "board/ExpManager.h"
 #include "board/MakeUpTimeManager.h"

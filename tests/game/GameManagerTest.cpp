@@ -9,7 +9,7 @@
 #include "ads/OrvoVideoSavedConfig.h"
 #include "ads/VideoAdsManager.h"
 #include "support/ScriptedVideoAds.h"
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 #include "board/GameStateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Application.h"

@@ -1,6 +1,6 @@
-#include "board/GameControllor.h"
+#include "game/GameControllor.h"
 
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 #include "board/InitState.h"
 #include "devtools/ExceptionHandler.h"
 #ifdef GAME_DEV_TOOLS
@@ -8,7 +8,7 @@
 #endif
 #include "engine/core/Runtime.h"
 #include "engine/routine/MainThread.h"
-#include "foundation/clock/GameTimeManager.h"
+#include "board/GameTimeManager.h"
 #include "platform/ads/IronSourceEvents.h"
 #include "platform/crash/CrashReporterInit.h"
 #include "platform/crash/CrashReporterSession.h"

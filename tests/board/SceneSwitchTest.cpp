@@ -6,6 +6,7 @@
 
 #include "board/GameStateManager.h"
 #include "board/MoneyManager.h"
+#include "board/SceneSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/prefs/Prefs.h"
@@ -108,7 +109,7 @@ class SceneSwitchTest : public testing::Test {
   }
   // The switch to `level` from its request to the board built.
   void Switch(LevelId level) {
-    LevelManager::Instance().SwitchSences(level);
+    SceneSwitch::SwitchSences(level);
     StepUntilActive(LevelManager::GetLevelName(level));
     host.Step();
   }
@@ -123,7 +124,7 @@ const std::string kOpenMain = "open 1";
 TEST_F(SceneSwitchTest, SwitchRunsFrameByFrameAndBuildsTheBoardOnlyOnceTheSceneIsActive) {
   GameStateManager::Instance().SetWaitToPresentBox(std::vector<int>{3, 4});
 
-  LevelManager::Instance().SwitchSences(LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelId::level_2);
   EXPECT_TRUE(Journal().empty()) << "nothing happens before the next update";
   EXPECT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_MainView));
 
@@ -146,7 +147,7 @@ TEST_F(SceneSwitchTest, SwitchRunsFrameByFrameAndBuildsTheBoardOnlyOnceTheSceneI
 }
 
 TEST_F(SceneSwitchTest, TheOldBoardStaysCurrentUntilTheNewSceneIsActive) {
-  LevelManager::Instance().SwitchSences(LevelId::level_3);
+  SceneSwitch::SwitchSences(LevelId::level_3);
   StepUntilActive("WarEventScene");
 
   EXPECT_EQ(LevelManager::Instance().IsMainScene(), true);
@@ -220,8 +221,8 @@ TEST_F(SceneSwitchTest, QueuedBoxesOfABoardAreWaitingAgainWhenThePlayerReturns) 
 }
 
 TEST_F(SceneSwitchTest, ASwitchWhoseLoadWasSupersededEndsWithoutBuilding) {
-  LevelManager::Instance().SwitchSences(LevelId::level_2);
-  LevelManager::Instance().SwitchSences(LevelId::level_3);
+  SceneSwitch::SwitchSences(LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelId::level_3);
   StepUntilActive("WarEventScene");
   host.Step(3);
   EXPECT_TRUE(LevelManager::Instance().IsWarEvent());
@@ -237,7 +238,7 @@ TEST_F(SceneSwitchTest, ASwitchWhoseLoadWasSupersededEndsWithoutBuilding) {
 }
 
 TEST_F(SceneSwitchTest, SwitchingToTheBoardOnScreenDoesNothing) {
-  LevelManager::Instance().SwitchSences(LevelId::level_1);
+  SceneSwitch::SwitchSences(LevelId::level_1);
   host.Step(3);
 
   EXPECT_TRUE(Journal().empty());
@@ -246,11 +247,11 @@ TEST_F(SceneSwitchTest, SwitchingToTheBoardOnScreenDoesNothing) {
 }
 
 TEST(LevelManager, EachBoardHasItsSplashType) {
-  EXPECT_EQ(LevelManager::SplashTypeOf(LevelId::level_1), SplashType::EnterMain);
-  EXPECT_EQ(LevelManager::SplashTypeOf(LevelId::level_2), SplashType::EnterSpaceEvent);
-  EXPECT_EQ(LevelManager::SplashTypeOf(LevelId::level_3), SplashType::EnterWarEvent);
-  EXPECT_EQ(LevelManager::SplashTypeOf(LevelId::level_4), SplashType::EnterRevoEvent);
-  EXPECT_EQ(LevelManager::SplashTypeOf(static_cast<LevelId>(7)), SplashType::EnterMain);
+  EXPECT_EQ(SceneSwitch::SplashTypeOf(LevelId::level_1), SplashType::EnterMain);
+  EXPECT_EQ(SceneSwitch::SplashTypeOf(LevelId::level_2), SplashType::EnterSpaceEvent);
+  EXPECT_EQ(SceneSwitch::SplashTypeOf(LevelId::level_3), SplashType::EnterWarEvent);
+  EXPECT_EQ(SceneSwitch::SplashTypeOf(LevelId::level_4), SplashType::EnterRevoEvent);
+  EXPECT_EQ(SceneSwitch::SplashTypeOf(static_cast<LevelId>(7)), SplashType::EnterMain);
 }
 
 }  // namespace

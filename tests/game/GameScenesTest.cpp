@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "board/SceneSwitch.h"
 #include "support/StartupFixture.h"
-#include "board/GameControllor.h"
+#include "game/GameControllor.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIRoot.h"
@@ -47,7 +48,7 @@ TEST_F(GameScenesTest, AnEventSceneKeepsTheOneWindowManagerAndOpensItsMainWindow
   host.Step();
   UICenterMasterManager* windows = UICenterMasterManager::Instance();
 
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_3);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_3);
   host.Step(5);
 
   ASSERT_EQ(engine::SceneManager::Current().ActiveSceneName(), "WarEventScene");
