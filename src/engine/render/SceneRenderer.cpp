@@ -14,6 +14,7 @@
 #include "engine/render/DamageTracker.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/OverlayHole.h"
 #include "engine/render/StillLayer.h"
 #include "engine/render/DrawableRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -568,13 +569,12 @@ class Painter {
   // rectangular one.
   void DrawOverlay(Widget& widget, const Material& material, const Projector& p, SDL_Color color) {
     const Rect r = widget.LocalRect();
-    Vec2 c = r.Center();
-    if (material.Has("_Center")) {
-      const Vec2 ui = material.GetVec2("_Center");
-      c = widget.transform().InverseTransformPoint(Screen::ScreenToWorld(ui + Screen::Size() * 0.5f));
-    }
-    if (material.Has("_SliderX") || material.Has("_SliderY")) {
-      const Rect hole = Rect::FromCenter(c, {2 * material.GetFloat("_SliderX"), 2 * material.GetFloat("_SliderY")});
+    const OverlayHole shape = OverlayHole::Of(widget, material);
+    // Opened past the screen's corners it darkens nothing: no pixel to draw.
+    if (shape.ClearsScreen(widget)) return;
+    const Vec2 c = shape.centre;
+    if (shape.rectangular) {
+      const Rect hole = Rect::FromCenter(c, shape.halfSize * 2.0f);
       const float hx0 = std::clamp(hole.xMin, r.xMin, r.xMax), hx1 = std::clamp(hole.xMax, r.xMin, r.xMax);
       const float hy0 = std::clamp(hole.yMin, r.yMin, r.yMax), hy1 = std::clamp(hole.yMax, r.yMin, r.yMax);
       mesh_.Quad(p, {r.xMin, r.yMin, r.xMax, hy0}, {}, color);
@@ -582,8 +582,8 @@ class Painter {
       mesh_.Quad(p, {r.xMin, hy0, hx0, hy1}, {}, color);
       mesh_.Quad(p, {hx1, hy0, r.xMax, hy1}, {}, color);
     } else {
-      const float radius = std::max(0.0f, material.GetFloat("_Silder", 0.0f));
-      constexpr int kSegments = 64;
+      const float radius = shape.radius;
+      constexpr int kSegments = OverlayHole::kRoundSegments;
       for (int i = 0; i < kSegments; ++i) {
         const float a0 = 2.0f * 3.14159265f * i / kSegments, a1 = 2.0f * 3.14159265f * (i + 1) / kSegments;
         const Vec2 in0{c.x + radius * std::sin(a0), c.y + radius * std::cos(a0)};

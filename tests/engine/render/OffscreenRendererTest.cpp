@@ -635,4 +635,62 @@ TEST_F(Rendering, AStillMaskWithADrawHookDrawsNothingAgain) {
   EXPECT_GT(renderer.Scene().LastRedrawnShare(), 0.5);
 }
 
+// A round hole opened past the screen's corners darkens nothing: the mask
+// widening on out there (the tutorial's first screen) draws no pixel again,
+// and the picture is the one without the mask. Just inside the corners it
+// still darkens them. For a mask the size of the screen and one larger.
+class WideOpenMask : public Rendering, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(WideOpenMask, DrawsNothingWhileItWidens) {
+  const Vec2 maskSize = GetParam();
+  {
+    GameObject& root = engine::UIRoot::Ensure();
+    GameObject* board = GameObject::Create("Board", &root);
+    board->AddComponent<engine::Panel>();
+    // Reaches the top-left corner, 1101 pixels from the centre.
+    Square(*board, "red", {-480, 900}, {120, 120}, 0);
+    GameObject* overlay = GameObject::Create("Mask", &root);
+    overlay->AddComponent<engine::Panel>()->SetDepth(10);
+    engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, maskSize, 0);
+    mask->SetColor(Color(0, 0, 0, 0.6f));
+    auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
+    float radius = 1050.0f;
+    (void)material->OnDraw().Add([&radius](engine::Material& drawn) {
+      drawn.Set("_Center", Vec2{0, 0});
+      drawn.Set("_Silder", radius);
+    });
+    mask->SetMaterial(material);
+    engine::OffscreenRenderer kept(540, 960);
+    host.Step();
+    kept.Render(host.runtime());
+    const Color corner = kept.Capture()->PixelAt(2, 2);
+    EXPECT_LT(corner.r, 0.6f) << "the corner lies outside the hole, under the mask";
+
+    radius = 1500.0f;
+    host.Step();
+    kept.Render(host.runtime());
+    EXPECT_GT(kept.Scene().LastRedrawnShare(), 0.5) << "the mask opened off the screen";
+    EXPECT_EQ(kept.Capture()->PixelAt(2, 2), Color(1, 0, 0, 1));
+    for (; radius < 3000.0f; radius += 150.0f) {
+      host.Step();
+      kept.Render(host.runtime());
+      EXPECT_EQ(kept.Scene().LastRedrawnShare(), 0.0) << "radius " << radius;
+    }
+    engine::OffscreenRenderer fresh(540, 960);
+    fresh.Render(host.runtime());
+    EXPECT_EQ(fresh.Capture()->Pixels(), kept.Capture()->Pixels());
+
+    radius = 1050.0f;
+    host.Step();
+    kept.Render(host.runtime());
+    EXPECT_EQ(kept.Capture()->PixelAt(2, 2), corner) << "closing in over the corner darkens it again";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MaskSizes, WideOpenMask, testing::Values(Vec2{1080, 1920}, Vec2{1400, 2400}),
+                         [](const testing::TestParamInfo<Vec2>& param) {
+                           return param.param.x > 1080 ? std::string("larger_than_the_screen")
+                                                       : std::string("the_size_of_the_screen");
+                         });
+
 }  // namespace
