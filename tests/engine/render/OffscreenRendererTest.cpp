@@ -635,6 +635,58 @@ TEST_F(Rendering, AStillMaskWithADrawHookDrawsNothingAgain) {
   EXPECT_GT(renderer.Scene().LastRedrawnShare(), 0.5);
 }
 
+// Plain, bold and outlined text of one font and size each keep a face of
+// their own: a plain label drawn after the others (and after bold text was
+// measured) looks as it does drawn first, and a bold one as bold.
+TEST_F(Rendering, TextLooksTheSameWhicheverFaceOfItsFontWasUsedBefore) {
+  GameObject& root = engine::UIRoot::Ensure();
+  auto label = [&](const char* text, float y, engine::LabelEffect effect) {
+    GameObject* o = GameObject::Create("Text", &root);
+    o->transform().SetLocalPosition({0, y});
+    auto* l = o->AddComponent<engine::Label>();
+    l->SetFontSize(56);
+    l->SetOverflow(engine::TextOverflow::Resize);
+    l->SetEffect(effect);
+    l->SetText(text);
+    return o;
+  };
+  GameObject* plain = label("12,345 coins", 400, engine::LabelEffect::None);
+  engine::OffscreenRenderer first(540, 960);
+  host.Step();
+  first.Render(host.runtime());
+  const auto alone = first.Capture();
+
+  plain->SetActive(false);
+  label("[b]12,345 coins[/b]", 0, engine::LabelEffect::None);
+  label("12,345 coins", -400, engine::LabelEffect::Outline);
+  engine::OffscreenRenderer after(540, 960);
+  host.Step();
+  after.Render(host.runtime());
+  plain->SetActive(true);
+  host.Step();
+  after.Render(host.runtime());
+  const auto both = after.Capture();
+  // The plain label's band of the window (UI y 400 is 280 window pixels
+  // from the top at half size).
+  for (int y = 240; y < 320; ++y) {
+    for (int x = 0; x < 540; ++x) ASSERT_EQ(both->PixelAt(x, y), alone->PixelAt(x, y)) << x << "," << y;
+  }
+  // The bold label is wider than the plain one: drawn with its own face.
+  auto inkWidth = [&](int y0, int y1) {
+    int left = 540, right = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = 0; x < 540; ++x) {
+        if (both->PixelAt(x, y) == both->PixelAt(0, y)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return right - left;
+  };
+  EXPECT_GT(inkWidth(240, 320), 150) << "the plain label is in its band";
+  EXPECT_GT(inkWidth(440, 520), inkWidth(240, 320));
+}
+
 // A round hole opened past the screen's corners darkens nothing: the mask
 // widening on out there (the tutorial's first screen) draws no pixel again,
 // and the picture is the one without the mask. Just inside the corners it
