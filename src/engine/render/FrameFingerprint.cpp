@@ -153,10 +153,19 @@ std::uint64_t FrameFingerprint::OfItem(const DrawItem& item, bool& drawsEveryFra
 FrameFingerprint FrameFingerprint::Of(const Runtime& runtime) { return Of(CollectDrawList(runtime)); }
 
 FrameFingerprint FrameFingerprint::Of(const std::vector<DrawItem>& drawables) {
+  std::vector<std::uint64_t> looks;
+  return Of(drawables, looks);
+}
+
+FrameFingerprint FrameFingerprint::Of(const std::vector<DrawItem>& drawables, std::vector<std::uint64_t>& looks) {
   FrameFingerprint print;
   print.drawsEveryFrame_ = false;
   Hasher h;
-  for (const DrawItem& item : drawables) h.Add(OfItem(item, print.drawsEveryFrame_));
+  looks.resize(drawables.size());
+  for (std::size_t i = 0; i < drawables.size(); ++i) {
+    looks[i] = OfItem(drawables[i], print.drawsEveryFrame_);
+    h.Add(looks[i]);
+  }
   print.value_ = h.Value();
   return print;
 }

@@ -22,6 +22,7 @@
 #include "engine/resource/Fonts.h"
 #include "engine/resource/Material.h"
 #include "engine/resource/Texture.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Screen.h"
@@ -732,10 +733,30 @@ void SceneRenderer::DrawLetterboxed(const Runtime& runtime, int outputWidth, int
 }
 
 bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
-  FrameFingerprint now = FrameFingerprint::Of(runtime);
-  if (now.SameAs(lastDrawn_)) return false;
+  if (!collected_) collected_ = std::make_unique<Collected>();
+  Collected& c = *collected_;
+  c.drawables = CollectDrawList(runtime);
+  FrameFingerprint now = FrameFingerprint::Of(c.drawables, c.looks);
+  if (now.SameAs(lastDrawn_)) {
+    c.runtime = nullptr;
+    return false;
+  }
   lastDrawn_ = now;
+  // A busy screen changes every frame: the draw that follows takes this
+  // list and these looks instead of collecting and fingerprinting again.
+  c.runtime = &runtime;
+  c.frame = Time::FrameCount();
   return true;
+}
+
+std::vector<DrawItem> SceneRenderer::TakeDrawList(const Runtime& runtime, std::vector<std::uint64_t>& looks) {
+  looks.clear();
+  if (!collected_ || collected_->runtime != &runtime || collected_->frame != Time::FrameCount()) {
+    return CollectDrawList(runtime);
+  }
+  collected_->runtime = nullptr;
+  looks = std::move(collected_->looks);
+  return std::move(collected_->drawables);
 }
 
 void SceneRenderer::Draw(const Runtime& runtime, const DrawView& view) {
@@ -758,8 +779,11 @@ std::uint64_t ViewKey(const DrawView& view) {
 
 void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, const Output* output) {
   cache_->SetHalfSize(view.scale <= 0.5f + 1e-4f);
-  std::vector<DrawItem> drawables = CollectDrawList(runtime);
-  drawables.erase(drawables.begin(), drawables.begin() + static_cast<std::ptrdiff_t>(HiddenBelow(drawables)));
+  std::vector<std::uint64_t> looks;
+  std::vector<DrawItem> drawables = TakeDrawList(runtime, looks);
+  const auto hidden = static_cast<std::ptrdiff_t>(HiddenBelow(drawables));
+  drawables.erase(drawables.begin(), drawables.begin() + hidden);
+  if (!looks.empty()) looks.erase(looks.begin(), looks.begin() + hidden);
   DecodeNewPictures(drawables);
   // Effects driven from the draw run once a frame for each widget, however
   // many pieces of the output it is drawn into.
@@ -800,9 +824,11 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
       things[i].id = d.widget ? static_cast<const void*>(d.widget) : static_cast<const void*>(d.renderer);
       // A material's draw hook has run already: its look holds what the
       // hook set, so a hook that set the same again (a still tutorial mask,
-      // a resting glow) leaves its pixels alone.
+      // a resting glow) leaves its pixels alone. Things without a hook look
+      // as NeedsDraw found them this frame.
+      const bool hasHook = d.widget && d.widget->GetMaterial() && !d.widget->GetMaterial()->OnDraw().Empty();
       bool hooked = false;
-      things[i].look = FrameFingerprint::OfItem(d, hooked);
+      things[i].look = !looks.empty() && !hasHook ? looks[i] : FrameFingerprint::OfItem(d, hooked);
     }
     const std::uint64_t viewKey = ViewKey(view);
     const auto areas = damage_.Update(things, output->width, output->height, viewKey,

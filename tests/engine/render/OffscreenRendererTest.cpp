@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -685,6 +686,66 @@ TEST_F(Rendering, TextLooksTheSameWhicheverFaceOfItsFontWasUsedBefore) {
   };
   EXPECT_GT(inkWidth(240, 320), 150) << "the plain label is in its band";
   EXPECT_GT(inkWidth(440, 520), inkWidth(240, 320));
+}
+
+// The window asks whether a frame needs drawing, then draws it from what
+// that question collected: the picture is the scene's as it is at the draw,
+// draw hooks included, and a list from an earlier frame is never used.
+TEST_F(Rendering, ADrawAfterTheNeedsDrawQuestionShowsTheSceneAsItIsThen) {
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* board = GameObject::Create("Board", &root);
+  board->AddComponent<engine::Panel>();
+  engine::Sprite* moving = Square(*board, "red", {-300, 0}, {120, 120}, 0);
+  GameObject* overlay = GameObject::Create("Mask", &root);
+  overlay->AddComponent<engine::Panel>()->SetDepth(10);
+  engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, engine::Screen::Size(), 0);
+  mask->SetColor(Color(0, 0, 0, 0.6f));
+  auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
+  float radius = 200.0f;
+  (void)material->OnDraw().Add([&radius](engine::Material& drawn) {
+    drawn.Set("_Center", Vec2{0, 0});
+    drawn.Set("_Silder", radius);
+  });
+  mask->SetMaterial(material);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    engine::SceneRenderer window(sdl);
+    window.SetOutputKeepsPicture(true, surface->format->format);
+    auto shown = [&] {
+      std::vector<std::uint8_t> rgba(540 * 960 * 4);
+      SDL_ConvertPixels(540, 960, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                        rgba.data(), 540 * 4);
+      return rgba;
+    };
+    auto drawnAfresh = [&] {
+      engine::OffscreenRenderer fresh(540, 960);
+      fresh.Render(host.runtime());
+      return fresh.Capture()->Pixels();
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE(frame);
+      if (frame % 2 == 0) {
+        moving->transform().SetLocalPosition({-300.0f + 40.0f * frame, 0});
+        radius = 200.0f + 25.0f * frame;  // set by the hook when drawn
+      }
+      host.Step();
+      ASSERT_TRUE(window.NeedsDraw(host.runtime())) << "the hook makes every frame count as changed";
+      if (frame % 2 == 1) {
+        // The square moves only after the question, on a frame of its own:
+        // what the question saw is stale.
+        moving->transform().SetLocalPosition({-300.0f + 40.0f * frame, -200});
+        host.Step();
+      }
+      window.DrawLetterboxed(host.runtime(), 540, 960);
+      SDL_RenderFlush(sdl);
+      EXPECT_EQ(shown(), drawnAfresh());
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 // A round hole opened past the screen's corners darkens nothing: the mask
