@@ -70,6 +70,21 @@ class Rendering : public ::testing::Test {
     return frame.PixelAt(static_cast<int>(screen.x), static_cast<int>(engine::Screen::Height() - screen.y));
   }
 
+  // A dark mask over the screen (or `size`) with a round hole at the centre,
+  // its radius read from `radius` by the material's draw hook.
+  void AddRoundHoleMask(const float& radius, Vec2 size = engine::Screen::Size()) {
+    GameObject* overlay = GameObject::Create("Mask", &engine::UIRoot::Ensure());
+    overlay->AddComponent<engine::Panel>()->SetDepth(10);
+    engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, size, 0);
+    mask->SetColor(Color(0, 0, 0, 0.6f));
+    auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
+    (void)material->OnDraw().Add([&radius](engine::Material& drawn) {
+      drawn.Set("_Center", Vec2{0, 0});
+      drawn.Set("_Silder", radius);
+    });
+    mask->SetMaterial(std::move(material));
+  }
+
   engine::HeadlessHost host;
   std::shared_ptr<engine::Atlas> atlas = SolidAtlas();
   engine::OffscreenRenderer renderer;
@@ -696,17 +711,8 @@ TEST_F(Rendering, ADrawAfterTheNeedsDrawQuestionShowsTheSceneAsItIsThen) {
   GameObject* board = GameObject::Create("Board", &root);
   board->AddComponent<engine::Panel>();
   engine::Sprite* moving = Square(*board, "red", {-300, 0}, {120, 120}, 0);
-  GameObject* overlay = GameObject::Create("Mask", &root);
-  overlay->AddComponent<engine::Panel>()->SetDepth(10);
-  engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, engine::Screen::Size(), 0);
-  mask->SetColor(Color(0, 0, 0, 0.6f));
-  auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
   float radius = 200.0f;
-  (void)material->OnDraw().Add([&radius](engine::Material& drawn) {
-    drawn.Set("_Center", Vec2{0, 0});
-    drawn.Set("_Silder", radius);
-  });
-  mask->SetMaterial(material);
+  AddRoundHoleMask(radius);
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
@@ -762,17 +768,8 @@ TEST_P(WideOpenMask, DrawsNothingWhileItWidens) {
     board->AddComponent<engine::Panel>();
     // Reaches the top-left corner, 1101 pixels from the centre.
     Square(*board, "red", {-480, 900}, {120, 120}, 0);
-    GameObject* overlay = GameObject::Create("Mask", &root);
-    overlay->AddComponent<engine::Panel>()->SetDepth(10);
-    engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, maskSize, 0);
-    mask->SetColor(Color(0, 0, 0, 0.6f));
-    auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
     float radius = 1050.0f;
-    (void)material->OnDraw().Add([&radius](engine::Material& drawn) {
-      drawn.Set("_Center", Vec2{0, 0});
-      drawn.Set("_Silder", radius);
-    });
-    mask->SetMaterial(material);
+    AddRoundHoleMask(radius, maskSize);
     engine::OffscreenRenderer kept(540, 960);
     host.Step();
     kept.Render(host.runtime());
