@@ -10,7 +10,9 @@
 #include <string_view>
 #include <system_error>
 
+#ifdef GAME_DEV_TOOLS
 #include "devtools/DevScenes.h"
+#endif
 #include "engine/host/Application.h"
 #include "engine/net/LoopbackUrl.h"
 
@@ -96,11 +98,15 @@ const std::vector<OptionSpec>& Specs() {
        true},
       {"--dev-scene", "NAME", "a developer scene instead of the game (builds with developer tools; listed below)",
        [](AppOptions& o, const std::string& v) {
+#ifdef GAME_DEV_TOOLS
          if (devtools::DevScenes::Find(v) == nullptr) {
            std::string names;
            for (const auto& entry : devtools::DevScenes::All()) names += (names.empty() ? "" : ", ") + std::string(entry.name);
            return BadValue("--dev-scene", "a developer scene (" + names + ")", v);
          }
+#endif
+         // A build without developer tools has no scenes to check against:
+         // the run refuses the option itself, whatever the name.
          o.devScene = v;
          return std::string();
        },
@@ -205,6 +211,7 @@ std::string UsageText(bool withDeveloperTools) {
     head.resize(std::max<std::size_t>(head.size() + 1, 22), ' ');
     text += head + std::string(spec.help) + "\n";
   }
+#ifdef GAME_DEV_TOOLS
   if (withDeveloperTools) {
     text += "Developer scenes (--dev-scene NAME; their saves live in dev-scenes/NAME of the data folder):\n";
     for (const auto& entry : devtools::DevScenes::All()) {
@@ -213,6 +220,7 @@ std::string UsageText(bool withDeveloperTools) {
       text += head + entry.summary + "\n";
     }
   }
+#endif
   text +=
       "Backend: scripts/play starts the stub backend (tools/stub-backend) and passes --backend with its address;\n"
       "scripts/play --offline starts none. Without either option the configured production address is used: when\n"

@@ -27,7 +27,8 @@ struct AppOptions {
   bool demo = false;
   // Ads answer as in the development editor (developer tools only).
   bool editorRun = false;
-  // A developer scene to start instead of the game (checked to be one).
+  // A developer scene to start instead of the game (checked to be one in
+  // builds with developer tools).
   std::string devScene;
   bool help = false;
   // A backend on this machine for the run (already checked to be

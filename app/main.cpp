@@ -8,8 +8,10 @@
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"
 #include "game/GameScenes.h"
+#ifdef GAME_DEV_TOOLS
 #include "devtools/DemoScene.h"
 #include "devtools/DevScenes.h"
+#endif
 #include "engine/host/Application.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/SdlHost.h"
@@ -28,10 +30,10 @@ namespace {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   GameScenes::Register(scenes);
-  if (engine::Application::DevToolsEnabled()) {
-    devtools::DemoScene::Register(scenes);
-    devtools::DevScenes::Register(scenes);
-  }
+#ifdef GAME_DEV_TOOLS
+  devtools::DemoScene::Register(scenes);
+  devtools::DevScenes::Register(scenes);
+#endif
 }
 
 int UsageError(const std::string& what) {
@@ -118,8 +120,11 @@ int main(int argc, char** argv) {
     engine::NetworkReachability::SetOverride(engine::Reachability::None);
   }
 
-  const char* startScene = options.demo                ? devtools::DemoScene::kName
-                           : !options.devScene.empty() ? devtools::DevScenes::Find(options.devScene)->name
-                                                       : LevelManager::MAIN_SCENE_NAME;
+  const char* startScene = LevelManager::MAIN_SCENE_NAME;
+#ifdef GAME_DEV_TOOLS
+  // Without developer tools both were refused above.
+  if (options.demo) startScene = devtools::DemoScene::kName;
+  if (!options.devScene.empty()) startScene = devtools::DevScenes::Find(options.devScene)->name;
+#endif
   return options.headless ? RunHeadless(options, startScene) : RunWindow(options, startScene);
 }

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#ifdef GAME_DEV_TOOLS
 #include "devtools/DemoScene.h"
+#endif
 #include "engine/core/GameObject.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -17,6 +19,8 @@
 
 namespace {
 
+// The toolkit demo is a developer scene: measured in developer builds.
+#ifdef GAME_DEV_TOOLS
 void BM_RenderDemoScene(benchmark::State& state) {
   engine::HeadlessHost host;
   devtools::DemoScene::Register(host.runtime().Scenes());
@@ -33,6 +37,7 @@ void BM_RenderDemoScene(benchmark::State& state) {
   state.counters["redrawn_share"] = redrawn / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RenderDemoScene)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_Render500SpritesAnd100Labels(benchmark::State& state) {
   engine::HeadlessHost host;

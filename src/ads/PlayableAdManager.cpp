@@ -4,7 +4,9 @@
 
 #include "ads/InterstitialAdManager.h"
 #include "board/UserDataManager.h"
+#ifdef GAME_DEV_TOOLS
 #include "devtools/Debugger.h"
+#endif
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonText.h"
@@ -14,8 +16,6 @@
 #include "foundation/scene/LevelManager.h"
 
 namespace {
-
-constexpr const char* kManagerName = "PlayableAdManager";
 
 void Answer(const PlayableAdManager::OnPlayableItemPlayed& callback, AdResult result, const std::string& name) {
   if (callback) callback(result, name);
@@ -30,7 +30,10 @@ void PlayableAdManager::Init() {
     shopDisplayConfig = AdDisplayConfig::FromJsonData(engine::Json::parse(text));
   } catch (const std::exception& error) {
     shopDisplayConfig.reset();
-    Debugger::LogInterError(std::string(kManagerName) + " init interstitial error :  " + error.what());
+#ifdef GAME_DEV_TOOLS
+    // The developer build's interstitial trace.
+    Debugger::LogInterError(std::string("PlayableAdManager init interstitial error :  ") + error.what());
+#endif
     engine::Log::Warning(std::string("the plane shop's interstitial configuration does not read; the shop shows "
                                      "none until the server sends another: ") +
                          error.what());

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/BoardNeighbours.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "foundation/ConvertUtil.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/tables/CSVModelManager.h"

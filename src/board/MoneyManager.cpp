@@ -4,7 +4,7 @@
 
 #include "board/BoardNeighbours.h"
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonText.h"
 #include "engine/time/Time.h"

@@ -2,7 +2,7 @@
 
 #include "game/GameManager.h"
 #include "board/InitState.h"
-#include "devtools/ExceptionHandler.h"
+#include "online/ExceptionHandler.h"
 #ifdef GAME_DEV_TOOLS
 #include "devtools/tools/DebuggerWindow.h"
 #endif

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/net/LoopbackUrl.h"
 #include "foundation/AppConfig.h"

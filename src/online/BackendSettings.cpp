@@ -1,6 +1,6 @@
 #include "online/BackendSettings.h"
 
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/ini/IniFile.h"
 #include "engine/resource/Resources.h"

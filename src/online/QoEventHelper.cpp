@@ -2,7 +2,7 @@
 
 #include "ads/VideoAdsManager.h"
 #include "board/AppRun.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/net/NetworkReachability.h"
 #include "foundation/AppConfig.h"
 #include "foundation/save/CommonDataManager.h"

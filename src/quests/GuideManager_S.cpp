@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "board/AppRun.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "foundation/save/CommonDataManager.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/time/DeviceClock.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/save/CommonDataManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Log.h"
 #include "foundation/RandomUtil.h"
 #include "foundation/save/NativeDataManager.h"

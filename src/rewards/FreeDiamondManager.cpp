@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "engine/json/JsonText.h"

@@ -10,7 +10,7 @@
 #include "board/MoneyManager.h"
 #include "board/PresentBoxManager.h"
 #include "board/UserDataManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/ConvertUtil.h"

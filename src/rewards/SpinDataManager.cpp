@@ -6,7 +6,7 @@
 
 #include "board/GameStateManager.h"
 #include "board/MakeUpTimeManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Log.h"
 #include "foundation/RandomUtil.h"
 #include "foundation/TimeUtils.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/resource/Instantiate.h"
 #include "engine/ui/Color.h"

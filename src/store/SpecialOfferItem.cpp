@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/NumberParse.h"
 #include "engine/ui/Label.h"

@@ -38,6 +38,9 @@ TEST(CommandLine, ABackendOnThisMachineOrNoNetworkAtAll) {
   EXPECT_TRUE(offline.options.backend.empty());
 }
 
+// The developer scenes are built only with developer tools; a build without
+// them refuses --dev-scene when it runs (App.DevSceneNeedsDeveloperTools).
+#ifdef GAME_DEV_TOOLS
 TEST(CommandLine, ADevSceneIsNamedAndTheHelpListsThem) {
   const auto line = ParseCommandLine({"--dev-scene", "analytics-test", "--headless", "--seconds", "1"});
   ASSERT_TRUE(line.Ok()) << line.error;
@@ -46,6 +49,7 @@ TEST(CommandLine, ADevSceneIsNamedAndTheHelpListsThem) {
   EXPECT_NE(help.find("--dev-scene NAME"), std::string::npos) << help;
   EXPECT_NE(help.find("\n  analytics-test "), std::string::npos) << help;
 }
+#endif
 
 // A release build accepts none of the developer options, so its help must
 // not offer them.
@@ -115,10 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BackendWithoutValue", {"--backend"}, {"--backend", "needs a value"}},
         BadLine{"OfflineWithABackend", {"--offline", "--backend", "http://127.0.0.1:8010"},
                 {"--offline", "--backend", "'http://127.0.0.1:8010'"}},
-        BadLine{"UnknownDevScene", {"--dev-scene", "ads"}, {"--dev-scene", "'ads'", "analytics-test"}},
         BadLine{"DevSceneWithoutValue", {"--dev-scene"}, {"--dev-scene", "needs a value"}},
         BadLine{"DevSceneWithTheDemo", {"--demo", "--dev-scene", "analytics-test"}, {"--demo", "--dev-scene"}}),
     [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
+
+#ifdef GAME_DEV_TOOLS
+// Only a build with the developer scenes knows their names.
+INSTANTIATE_TEST_SUITE_P(
+    DeveloperBuild, CommandLineErrors,
+    testing::Values(BadLine{"UnknownDevScene", {"--dev-scene", "ads"}, {"--dev-scene", "'ads'", "analytics-test"}}),
+    [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
+#endif
 
 TEST(CommandLine, ScreenshotTimeDefaultsToTheEndOfTheRunElseOneSecond) {
   EXPECT_EQ(ParseCommandLine({"--screenshot", "x.png"}).options.ScreenshotTime(), 1.0);

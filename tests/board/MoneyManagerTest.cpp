@@ -5,7 +5,7 @@
 
 #include "BoardFixture.h"
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/host/Application.h"
 #include "engine/json/JsonText.h"
 #include "foundation/save/CustomPlayerPrefs.h"

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "BoardViewFixture.h"
+#ifdef GAME_DEV_TOOLS
 #include "devtools/DemoScene.h"
+#endif
 #include "engine/host/HeadlessHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -164,6 +166,8 @@ TEST_F(ScreensLookTheSame, SettingsWindowOverTheBoard) {
   ExpectLooksLike(*Frame(), "settings_window");
 }
 
+// The toolkit demo is a developer scene.
+#ifdef GAME_DEV_TOOLS
 TEST(ScreensLookTheSameDemo, ToolkitDemo) {
   engine::HeadlessHost host;
   devtools::DemoScene::Register(host.runtime().Scenes());
@@ -174,5 +178,6 @@ TEST(ScreensLookTheSameDemo, ToolkitDemo) {
   renderer.Render(host.runtime());
   ExpectLooksLike(*renderer.Capture(), "toolkit_demo");
 }
+#endif
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BackendClientFixture.h"
-#include "devtools/DebugManager.h"
-#include "devtools/DebugName.h"
+#include "foundation/debug/DebugManager.h"
+#include "foundation/debug/DebugName.h"
 #include <fstream>
 
 #include "engine/core/Log.h"

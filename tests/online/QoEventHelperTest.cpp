@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "QoEventTrackerFixture.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/host/Application.h"
 #include "foundation/save/CommonDataManager.h"
 #include "online/DeviceCommonInfoEditor.h"

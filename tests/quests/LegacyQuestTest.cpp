@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/json/JsonText.h"

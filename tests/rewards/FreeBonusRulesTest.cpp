@@ -8,7 +8,7 @@
 #include "MainScreenFixture.h"
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/random/Random.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"

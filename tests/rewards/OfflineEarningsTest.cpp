@@ -6,8 +6,8 @@
 
 #include "OfflineEarningsFixture.h"
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
-#include "devtools/DebugName.h"
+#include "foundation/debug/DebugManager.h"
+#include "foundation/debug/DebugName.h"
 #include "engine/core/GameObject.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"

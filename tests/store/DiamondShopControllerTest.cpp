@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/GameStateManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/json/JsonText.h"
 #include "foundation/save/NativeDataManager.h"
 #include "store/DiamondShopController.h"

@@ -15,7 +15,7 @@ and those below it, with these rules:
 - ui includes no feature folder and not the shell;
 - only the assembly folder (src/game) and code built for developer builds only
   (inside `#if GAME_DEV_TOOLS` / `#ifdef GAME_DEV_TOOLS`, or under
-  src/devtools/tools) include devtools.
+  src/devtools itself) include devtools.
 
 Known exceptions are listed in allowlist.txt beside this file, one
 `including/file -> included/file` a line. The list may only shrink: a listed

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "devtools/tools/OnScreenDebugText.h"
 #include "engine/core/Transform.h"
 #include "engine/json/Json.h"

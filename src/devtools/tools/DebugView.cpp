@@ -5,7 +5,7 @@
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "devtools/tools/OnScreenDebugText.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberParse.h"

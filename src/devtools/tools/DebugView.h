@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "devtools/DebugName.h"
+#include "foundation/debug/DebugName.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

@@ -1,6 +1,6 @@
 #include "devtools/tools/OnScreenDebugText.h"
 
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/Gui.h"
 

@@ -9,7 +9,7 @@
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "devtools/tools/ConfigView.h"
 #include "devtools/tools/DebugView.h"
 #include "devtools/tools/OnScreenDebugText.h"

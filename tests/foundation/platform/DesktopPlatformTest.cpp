@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "online/BackendSettings.h"

@@ -1,6 +1,6 @@
 // What the exception upload sends for each kind of log message, over the
 // fake transport.
-#include "devtools/ExceptionHandler.h"
+#include "online/ExceptionHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "devtools/DebugConfigModel.h"
-#include "devtools/DebugName.h"
+#include "foundation/debug/DebugConfigModel.h"
+#include "foundation/debug/DebugName.h"
 #include "foundation/Singleton.h"
 
 // The developer switches that redirect the backend, grant test money or

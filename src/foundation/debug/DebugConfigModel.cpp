@@ -1,4 +1,4 @@
-#include "devtools/DebugConfigModel.h"
+#include "foundation/debug/DebugConfigModel.h"
 
 #include <cstdint>
 #include <exception>

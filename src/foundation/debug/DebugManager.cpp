@@ -1,4 +1,4 @@
-#include "devtools/DebugManager.h"
+#include "foundation/debug/DebugManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devtools/DebugName.h"
+#include "foundation/debug/DebugName.h"
 
 // One developer switch as the shipped defaults and the saved list hold it.
 // Nothing reads the description: it only tells a tester what the switch does.

@@ -1,4 +1,4 @@
-#include "devtools/ExceptionHandler.h"
+#include "online/ExceptionHandler.h"
 
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "online/Client.h"
