@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefWriter.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -62,7 +64,12 @@ void PrefWriter::Run() {
     lock.unlock();
     {
       HeldLog held;
-      outcome.written = backend_->Write(*job_);
+      // Nothing may escape the thread: a write that throws failed.
+      try {
+        outcome.written = backend_->Write(*job_);
+      } catch (const std::exception& error) {
+        Log::Error("Preference store " + backend_->Describe() + ": the background write failed (" + error.what() + ")");
+      }
       outcome.messages = held.Take();
     }
     lock.lock();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -231,6 +232,22 @@ TEST_F(BackgroundSaveTest, WhatTheWriteLogsIsLoggedOnTheMainThreadWithItsOutcome
   EXPECT_EQ(store->FinishBackgroundSave(), true);
   EXPECT_EQ(log.Count(engine::LogType::Error), 1);
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "the disk is full"));
+}
+
+// A backend that gives up with an exception, as a file system error may.
+class ThrowingBackend : public MemoryPrefBackend {
+ public:
+  bool Write(const engine::PrefChanges&) override { throw std::runtime_error("the device went away"); }
+};
+
+TEST_F(BackgroundSaveTest, AWriteThatThrowsFailsAndKeepsItsChangesPending) {
+  store = std::make_unique<PrefStore>(std::make_shared<ThrowingBackend>());
+  store->SetInt("a", 1);
+  ASSERT_TRUE(store->SaveInBackground());
+  engine::LogCapture log;
+  EXPECT_EQ(store->FinishBackgroundSave(), false);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "the device went away"));
+  EXPECT_TRUE(store->HasUnsavedChanges());
 }
 
 TEST_F(BackgroundSaveTest, AStoppedWriterStartsAgainWithTheNextBackgroundSave) {
