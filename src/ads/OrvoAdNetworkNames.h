@@ -9,7 +9,7 @@
 #include "online/QoEventEnums.h"
 
 // Names of the ad networks and the conversions between the enumerations that
-// number them.
+// number them, read from the networks' rows (AdNetworkTable).
 namespace OrvoAdNetworkNames {
 
 // The enumerator's name ("admob", "fb_an", "count").
@@ -18,7 +18,7 @@ std::string Of(WzInterstitialAdPlatform network);
 // The enumerator of exactly that name (letter case included), `count` too.
 std::optional<OrvoVideoAdType> VideoNetworkNamed(std::string_view name);
 std::optional<WzInterstitialAdPlatform> InterstitialNetworkNamed(std::string_view name);
-// The same network on the other side (by value; both share them).
+// The same network on the other side (`count` for `count`).
 WzInterstitialAdPlatform ToInterstitial(OrvoVideoAdType network);
 OrvoVideoAdType ToVideo(WzInterstitialAdPlatform network);
 // The analytics platform of the same name; `count` for a name analytics does

@@ -1,24 +1,12 @@
 #include "ads/OrvoAdTurkBuilder.h"
 
-#include "ads/OrvoAdAdmobTurk.h"
-#include "ads/OrvoAdApplovinTurk.h"
-#include "ads/OrvoAdBytedanceUnionTurk.h"
-#include "ads/OrvoAdChartBoostTurk.h"
-#include "ads/OrvoAdFacebookTurk.h"
-#include "ads/OrvoAdIronSourceTurk.h"
+#include "ads/AdNetworkTable.h"
 #include "ads/OrvoAdNetworkNames.h"
-#include "ads/OrvoAdVendorAdsTurk.h"
-#include "ads/OrvoAdVungleTurk.h"
 
 OrvoAdTurkBuilder::OrvoAdTurkBuilder() {
-  Register("vungle", std::make_shared<OrvoAdVungleTurk>());
-  Register("ironsource", std::make_shared<OrvoAdIronSourceTurk>());
-  Register("admob", std::make_shared<OrvoAdAdmobTurk>());
-  Register("fb_an", std::make_shared<OrvoAdFacebookTurk>());
-  Register("applovin", std::make_shared<OrvoAdApplovinTurk>());
-  Register("chartboost", std::make_shared<OrvoAdChartBoostTurk>());
-  Register("vendorads", std::make_shared<OrvoAdVendorAdsTurk>());
-  Register("bytedance_union", std::make_shared<OrvoAdBytedanceUnionTurk>());
+  for (const AdNetworkRow& network : AdNetworkTable::All()) {
+    if (network.makeAdapter != nullptr) Register(network.name, network.makeAdapter());
+  }
 }
 
 void OrvoAdTurkBuilder::Register(const std::string& name, std::shared_ptr<OrvoAdTurk> adapter) {

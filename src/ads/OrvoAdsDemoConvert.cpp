@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "ads/AdNetworkTable.h"
 #include "ads/OrvoAdNetworkNames.h"
 #include "ads/PlacementRow.h"
 
@@ -33,8 +34,7 @@ OrvoVideoPlacementModel List(const std::string& key, const std::optional<std::ve
 }  // namespace
 
 OrvoVideoAdType OrvoVideoAdConfigConvert::networkNamed(const std::string& name) {
-  if (name == "facebook") return OrvoVideoAdType::fb_an;
-  if (name == "bytedance") return OrvoVideoAdType::bytedance_union;
+  if (const AdNetworkRow* network = AdNetworkTable::WithConfigField(name)) return network->video;
   for (int value = 0; value <= static_cast<int>(OrvoVideoAdType::count); ++value) {
     const auto network = static_cast<OrvoVideoAdType>(value);
     if (SameIgnoringCase(name, OrvoAdNetworkNames::Of(network))) return network;

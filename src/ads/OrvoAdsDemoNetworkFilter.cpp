@@ -1,6 +1,6 @@
 #include "ads/OrvoAdsDemoNetworkFilter.h"
 
-#include <cstring>
+#include "ads/AdNetworkTable.h"
 
 namespace OrvoAdsDemo {
 namespace {
@@ -10,30 +10,22 @@ void DropRows(std::optional<std::vector<std::string>>& rows, const char* word) {
   std::erase_if(*rows, [word](const std::string& row) { return row.find(word) != std::string::npos; });
 }
 
-std::optional<OrvoInterstitialSinglePlatformSDKConfigModel>* InterstitialMember(OrvoInterstitialSDKConfigModel& sdks,
-                                                                               const char* name) {
-  if (std::strcmp(name, "facebook") == 0) return &sdks.facebook;
-  if (std::strcmp(name, "ironsource") == 0) return &sdks.ironsource;
-  if (std::strcmp(name, "admob") == 0) return &sdks.admob;
-  if (std::strcmp(name, "applovin") == 0) return &sdks.applovin;
-  if (std::strcmp(name, "vungle") == 0) return &sdks.vungle;
-  return nullptr;
-}
-
 }  // namespace
 
 const std::vector<NetworkFilter::Switch>& NetworkFilter::Switches() {
-  static const std::vector<Switch> switches = {
-      {"fb_an", "facebook", "facebook", true, "facebook"},
-      {"admob", "admob", "admob", true, "admob"},
-      {"applovin", "applovin", "applovin", true, "applovin"},
-      {"ironsource", "ironsource", "ironsource", true, "ironsource"},
-      {"vungle", "vungle", "vungle", true, "vungle"},
-      {"vendorads", "vendorads", nullptr, true, "vendorads"},
-      {"fyber", "fyber", nullptr, false, "fyber"},
-      {"chartboost", "chartboost", nullptr, false, "chartboost"},
-      {"bytedance_union", "bytedance", nullptr, false, "bytedance"},
-  };
+  // The test scene's buttons, in this order; each network's names come from
+  // its row.
+  static constexpr const char* kOrder[] = {"fb_an",     "admob", "applovin",   "ironsource",     "vungle",
+                                           "vendorads", "fyber", "chartboost", "bytedance_union"};
+  static const std::vector<Switch> switches = [] {
+    std::vector<Switch> made;
+    for (const char* name : kOrder) {
+      const AdNetworkRow& network = *AdNetworkTable::Named(name);
+      made.push_back({network.name, network.configField, network.interstitialSettings ? network.configField : nullptr,
+                      network.ShipsSdk(), network.configField});
+    }
+    return made;
+  }();
   return switches;
 }
 
@@ -49,7 +41,7 @@ void NetworkFilter::Apply(OrvoInterstitialConfigModel& config, const IsAvailable
   for (const Switch& s : Switches()) {
     if (!s.interstitialRows || isAvailable(s.name)) continue;
     if (s.interstitialMember && config.sdk_config) {
-      if (auto* member = InterstitialMember(*config.sdk_config, s.interstitialMember)) member->reset();
+      if (auto* member = config.sdk_config->MemberNamed(s.interstitialMember)) member->reset();
     }
     if (config.placement_config) DropRows(config.placement_config->global, s.rowWord);
   }

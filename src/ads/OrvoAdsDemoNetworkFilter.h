@@ -16,12 +16,15 @@ class NetworkFilter {
  public:
   using IsAvailable = std::function<bool(const std::string& switchName)>;
 
+  // One network's switch: its name, its blocks in the two files and the word
+  // its "global" rows contain (its configuration name).
   struct Switch {
     const char* name;
     const char* videoMember;
     // None: the interstitial format has no such member (or it is not filtered).
     const char* interstitialMember;
-    // Filtered in the interstitial file at all.
+    // Filtered in the interstitial file at all (the networks whose SDK the
+    // game ships).
     bool interstitialRows;
     const char* rowWord;
   };

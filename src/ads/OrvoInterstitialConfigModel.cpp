@@ -1,8 +1,10 @@
 #include "ads/OrvoInterstitialConfigModel.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
+#include "ads/AdNetworkTable.h"
 #include "ads/AdsConfigJson.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonError.h"
@@ -27,16 +29,22 @@ const std::array<std::pair<const char*, Member>, 5>& Members() {
 
 const OrvoInterstitialSinglePlatformSDKConfigModel* OrvoInterstitialSDKConfigModel::GetSDKConfig(
     WzInterstitialAdPlatform platform) const {
-  const std::optional<OrvoInterstitialSinglePlatformSDKConfigModel>* block = nullptr;
-  switch (platform) {
-    case WzInterstitialAdPlatform::vungle: block = &vungle; break;
-    case WzInterstitialAdPlatform::applovin: block = &applovin; break;
-    case WzInterstitialAdPlatform::ironsource: block = &ironsource; break;
-    case WzInterstitialAdPlatform::admob: block = &admob; break;
-    case WzInterstitialAdPlatform::fb_an: block = &facebook; break;
-    default: break;
+  const AdNetworkRow* network = AdNetworkTable::Of(platform);
+  if (network == nullptr) return nullptr;
+  for (const auto& [memberName, member] : Members()) {
+    if (std::string_view(memberName) != network->configField) continue;
+    const std::optional<OrvoInterstitialSinglePlatformSDKConfigModel>& block = this->*member;
+    return block.has_value() ? &*block : nullptr;
   }
-  return block != nullptr && block->has_value() ? &**block : nullptr;
+  return nullptr;
+}
+
+std::optional<OrvoInterstitialSinglePlatformSDKConfigModel>* OrvoInterstitialSDKConfigModel::MemberNamed(
+    std::string_view name) {
+  for (const auto& [memberName, member] : Members()) {
+    if (name == memberName) return &(this->*member);
+  }
+  return nullptr;
 }
 
 OrvoInterstitialConfigModel OrvoInterstitialConfigModel::FromJson(const engine::Json& json) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/OrvoVideoSingleSDKConfig.h"
@@ -25,6 +26,9 @@ struct OrvoInterstitialSDKConfigModel {
 
   // Null for a network without a block (every network but these five).
   const OrvoInterstitialSinglePlatformSDKConfigModel* GetSDKConfig(WzInterstitialAdPlatform platform) const;
+  // The block stored under a member name ("facebook" for fb_an); null for a
+  // name this model has no member for.
+  std::optional<OrvoInterstitialSinglePlatformSDKConfigModel>* MemberNamed(std::string_view name);
 
   friend bool operator==(const OrvoInterstitialSDKConfigModel&, const OrvoInterstitialSDKConfigModel&) = default;
 };

@@ -1,5 +1,6 @@
 #include "ads/OrvoInterstitialInitializationModel.h"
 
+#include "ads/AdNetworkTable.h"
 #include "ads/OrvoAdNetworkNames.h"
 #include "ads/PlacementRow.h"
 
@@ -31,8 +32,7 @@ std::optional<WzInterstitialPlacementIdModel> OrvoInterstitialInitializationMode
 }
 
 std::optional<WzInterstitialAdPlatform> OrvoInterstitialInitializationModel::PlatformNamed(const std::string& name) {
-  if (name == "facebook") return WzInterstitialAdPlatform::fb_an;
-  if (name == "bytedance") return WzInterstitialAdPlatform::bytedance_union;
+  if (const AdNetworkRow* network = AdNetworkTable::WithConfigField(name)) return network->interstitial;
   const auto platform = OrvoAdNetworkNames::InterstitialNetworkNamed(name);
   if (!platform || *platform == WzInterstitialAdPlatform::count) return std::nullopt;
   return platform;

@@ -1,5 +1,6 @@
 #include "ads/OrvoVideoAdConfigConvert.h"
 
+#include "ads/AdNetworkTable.h"
 #include "ads/PlacementRow.h"
 
 OrvoVideoInitializationModel OrvoVideoAdConfigConvert::toInitializationModel(const OrvoVideoAdsConfig& config) {
@@ -32,13 +33,9 @@ std::optional<OrvoVideoPlacementIdModel> OrvoVideoAdConfigConvert::placementIdMo
 }
 
 std::optional<OrvoVideoAdType> OrvoVideoAdConfigConvert::videoSource(const std::string& name) {
-  if (name == "vungle") return OrvoVideoAdType::vungle;
-  if (name == "admob") return OrvoVideoAdType::admob;
-  if (name == "ironsource") return OrvoVideoAdType::ironsource;
-  if (name == "facebook") return OrvoVideoAdType::fb_an;
-  if (name == "applovin") return OrvoVideoAdType::applovin;
-  if (name == "vendorads") return OrvoVideoAdType::vendorads;
-  return std::nullopt;
+  const AdNetworkRow* network = AdNetworkTable::WithConfigField(name);
+  if (network == nullptr || !network->ShipsSdk()) return std::nullopt;
+  return network->video;
 }
 
 OrvoVideoPlacementModel OrvoVideoAdConfigConvert::placementModel(const std::string& key,

@@ -26,8 +26,8 @@ class OrvoVideoAdConfigConvert {
   // not a decimal integer; parts after the third are ignored. None when the
   // network is not one the video side maps.
   static std::optional<OrvoVideoPlacementIdModel> placementIdModel(const std::string& row);
-  // "vungle", "admob", "ironsource", "facebook" (fb_an), "applovin",
-  // "vendorads"; none for any other name.
+  // The network of that configuration name ("facebook" for fb_an) among the
+  // networks whose SDK the game ships; none for any other name.
   static std::optional<OrvoVideoAdType> videoSource(const std::string& name);
 
  private:

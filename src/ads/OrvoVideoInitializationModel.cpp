@@ -1,8 +1,10 @@
 #include "ads/OrvoVideoInitializationModel.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
+#include "ads/AdNetworkTable.h"
 #include "ads/AdsConfigJson.h"
 #include "engine/json/JsonError.h"
 #include "engine/json/JsonRead.h"
@@ -37,21 +39,14 @@ const engine::Json& ArrayMember(const engine::Json& object, const char* key) {
 }  // namespace
 
 const OrvoVideoInitializationSDK* OrvoVideoInitializationSDKModels::GetSDKConfig(OrvoVideoAdType platform) const {
-  const std::optional<OrvoVideoInitializationSDK>* block = nullptr;
-  switch (platform) {
-    case OrvoVideoAdType::vungle: block = &vungle; break;
-    case OrvoVideoAdType::applovin: block = &applovin; break;
-    case OrvoVideoAdType::ironsource: block = &ironsource; break;
-    case OrvoVideoAdType::vendorads: block = &vendorads; break;
-    case OrvoVideoAdType::admob: block = &admob; break;
-    case OrvoVideoAdType::fb_an: block = &facebook; break;
-    case OrvoVideoAdType::chartboost: block = &chartboost; break;
-    case OrvoVideoAdType::bytedance_union: block = &bytedance; break;
-    case OrvoVideoAdType::adcolony:
-    case OrvoVideoAdType::fyber:
-    case OrvoVideoAdType::count: break;
+  const AdNetworkRow* network = AdNetworkTable::Of(platform);
+  if (network == nullptr) return nullptr;
+  for (const auto& [memberName, member] : Members()) {
+    if (std::string_view(memberName) != network->configField) continue;
+    const std::optional<OrvoVideoInitializationSDK>& block = this->*member;
+    return block.has_value() ? &*block : nullptr;
   }
-  return block != nullptr && block->has_value() ? &**block : nullptr;
+  return nullptr;
 }
 
 std::optional<OrvoVideoInitializationSDK>* OrvoVideoInitializationSDKModels::MemberNamed(const std::string& name) {

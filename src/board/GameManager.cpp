@@ -23,6 +23,7 @@
 #include "online/EventLogger.h"
 #include "online/FacebookLogger.h"
 #include "online/FacebookManager.h"
+#include "online/LastKnownRemoteState.h"
 #include "online/NetworkManager.h"
 #include "online/ParseRemoteDataHelper.h"
 #include "online/QoBehaviorEventHelper.h"
@@ -81,6 +82,9 @@ void GameManager::Awake() {
   EventLogger::Init("Group_" + std::to_string(CommonDataManager::Instance().UserGroup()));
   InitUserData();
   QoEventHelper::InitQOTrack(false);
+  // Before the sign-in can answer and before the board and the HUD are
+  // built, so both show the last start's switches from their first frame.
+  LastKnownRemoteState::Restore();
   SignIn();
   InstanceManager::Instance().InitGameData(LevelManager::Instance().GetCurrentLevel());
   InstanceManager::Instance().LoadPlayableAssets();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdNetworkTable.h"
 #include "ads/AdsTestDemoOptions.h"
 #include "ads/OrvoAdsDemoNetworkFilter.h"
 #include "ads/TestAds.h"
@@ -80,7 +81,11 @@ void AdsTestScene::BuildScene() {
   }
 
   DevSceneWidgets::AddLabel(board, "ModeHint", "Simulated networks for this run", 30, {0, 150}, 2);
-  const std::vector<std::string> simulated = {"admob", "ironsource", "vendorads", "applovin", "fb_an", "vungle"};
+  // The networks whose SDK is simulated here, in the order of the switches.
+  std::vector<std::string> simulated;
+  for (const auto& network : networks) {
+    if (AdNetworkTable::Named(network.name)->ShipsSdk()) simulated.push_back(network.name);
+  }
   for (std::size_t i = 0; i < simulated.size(); ++i) {
     const std::string name = simulated[i];
     const float x = -350.0f + 350.0f * static_cast<float>(i % 3);

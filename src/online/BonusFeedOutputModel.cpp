@@ -27,4 +27,16 @@ BonusFeedOutputModel BonusFeedOutputModel::FromJson(const engine::Json& json) {
   return model;
 }
 
+engine::Json BonusFeedOutputModel::ToJson() const {
+  engine::Json json = engine::Json::object();
+  if (!bonus_feeds) return json;
+  engine::Json& list = json["bonus_feeds"] = engine::Json::array();
+  for (const BonusFeedItem& item : *bonus_feeds) {
+    list.push_back({{"timestamp", item.timestamp},
+                    {"reward", {{"reward_type", item.reward.reward_type}, {"count", item.reward.count}}},
+                    {"message", {{"title", item.message.title}}}});
+  }
+  return json;
+}
+
 }  // namespace OrvoNetwork::BonusFeed

@@ -33,6 +33,8 @@ struct BonusFeedOutputModel {
   // Throws engine::JsonError for an answer of the wrong shape. A mail whose
   // count is negative or not finite is left out with a logged error.
   static BonusFeedOutputModel FromJson(const engine::Json& json);
+  // The same shape back: {"bonus_feeds": [...]}, or {} without a list.
+  engine::Json ToJson() const;
 };
 
 }  // namespace OrvoNetwork::BonusFeed

@@ -15,6 +15,7 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/GraphPicture.h"
+#include "online/LastKnownRemoteState.h"
 #include "online/RemoteConst.h"
 #include "online/RemoteDataManager.h"
 #include "online/VarkelUserModel.h"
@@ -55,6 +56,18 @@ std::string Lower(std::string text) {
 }
 
 void Post(std::uint32_t id) { Varkel::NotificationController::Instance().SendNotification(id); }
+
+// The answer's verdict on the subscription offer: it replaces the value the
+// last start kept, and is kept for the next start.
+void ApplySubscriptionSwitch(bool open) {
+  GameStateManager& state = GameStateManager::Instance();
+  const bool wasOpen = state.isSubOpen;
+  state.isSubOpen = open;
+  LastKnownRemoteState::KeepSubOpen(open);
+  // An offer kept open from the last start and now closed hides its
+  // buttons through the same notification that shows them.
+  if (open || wasOpen) Post(NotifyConst::CMD_VIP_STATUS_CHANGE);
+}
 
 }  // namespace
 
@@ -167,7 +180,12 @@ void ParseRemoteDataHelper::ApplyUser(const Json& root) {
 }
 
 void ParseRemoteDataHelper::ApplySwitches(const Json& config) {
-  if (!JsonDataContainsKey(config, RemoteConst::SWITCH_CONFIG)) return;
+  if (!JsonDataContainsKey(config, RemoteConst::SWITCH_CONFIG)) {
+    // No switch lists the player's group: the offer is closed, whatever
+    // the last start kept.
+    ApplySubscriptionSwitch(false);
+    return;
+  }
   const Json& switches = config[RemoteConst::SWITCH_CONFIG];
   RemoteDataManager& remote = RemoteDataManager::Instance();
   GameStateManager& state = GameStateManager::Instance();
@@ -190,10 +208,7 @@ void ParseRemoteDataHelper::ApplySwitches(const Json& config) {
       saved.SetPermanentEventLevelHadSaved(true);
     }
   }
-  if (has("sub_open_group") && InGroup(switches["sub_open_group"])) {
-    state.isSubOpen = true;
-    Post(NotifyConst::CMD_VIP_STATUS_CHANGE);
-  }
+  ApplySubscriptionSwitch(has("sub_open_group") && InGroup(switches["sub_open_group"]));
   if (has("first_launch_game_show_vip_group") && InGroup(switches["first_launch_game_show_vip_group"])) {
     MembershipManager::Instance().FirstToOpenMembershipView = true;
   }

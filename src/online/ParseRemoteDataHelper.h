@@ -13,7 +13,10 @@
 // nor "false", an answer that is no JSON or lacks "remote_config" stop the
 // parse where they are met. What was applied before stays, nothing after it
 // is applied, and one error names the key where it stopped (never a value).
-// A missing section or key is no error: its step is skipped.
+// A missing section or key is no error: its step is skipped, except that
+// an answer without switches closes the subscription offer, as a switch
+// that does not list the player's group does (the value the last start
+// kept gives way to the answer either way).
 class ParseRemoteDataHelper {
  public:
   // The "ut" of a money user.

@@ -3,7 +3,3 @@
 bool ClickRankCtr::GuideCtrItem(engine::Ref<engine::Object> /*sender*/, const std::vector<std::any>& /*objs*/) {
   return false;
 }
-
-engine::Routine ClickRankCtr::GuideStart(engine::GameObject& /*sender*/, int /*guideID*/) {
-  co_await engine::NextFrame{};
-}

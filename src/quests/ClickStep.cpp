@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Props.h"
+#include "quests/CustomNav.h"
 #include "quests/GuideHint.h"
 
 namespace {
@@ -36,9 +37,8 @@ engine::Routine ClickStep::GuideClickAnima(engine::Ref<engine::GameObject> anim)
   if (hand == nullptr || circle == nullptr || target == nullptr || anim.IsNull()) co_return;
   auto* press = hand->GetComponent<engine::TweenScale>();
   const float pressSeconds = press != nullptr ? press->Duration() : 0.2f;
-  const engine::Transform* space = hand->transform().Parent();
-  hand->transform().SetLocalPosition(guide_hint::PointIn(*target, space) + _HandOffset);
-  circle->transform().SetLocalPosition(guide_hint::PointIn(*target, circle->transform().Parent()) + _CircleOffset);
+  PlaceOnTarget();
+  onTarget = true;
   guide_hint::SetSprites(*anim.Get(), true);
   while (!_Hand.IsNull() && _Hand.Get()->ActiveInHierarchy()) {
     if (press != nullptr) press->PlayForward();
@@ -51,10 +51,32 @@ engine::Routine ClickStep::GuideClickAnima(engine::Ref<engine::GameObject> anim)
   }
 }
 
+void ClickStep::PlaceOnTarget() {
+  engine::GameObject* hand = _Hand.Get();
+  engine::GameObject* circle = _Circle.Get();
+  const engine::GameObject* target = _TargetCenter.Get();
+  if (hand == nullptr || circle == nullptr || target == nullptr) return;
+  hand->transform().SetLocalPosition(guide_hint::PointIn(*target, hand->transform().Parent()) + _HandOffset);
+  circle->transform().SetLocalPosition(guide_hint::PointIn(*target, circle->transform().Parent()) + _CircleOffset);
+}
+
+void ClickStep::LateUpdate() {
+  if (!onTarget) return;
+  // The hand is shared by every tap step: once the mask has left this step's
+  // target (the step closed, at once or not), it is not this step's to move.
+  const CustomNav* mask = _GuideMask.Get();
+  if (mask == nullptr || _TargetCenter.IsNull() || mask->Target() != _TargetCenter.Get()) {
+    onTarget = false;
+    return;
+  }
+  PlaceOnTarget();
+}
+
 void ClickStep::CloseAnim(engine::GameObject& anim) {
   // The loop stops here rather than at its next turn: the next tap step
   // shows the same hand within a few frames.
   StopAllRoutines();
+  onTarget = false;
   engine::GameObject* hand = _Hand.Get();
   if (hand == nullptr || _Circle.IsNull()) {
     anim.SetActive(false);

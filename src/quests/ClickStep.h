@@ -22,9 +22,16 @@ class ClickStep : public GuideStep {
  protected:
   engine::Routine PlayAnim(engine::GameObject& anim, std::function<void()> onStartEnded) override;
   void CloseAnim(engine::GameObject& anim) override;
+  // The hand and circle keep to a target that moves while they show (a HUD
+  // button still sliding into place).
+  void LateUpdate() override;
 
  private:
   engine::Routine GuideClickAnima(engine::Ref<engine::GameObject> anim);
+  // Puts the hand and the circle on the target, each with its offset.
+  void PlaceOnTarget();
+
+  bool onTarget = false;
 
   engine::Ref<engine::GameObject> _Circle;
   engine::Ref<engine::GameObject> _Hand;

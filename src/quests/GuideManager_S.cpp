@@ -14,6 +14,7 @@
 #include "foundation/tables/CSVModelManager.h"
 #include "quests/GuideConst.h"
 #include "quests/GuideScreen.h"
+#include "quests/GuideStep.h"
 #include "quests/GuideView.h"
 #include "ui/GameUIUtils.h"
 
@@ -252,6 +253,7 @@ void GuideManager_S::ShowGuideList(int id) {
     waitingGroups.erase(waiting);
     SaveWaitingGroups();
   }
+  if (id == suspendedGroup) suspendedGroup = GuideConst::INVAILD;
   AbandonCurrentStep();
   GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_GuideView);
   isCloseEnded = false;
@@ -354,6 +356,68 @@ void GuideManager_S::ChangeToNext() {
   isEnterStarted = true;
   isCloseEnded = true;
   GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_GuideView);
+}
+
+void GuideManager_S::Update() {
+  if (isCloseEnded) {
+    ResumeSuspendedLesson();
+    return;
+  }
+  if (HadShowGuideView()) {
+    CloseOverlayWithoutLesson();
+    return;
+  }
+  if (!isEnterStarted || isPause) return;
+  const GuideView* view = guideView.Get();
+  const int id = CurrentGuide();
+  const GuideStep* step = view != nullptr ? view->StepOf(id) : nullptr;
+  const GuideStateModel* state = StateOf(id);
+  if (step == nullptr || state == nullptr || !state->InShow || !step->TargetGone()) return;
+  SuspendLesson(*step);
+}
+
+void GuideManager_S::SuspendLesson(const GuideStep& step) {
+  engine::Log::Info("Tutorial step " + std::to_string(step.ID()) + " lost its target; its lesson waits for it");
+  suspendedGroup = currentGuideSteps.front()->guide_id;
+  suspendedStep = step.ID();
+  suspendedTarget = step._TargetCenter;
+  suspendedWindowClosed = false;
+  CloseOverlayWithoutLesson();
+}
+
+void GuideManager_S::CloseOverlayWithoutLesson() {
+  AbandonCurrentStep();
+  ++stepSerial;
+  isPause = false;
+  isEnterStarted = true;
+  isCloseEnded = true;
+  GameUIUtils::OnCloseWindow(Varkel::WindowID::WindowID_GuideView);
+}
+
+void GuideManager_S::ResumeSuspendedLesson() {
+  if (suspendedGroup == GuideConst::INVAILD) return;
+  const GuideStateModel* state = StateOf(suspendedStep);
+  if (HadShowGuideView() || state == nullptr || state->HadShow) {
+    suspendedGroup = GuideConst::INVAILD;
+    suspendedTarget = {};
+    return;
+  }
+  if (const auto window = GuideScreen::WindowOf(suspendedStep)) {
+    // The window that closed may still count as shown for the rest of its
+    // frame: only a new opening brings the lesson back.
+    if (!GameUIUtils::IsShowWindow(*window)) {
+      suspendedWindowClosed = true;
+      return;
+    }
+    if (!suspendedWindowClosed) return;
+  } else {
+    const engine::GameObject* target = suspendedTarget.Get();
+    if (target == nullptr || !target->ActiveInHierarchy() || !GuideScreen::MainScreenIsFree()) return;
+  }
+  const int group = suspendedGroup;
+  suspendedGroup = GuideConst::INVAILD;
+  suspendedTarget = {};
+  ShowGuideList(group);
 }
 
 void GuideManager_S::GuideNext(int id) {

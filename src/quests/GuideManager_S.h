@@ -96,6 +96,9 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // The current step plays on the main screen and waits for a window over
   // it to go.
   bool IsStepWaitingForMainScreen() const { return isWaitingForMainScreenStep; }
+  // The lesson whose shown step lost its target and that waits for it to
+  // come back; -1 when none.
+  int SuspendedGroup() const { return suspendedGroup; }
   const GuideStateModel* StateOf(int guideId) const;
 
   const std::vector<std::string>& EnterRequests() const { return enterRequests; }
@@ -109,7 +112,19 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   // Tests: every input offered is answered `takes`, whatever step runs.
   void SetStepTakesInputForTesting(bool takes) { forcedLogicAnswer = takes ? 1 : 0; }
 
+ protected:
+  // The overlay never outlives its lesson: a shown step whose target left
+  // the screen suspends the lesson, and a tutorial switched off closes it.
+  void Update() override;
+
  private:
+  // The overlay closes while the current step keeps its saved state; the
+  // lesson comes back once the step's window opens again (or, on the main
+  // screen, its target shows again), and after a restart in any case.
+  void SuspendLesson(const GuideStep& step);
+  void ResumeSuspendedLesson();
+  // Stops the running lesson and closes the overlay, saving nothing.
+  void CloseOverlayWithoutLesson();
   bool CheckGuideNew(int id);
   bool CheckGuideNotEnd(int id);
   void ShowGuideList(int id);
@@ -155,6 +170,10 @@ class GuideManager_S : public MonoSingleton<GuideManager_S> {
   std::vector<int> waitingGroups;
   bool isWaitingForMainScreen = false;
   bool isWaitingForMainScreenStep = false;
+  int suspendedGroup = -1;
+  int suspendedStep = -1;
+  engine::Ref<engine::GameObject> suspendedTarget;
+  bool suspendedWindowClosed = false;
 
   std::vector<std::string> enterRequests;
   std::vector<std::string> stepEndRequests;

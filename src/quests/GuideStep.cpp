@@ -148,6 +148,11 @@ engine::Routine GuideStep::DelayCloseGuideAnim(std::function<void()> closeEnded)
   if (closeEnded) closeEnded();
 }
 
+bool GuideStep::TargetGone() const {
+  const engine::GameObject* target = _TargetCenter.Get();
+  return target == nullptr || !target->ActiveInHierarchy();
+}
+
 void GuideStep::FullScreenMask() {
   CustomNav* mask = _GuideMask.Get();
   engine::GameObject* view = viewObj.Get();

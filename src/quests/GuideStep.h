@@ -65,6 +65,9 @@ class GuideStep : public engine::Component {
   // Stops whatever the step still plays and resets its hint, calling
   // nobody back (the sequencer moved to another group).
   void Abandon();
+  // The step shows its hole on a target that is no longer on screen: it was
+  // destroyed (its window closed) or hidden.
+  bool TargetGone() const;
   // Points the mask at the overlay's full-screen target, radius unchanged.
   void FullScreenMask();
   void EventLog() const;

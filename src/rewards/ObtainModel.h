@@ -9,20 +9,10 @@
 #include "ui/BaseWindowContextData.h"
 
 // The open record of the shared reward-obtained window: the kind of reward
-// (one of the ObtainConst keys) and the reward record itself, whose type the
-// kind decides:
-//   "obtain_equip"   std::vector<std::shared_ptr<const EquipmentModel>>
-//   "ontain_badge"   RewardBadgeModel
-//   "obtain_clock"   std::shared_ptr<ClockRewardModel>
-//   "obtain_diamond" std::shared_ptr<RewardDiamondModel>
-//   "obtain_money"   std::shared_ptr<RewardMoneyModel>
-//   "obtain_spin"    std::shared_ptr<SpinRewardModel>
-//   "obtain_star"    std::shared_ptr<RewardStarModel>
-//   "obtain_plane"   std::shared_ptr<RewardPlaneModel>
-//   "obtain_card"    std::shared_ptr<MSRewardCardObtainModel>
-//   "obtain_medals"  std::int32_t (the medal count)
-// The window reads the record with Payload<T>, which also takes the record
-// by value for the shared kinds.
+// (one of the ObtainConst keys) and the reward record itself, of the type its
+// kind's row in ObtainKindTable names (a RewardMoneyModel for "obtain_money",
+// the medal count for "obtain_medals", ...). The window reads the record with
+// Payload<T>, which also takes the record by value for the shared kinds.
 class ObtainModel : public BaseWindowContextData {
  public:
   ObtainModel(std::string obtainStr, std::any attach) : _ObtainStr(std::move(obtainStr)), _Attach(std::move(attach)) {}

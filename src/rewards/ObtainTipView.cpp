@@ -1,11 +1,8 @@
 #include "rewards/ObtainTipView.h"
 
+#include <string_view>
 #include <utility>
 
-#include "board/RewardBadgeModel.h"
-#include "board/RewardMoneyModel.h"
-#include "board/RewardPlaneModel.h"
-#include "board/RewardStarModel.h"
 #include "engine/core/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/TweenAlpha.h"
@@ -13,26 +10,14 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Collider.h"
-#include "engine/ui/Localization.h"
 #include "foundation/resource/ResourcePool.h"
-#include "foundation/save/SaveFlushHold.h"
-#include "foundation/scene/InstanceManager.h"
-#include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
-#include "progression/DiamondAnimModel.h"
-#include "progression/PropManager.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
-#include "rewards/ClockRewardModel.h"
-#include "rewards/MSRewardCardObtainModel.h"
 #include "rewards/ObtainConst.h"
-#include "rewards/OpenBoxCardFolder.h"
+#include "rewards/ObtainKindTable.h"
 #include "rewards/PendingRewardLedger.h"
-#include "rewards/RewardDiamondConst.h"
-#include "rewards/RewardDiamondModel.h"
-#include "rewards/RewardGrant.h"
 #include "rewards/RewardWindowParts.h"
-#include "rewards/SpinRewardModel.h"
 #include "ui/AnimCurveUtil.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
@@ -45,10 +30,6 @@ namespace {
 
 using Varkel::WindowID;
 
-constexpr const char* kObtainClockSource = "Obtain clock";
-constexpr const char* kObtainMoneySource = "Obtain money";
-constexpr const char* kFromQuest = "quest";
-
 using reward_window::WidgetOf;
 
 void ShowObject(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -59,12 +40,6 @@ template <typename T>
 void ShowObject(const engine::Ref<T>& widget, bool active) {
   if (T* alive = widget.Get()) alive->gameObject().SetActive(active);
 }
-
-std::string Shown(BigNumber amount) { return amount.ToString(); }
-
-// Coins read as an amount gained: "+32,112K", never "X32,112K", which reads
-// as a multiplier beside the counts of other rewards.
-std::string CoinsText(BigNumber amount) { return "+" + amount.ToString(); }
 
 }  // namespace
 
@@ -92,12 +67,14 @@ void ObtainTipView::InitWindow(std::shared_ptr<BaseWindowContextData> contextDat
   ShowObject(_EquipFrame, false);
 
   _obtainModel = std::dynamic_pointer_cast<ObtainModel>(contextData);
-  if (_obtainModel && ObtainConst::IsKind(_obtainModel->_ObtainStr)) {
-    shownKind = _obtainModel->_ObtainStr;
+  kind = _obtainModel ? ObtainKindTable::Find(_obtainModel->_ObtainStr) : nullptr;
+  if (kind != nullptr) {
+    shownKind = kind->key;
     if (!Fill()) {
-      engine::Log::Error("The reward window got a record of another type for the kind " + shownKind +
-                         "; it shows nothing and its claim only closes");
+      engine::Log::Error("The reward window got a record of another type for the kind " + shownKind + " (it takes a " +
+                         kind->payloadType + "); it shows nothing and its claim only closes");
       shownKind.clear();
+      kind = nullptr;
     } else {
       (void)StartRoutine(ShowEffect(_DiamondEffect));
     }
@@ -115,69 +92,48 @@ void ObtainTipView::InitWindow(std::shared_ptr<BaseWindowContextData> contextDat
 
 bool ObtainTipView::Fill() {
   const ObtainModel& model = *_obtainModel;
-  const std::string& kind = shownKind;
-  if (kind == ObtainConst::OBTAIN_EQUIP) {
-    const auto* items = model.Payload<std::vector<std::shared_ptr<const EquipmentModel>>>();
-    if (items == nullptr) return false;
-    equipModels = *items;
+  if (!kind->holds(model)) return false;
+  if (ShowsEquipment()) {
+    equipModels = *model.Payload<std::vector<std::shared_ptr<const EquipmentModel>>>();
     equipsIndex = 0;
     ShowEquip();
-  } else if (kind == ObtainConst::OBTAIN_BADGE) {
-    const auto* badge = model.Payload<RewardBadgeModel>();
-    if (badge == nullptr) return false;
-    ShowIcon(ATLAS_PATH_BADGE, true, "badge" + std::to_string(badge->rewardCount), 343, 313);
-    if (badge->rewardSource == RewardDiamondConst::REWARD_SOURCE_ACHIEVEMENT) {
-      EventLogger::LogEventByScene("show_achievement_page", "action", "show");
-    }
-  } else if (kind == ObtainConst::OBTAIN_CLOCK) {
-    const auto* clock = model.Payload<ClockRewardModel>();
-    if (clock == nullptr) return false;
-    ShowIcon(ATLAS_PATH_OBTAIN, false, "Clock/" + std::to_string(static_cast<int>(clock->State)), 338, 292);
-    ShowLabel(_RewardMoneyLabel.Get(), CoinsText(clock->CurrentAddNumber));
-  } else if (kind == ObtainConst::OBTAIN_DIAMOND) {
-    const auto* diamond = model.Payload<RewardDiamondModel>();
-    if (diamond == nullptr) return false;
-    ShowIcon(ATLAS_PATH_OBTAIN, false, "diamond_1", 350, 290);
-    ShowLabel(_RewardDiamondLabel.Get(), "X" + std::to_string(diamond->rewardCount));
-    if (diamond->rewardSource == RewardDiamondConst::REWARD_SOURCE_ACHIEVEMENT) {
-      EventLogger::LogEventByScene("show_achievement_page", "action", "show");
-    }
-  } else if (kind == ObtainConst::OBTAIN_MONEY) {
-    const auto* money = model.Payload<RewardMoneyModel>();
-    if (money == nullptr) return false;
-    ShowIcon(ATLAS_PATH_FREEBONUS, true, "Coins", 350, 312);
-    ShowLabel(_RewardMoneyLabel.Get(), CoinsText(money->rewardCount));
-  } else if (kind == ObtainConst::OBTAIN_SPIN) {
-    if (model.Payload<SpinRewardModel>() == nullptr) return false;
-    ShowSpin();
-  } else if (kind == ObtainConst::OBTAIN_STAR) {
-    const auto* star = model.Payload<RewardStarModel>();
-    if (star == nullptr) return false;
-    ShowIcon(ATLAS_PATH_OBTAIN, true, "star_1", 290, 290);
-    ShowLabel(_RewardMoneyLabel.Get(), "X" + Shown(star->rewardCount));
-  } else if (kind == ObtainConst::OBTAIN_PLANE) {
-    if (model.Payload<RewardPlaneModel>() == nullptr) return false;
-    ShowIcon(ATLAS_PATH_OBTAIN, true, "Spin/2", 288, 260);
-  } else if (kind == ObtainConst::OBTAIN_CARD) {
-    if (model.Payload<MSRewardCardObtainModel>() == nullptr) return false;
-    ShowCard();
-  } else if (kind == ObtainConst::OBTAIN_MEDAL) {
-    const auto* medals = model.Payload<std::int32_t>();
-    if (medals == nullptr) return false;
-    ShowIcon(ATLAS_PATH_OBTAIN, true, "medal", 250, 270);
-    ShowLabel(_RewardMoneyLabel.Get(), "+" + std::to_string(*medals));
+  } else {
+    Show(kind->look(model));
+  }
+  if (kind->fromAchievement != nullptr && kind->fromAchievement(model)) {
+    EventLogger::LogEventByScene("show_achievement_page", "action", "show");
   }
   return true;
 }
 
-void ObtainTipView::ShowIcon(const std::string& atlas, bool sceneAtlas, const std::string& sprite, float width,
-                             float height) {
+void ObtainTipView::Show(const ObtainLook& look) {
+  if (!look.atlas.empty()) {
+    ShowIcon(look.atlas, look.sceneAtlas, look.sprite);
+  }
+  if (look.size) {
+    if (engine::Sprite* icon = _ObtainSprite.Get()) icon->SetSize(*look.size);
+  }
+  if (look.cardType) cardPropType = *look.cardType;
+  switch (look.countLabel) {
+    case ObtainCountLabel::Money:
+      ShowLabel(_RewardMoneyLabel.Get(), look.count);
+      break;
+    case ObtainCountLabel::Diamond:
+      ShowLabel(_RewardDiamondLabel.Get(), look.count);
+      break;
+    case ObtainCountLabel::None:
+      break;
+  }
+}
+
+bool ObtainTipView::ShowsEquipment() const { return kind != nullptr && kind->key == std::string_view(ObtainConst::OBTAIN_EQUIP); }
+
+void ObtainTipView::ShowIcon(const std::string& atlas, bool sceneAtlas, const std::string& sprite) {
   engine::Sprite* icon = _ObtainSprite.Get();
   if (icon == nullptr) return;
   ResourcePool& pool = ResourcePool::Instance();
   if (auto loaded = sceneAtlas ? pool.LoadAtlas(atlas) : pool.LoadMainSceneAtlas(atlas)) icon->SetAtlas(loaded);
   icon->SetSpriteName(sprite);
-  icon->SetSize({width, height});
 }
 
 void ObtainTipView::ShowLabel(engine::Label* label, const std::string& text) {
@@ -191,8 +147,11 @@ void ObtainTipView::ShowEquip() {
   const std::shared_ptr<const EquipmentModel>& item = equipModels[static_cast<std::size_t>(equipsIndex)];
   if (!item) return;
   const bool planeEquip = item->EquipType == 2;
-  ShowIcon(ATLAS_PATH_EQUIP, true, (planeEquip ? "card_" : "track_") + std::to_string(item->EquipLevel), 215, 215);
-  if (engine::Sprite* icon = _ObtainSprite.Get()) icon->transform().SetLocalPosition({0.0f, 112.0f});
+  ShowIcon(ATLAS_PATH_EQUIP, true, (planeEquip ? "card_" : "track_") + std::to_string(item->EquipLevel));
+  if (engine::Sprite* icon = _ObtainSprite.Get()) {
+    icon->SetSize({215, 215});
+    icon->transform().SetLocalPosition({0.0f, 112.0f});
+  }
   ShowObject(_EquipLabel, true);
   ShowObject(_EquipFrame, true);
   isTopLeftCorner = true;
@@ -214,45 +173,6 @@ void ObtainTipView::ShowEquip() {
   LanguageStrUtil::SetText(*label, percent);
 }
 
-void ObtainTipView::ShowSpin() {
-  const SpinRewardModel& spin = *_obtainModel->Payload<SpinRewardModel>();
-  const std::string sprite = "Spin/" + std::to_string(static_cast<int>(spin.RewardType));
-  engine::Label* label = _RewardMoneyLabel.Get();
-  switch (spin.RewardType) {
-    case SpinRewardType::Profit:
-      ShowIcon(ATLAS_PATH_OBTAIN, true, sprite, 292, LevelManager::Instance().IsRevolutionEvent() ? 248 : 238);
-      ShowLabel(label, engine::Localization::Get(std::string(REWARD_MONEY_KEY) + "Profit"));
-      break;
-    case SpinRewardType::SpeedUp:
-      ShowIcon(ATLAS_PATH_OBTAIN, true, sprite, 260, 244);
-      ShowLabel(label, engine::Localization::Get(std::string(REWARD_MONEY_KEY) + "SpeedUp"));
-      break;
-    case SpinRewardType::GoldenBox:
-      ShowIcon(ATLAS_PATH_OBTAIN, true, sprite, 288, 260);
-      ShowLabel(label, "x" + std::to_string(spin.CurrentNumber));
-      break;
-    default:
-      if (engine::Sprite* icon = _ObtainSprite.Get()) {
-        if (auto loaded = ResourcePool::Instance().LoadAtlas(ATLAS_PATH_OBTAIN)) icon->SetAtlas(loaded);
-        icon->SetSpriteName(sprite);
-      }
-      break;
-  }
-}
-
-void ObtainTipView::ShowCard() {
-  const MSRewardCardObtainModel& card = *_obtainModel->Payload<MSRewardCardObtainModel>();
-  const std::string folder = OpenBoxCardFolder(card.cardType);
-  PropManager* props = InstanceManager::Instance().PropManager();
-  if (!folder.empty() && props != nullptr) {
-    cardPropType = static_cast<PropType>(card.cardType);
-    ShowIcon(ATLAS_PATH_OPEN_BOX, true, folder + std::to_string(props->GetCurrentMaxCardLevel(cardPropType)), 218, 285);
-  } else if (engine::Sprite* icon = _ObtainSprite.Get()) {
-    icon->SetSize({218, 285});
-  }
-  ShowLabel(_RewardMoneyLabel.Get(), "x" + std::to_string(card.cardNum));
-}
-
 engine::Routine ObtainTipView::ShowEffect(engine::Ref<engine::GameObject> effect) {
   co_await engine::WaitForSeconds{EFFECT_DELAY};
   ShowObject(effect, true);
@@ -272,9 +192,9 @@ void ObtainTipView::SetClaimCollider(bool enabled) {
 }
 
 void ObtainTipView::ClaimBtn() {
-  if (flyingAway || (claimed && shownKind != ObtainConst::OBTAIN_EQUIP)) return;
+  if (flyingAway || (claimed && !ShowsEquipment())) return;
   SoundManager::Instance().PlayButtonClip();
-  if (shownKind == ObtainConst::OBTAIN_EQUIP) {
+  if (ShowsEquipment()) {
     ++equipsIndex;
     if (static_cast<std::size_t>(equipsIndex) < equipModels.size()) {
       ShowEquip();
@@ -293,53 +213,12 @@ void ObtainTipView::ClaimBtn() {
 }
 
 void ObtainTipView::ClaimReward() {
-  if (shownKind.empty()) return;
+  if (kind == nullptr || kind->claim == nullptr) return;
   const ObtainModel& model = *_obtainModel;
-  const std::int64_t recordId = model.pendingRewardId;
-  if (shownKind == ObtainConst::OBTAIN_CLOCK || shownKind == ObtainConst::OBTAIN_MONEY) {
-    const bool clock = shownKind == ObtainConst::OBTAIN_CLOCK;
-    BigNumber coins = clock ? model.Payload<ClockRewardModel>()->CurrentAddNumber
-                            : model.Payload<RewardMoneyModel>()->rewardCount;
-    auto reward = std::make_shared<RewardMoneyModel>(clock ? kObtainClockSource : kObtainMoneySource, coins);
-    reward->pendingRewardId = recordId;
-    GameUIUtils::OnShowWindow(WindowID::WindowID_CoinsTopParticleView, reward);
-    return;
+  if (kind->fromAchievement != nullptr && kind->fromAchievement(model)) {
+    EventLogger::LogEventByScene("show_achievement_page", "action", "click");
   }
-  if (shownKind == ObtainConst::OBTAIN_DIAMOND) {
-    const RewardDiamondModel& diamond = *model.Payload<RewardDiamondModel>();
-    if (diamond.rewardSource == RewardDiamondConst::REWARD_SOURCE_ACHIEVEMENT) {
-      EventLogger::LogEventByScene("show_achievement_page", "action", "click");
-    }
-    auto reward = std::make_shared<DiamondAnimModel>(diamond.rewardSource, RewardGrant::DiamondTrackReason(diamond),
-                                                     diamond.rewardCount);
-    reward->pendingRewardId = recordId;
-    GameUIUtils::OnShowWindow(WindowID::WindowID_DiamondAnimaView, reward);
-    return;
-  }
-  GrantNow();
-}
-
-void ObtainTipView::GrantNow() {
-  const ObtainModel& model = *_obtainModel;
-  SaveFlushHold hold;
-  if (shownKind == ObtainConst::OBTAIN_BADGE) {
-    const RewardBadgeModel& badge = *model.Payload<RewardBadgeModel>();
-    if (badge.rewardSource == RewardDiamondConst::REWARD_SOURCE_ACHIEVEMENT) {
-      EventLogger::LogEventByScene("show_achievement_page", "action", "click");
-    }
-    RewardGrant::Badge(badge);
-  } else if (shownKind == ObtainConst::OBTAIN_STAR) {
-    RewardGrant::Stars(model.Payload<RewardStarModel>()->rewardCount);
-  } else if (shownKind == ObtainConst::OBTAIN_PLANE) {
-    RewardGrant::WaitingPlane(model.Payload<RewardPlaneModel>()->planeLevel);
-  } else if (shownKind == ObtainConst::OBTAIN_CARD) {
-    RewardGrant::Cards(cardPropType, model.Payload<MSRewardCardObtainModel>()->cardNum, kFromQuest);
-  } else if (shownKind == ObtainConst::OBTAIN_MEDAL) {
-    RewardGrant::Medals(*model.Payload<std::int32_t>(), kFromQuest);
-  } else {
-    return;
-  }
-  if (model.pendingRewardId != 0) PendingRewardLedger::Instance().Remove(model.pendingRewardId);
+  kind->claim(model);
 }
 
 void ObtainTipView::FlyAwayAndClose() {

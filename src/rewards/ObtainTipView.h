@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/tables/EquipmentModel.h"
 #include "progression/PropType.h"
+#include "rewards/ObtainKind.h"
 #include "rewards/ObtainModel.h"
 #include "ui/WindowBase.h"
 
@@ -68,14 +69,13 @@ class ObtainTipView : public WindowBase {
   void BindWidgets();
   // Fills the view by kind; false when the record is not of the kind's type.
   bool Fill();
-  void ShowIcon(const std::string& atlas, bool sceneAtlas, const std::string& sprite, float width, float height);
+  void Show(const ObtainLook& look);
+  void ShowIcon(const std::string& atlas, bool sceneAtlas, const std::string& sprite);
   void ShowLabel(engine::Label* label, const std::string& text);
+  // Equipment is the one kind shown item by item, one per claim.
+  bool ShowsEquipment() const;
   void ShowEquip();
-  void ShowSpin();
-  void ShowCard();
   void ClaimReward();
-  // Grants at the claim and removes the record in the same flush.
-  void GrantNow();
   void FlyAwayAndClose();
   void OnFlyAwayFinished();
   void SetClaimCollider(bool enabled);
@@ -97,6 +97,8 @@ class ObtainTipView : public WindowBase {
   engine::Ref<engine::GameObject> _DiamondEffect;
 
   std::shared_ptr<ObtainModel> _obtainModel;
+  // The row of the kind shown; null when nothing is shown.
+  const ::ObtainKind* kind = nullptr;
   // The kind shown: the model's key when known and its record of the right
   // type, else empty.
   std::string shownKind;

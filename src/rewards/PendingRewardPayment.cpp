@@ -1,22 +1,15 @@
 #include "rewards/PendingRewardPayment.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "foundation/BigNumber.h"
-#include "board/RewardBadgeModel.h"
-#include "board/RewardMoneyModel.h"
-#include "board/RewardPlaneModel.h"
-#include "board/RewardStarModel.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
-#include "rewards/ClockRewardModel.h"
 #include "rewards/FreeUpgradeRecord.h"
-#include "rewards/MSRewardCardObtainModel.h"
-#include "rewards/ObtainConst.h"
+#include "rewards/ObtainKindTable.h"
 #include "rewards/ObtainRecordJson.h"
 #include "rewards/PendingRewardLedger.h"
-#include "rewards/RewardDiamondModel.h"
 #include "rewards/RewardGrant.h"
 #include "rewards/SpinRewardRecord.h"
 
@@ -25,38 +18,23 @@ namespace {
 using engine::Json;
 using engine::JsonRead;
 
-constexpr const char* kLeftBehindFrom = "quest";
 constexpr const char* kBoxDiamondTrack = "airdrop_reward";
 // No window shows these coins arriving: the coin counter counts them up
 // itself, as for any animated gain.
 constexpr bool kCounterShowsCoins = true;
 
+// A kind without a payment is refused, never answered "paid": its record
+// stays in the ledger for a game that knows it.
 bool PayObtain(PendingRewardRecord& record, bool onItsBoard) {
-  const std::shared_ptr<ObtainModel> model = ObtainRecordJson::FromJson(record.payload);
-  const std::string& kind = model->_ObtainStr;
-  if (kind == ObtainConst::OBTAIN_DIAMOND) {
-    const auto* diamond = model->Payload<RewardDiamondModel>();
-    RewardGrant::Diamonds(diamond->rewardSource, diamond->rewardCount, RewardGrant::DiamondTrackReason(*diamond));
-    return true;
+  const std::string key = JsonRead::Field<std::string>(record.payload, "obtain");
+  const ObtainKind* kind = ObtainKindTable::Find(key);
+  if (kind == nullptr || !kind->GrantsSomething()) {
+    engine::Log::Error("The pending reward " + std::to_string(record.id) + " is a reward of the kind \"" + key +
+                       "\", which nothing pays; it stays in the ledger unpaid");
+    return false;
   }
-  if (!onItsBoard) return false;
-  if (kind == ObtainConst::OBTAIN_BADGE) {
-    RewardGrant::Badge(*model->Payload<RewardBadgeModel>());
-  } else if (kind == ObtainConst::OBTAIN_CLOCK) {
-    RewardGrant::Coins(model->Payload<ClockRewardModel>()->CurrentAddNumber, kCounterShowsCoins);
-  } else if (kind == ObtainConst::OBTAIN_MONEY) {
-    RewardGrant::Coins(model->Payload<RewardMoneyModel>()->rewardCount, kCounterShowsCoins);
-  } else if (kind == ObtainConst::OBTAIN_STAR) {
-    RewardGrant::Stars(model->Payload<RewardStarModel>()->rewardCount);
-  } else if (kind == ObtainConst::OBTAIN_PLANE) {
-    RewardGrant::WaitingPlane(model->Payload<RewardPlaneModel>()->planeLevel);
-  } else if (kind == ObtainConst::OBTAIN_CARD) {
-    const auto* card = model->Payload<MSRewardCardObtainModel>();
-    const int type = card->cardType >= 1 && card->cardType <= 3 ? card->cardType : 1;
-    RewardGrant::Cards(static_cast<PropType>(type), card->cardNum, kLeftBehindFrom);
-  } else if (kind == ObtainConst::OBTAIN_MEDAL) {
-    RewardGrant::Medals(*model->Payload<std::int32_t>(), kLeftBehindFrom);
-  }
+  if (!onItsBoard && !kind->paidOnAnyBoard) return false;
+  kind->pay(*ObtainRecordJson::FromJson(record.payload));
   return true;
 }
 

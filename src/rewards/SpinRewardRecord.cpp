@@ -11,12 +11,12 @@
 #include "quests/MSTaskManager.h"
 #include "rewards/ClockRewardModel.h"
 #include "rewards/ObtainConst.h"
+#include "rewards/ObtainKindTable.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/ObtainRecordJson.h"
 #include "rewards/PendingRewardLedger.h"
 #include "rewards/RewardDiamondConst.h"
 #include "rewards/RewardDiamondModel.h"
-#include "rewards/RewardGrant.h"
 #include "rewards/SpinDataManager.h"
 #include "rewards/SpinDataModelJson.h"
 #include "rewards/SpinRewardId.h"
@@ -38,14 +38,11 @@ void SpinRewardRecord::RegisterPayer(PendingRewardLedger& ledger) {
     if (!onItsBoard) return false;
     const SpinDataModel won = SpinDataModelJson::FromJson(engine::JsonRead::Field<engine::Json>(record.payload, "sector"));
     TakeWin(won);
+    // Coins and diamonds are paid without the spin's windows, as the ledger
+    // pays any reward of their kinds; the other wins are the wheel's own.
     const std::shared_ptr<ObtainModel> model = ObtainOf(won);
-    if (model->_ObtainStr == ObtainConst::OBTAIN_CLOCK) {
-      // Paid without the spin's windows: the coin counter counts the coins up.
-      RewardGrant::Coins(model->Payload<ClockRewardModel>()->CurrentAddNumber, true);
-    } else if (model->_ObtainStr == ObtainConst::OBTAIN_DIAMOND) {
-      const auto* diamonds = model->Payload<RewardDiamondModel>();
-      RewardGrant::Diamonds(diamonds->rewardSource, diamonds->rewardCount, RewardGrant::DiamondTrackReason(*diamonds));
-    }
+    const ObtainKind* kind = ObtainKindTable::Find(model->_ObtainStr);
+    if (kind != nullptr && kind->GrantsSomething()) kind->pay(*model);
     return true;
   });
 }

@@ -11,6 +11,7 @@
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "online/BonusFeedClient.h"
+#include "online/LastKnownRemoteState.h"
 #include "social/CollectedBonusFeeds.h"
 #include "social/MailRewardModel.h"
 #include "social/SocialUi.h"
@@ -30,6 +31,10 @@ engine::GameObject* MailContent::Part(const char* name) const { return SocialUi:
 
 void MailContent::OnItemStart() {
   SocialUi::SetActive(Part("_emailsBg"), false);
+  // Until this start's feed comes, the icon shows the last feed kept from
+  // before, less what was paid since.
+  keptMails = LastKnownRemoteState::Mails();
+  if (keptMails) std::erase_if(*keptMails, [](const BonusFeedItem& mail) { return CollectedBonusFeeds::Contains(mail.timestamp); });
   CheckUserCompensation();
   // A main window made after the sign-in's end (a slow start, a board
   // change) would otherwise wait for the next sign-in.
@@ -50,8 +55,10 @@ void MailContent::HandleNoti(const Varkel::Notification& notification) {
       break;
     case NotifyConst::CMD_COLLECT_BONUS_REWARD_FROM_MAIL: {
       const auto* mail = notification.param.empty() ? nullptr : std::any_cast<BonusFeedItem>(&notification.param.front());
-      if (mail == nullptr || !bonusFeedItems) return;
-      std::erase_if(*bonusFeedItems, [&](const BonusFeedItem& item) { return item.timestamp == mail->timestamp; });
+      std::optional<std::vector<BonusFeedItem>>& shown = ShownServerMails();
+      if (mail == nullptr || !shown) return;
+      std::erase_if(*shown, [&](const BonusFeedItem& item) { return item.timestamp == mail->timestamp; });
+      LastKnownRemoteState::KeepMails(*shown);
       RefreshMailState();
       break;
     }
@@ -87,6 +94,8 @@ void MailContent::QueryBonusFeeds() {
         // backend heard of it, never show again.
         if (feed) std::erase_if(*feed, [](const BonusFeedItem& mail) { return CollectedBonusFeeds::Contains(mail.timestamp); });
         item->bonusFeedItems = std::move(feed);
+        item->keptMails.reset();
+        LastKnownRemoteState::KeepMails(item->bonusFeedItems.value_or(std::vector<BonusFeedItem>{}));
         item->RefreshMailState();
       },
       nullptr);
@@ -111,8 +120,13 @@ void MailContent::CheckUserCompensation() {
   RefreshMailState();
 }
 
+std::optional<std::vector<BonusFeedItem>>& MailContent::ShownServerMails() {
+  return bonusFeedItems ? bonusFeedItems : keptMails;
+}
+
 void MailContent::RefreshMailState() {
-  const bool serverMails = bonusFeedItems && !bonusFeedItems->empty();
+  const std::optional<std::vector<BonusFeedItem>>& shown = ShownServerMails();
+  const bool serverMails = shown && !shown->empty();
   engine::GameObject* icon = Part("_emailsBg");
   if (!serverMails && compensationItems.empty()) {
     SocialUi::SetActive(icon, false);
@@ -121,8 +135,8 @@ void MailContent::RefreshMailState() {
   SocialUi::SetActive(icon, true);
   std::size_t count = 0;
   if (serverMails) {
-    count = bonusFeedItems->size();
-    const BonusFeedItem first = bonusFeedItems->front();
+    count = shown->size();
+    const BonusFeedItem first = shown->front();
     SocialUi::OnTap(icon, [first] {
       GameUIUtils::OnShowWindow(WindowID::WindowID_MailView, std::make_shared<UI::View::Mail::RewardModel>(first));
     });

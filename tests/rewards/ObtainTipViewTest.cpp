@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,7 @@
 #include "rewards/ClockRewardModel.h"
 #include "rewards/MSRewardCardObtainModel.h"
 #include "rewards/ObtainConst.h"
+#include "rewards/ObtainKindTable.h"
 #include "rewards/PendingRewardLedger.h"
 #include "rewards/RewardDiamondModel.h"
 #include "rewards/RewardGrant.h"
@@ -205,65 +207,78 @@ const std::vector<WindowID> kCoins{WindowID::WindowID_CoinsTopParticleView};
 const std::vector<WindowID> kDiamonds{WindowID::WindowID_DiamondAnimaView};
 const std::function<void()> kUnchanged = [] {};
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, ObtainKinds,
-    testing::Values(
-        KindCase{"money", ObtainConst::OBTAIN_MONEY,
-                 [] { return std::make_shared<RewardMoneyModel>("reward_ms_task", BigNumber(1500, 0)); }, "Coins",
-                 {350, 312}, "+1,500", "", kCoins,
-                 [] { EXPECT_DOUBLE_EQ(Coins(), 21500); }},
-        KindCase{"clock", ObtainConst::OBTAIN_CLOCK,
-                 [] { return std::make_shared<ClockRewardModel>(ClockRewardState::ClockTwo, BigNumber(2500, 0)); },
-                 "Clock/2", {338, 292}, "+2,500", "", kCoins,
-                 [] { EXPECT_DOUBLE_EQ(Coins(), 22500); }},
-        KindCase{"diamond", ObtainConst::OBTAIN_DIAMOND,
-                 [] { return std::make_shared<RewardDiamondModel>("vip_check_in", 10, AddDiamondReason::vip_reward); },
-                 "diamond_1", {350, 290}, "", "X10", kDiamonds,
-                 [] {
-                   EXPECT_EQ(Diamonds(), 10);
-                   EXPECT_TRUE(GemsTrackedAs("vip_reward"));
-                 }},
-        KindCase{"star", ObtainConst::OBTAIN_STAR,
-                 [] { return std::make_shared<RewardStarModel>("Open Help Box", BigNumber(30, 0)); }, "star_1",
-                 {290, 290}, "X30", "", kNone,
-                 [] {
-                   BigNumber stars = Board().ExchangeStarManager()->UserOwnedEventStarNum();
-                   EXPECT_DOUBLE_EQ(stars.FixNumber(), 30);
-                 }},
-        KindCase{"plane", ObtainConst::OBTAIN_PLANE, [] { return std::make_shared<RewardPlaneModel>("Open Help Box", 5); },
-                 "Spin/2", {288, 260}, "", "", kNone,
-                 [] { EXPECT_EQ(NativeDataManager::Instance().WaitToPresentPlane(), "[5]"); }},
-        KindCase{"badge", ObtainConst::OBTAIN_BADGE, [] { return RewardBadgeModel("reward_source_achievement", 3); },
-                 "badge3", {343, 313}, "", "", kNone,
-                 [] {
-                   EXPECT_EQ(CommonDataManager::Instance().MaxBadgeLevel(), 3);
-                   EXPECT_TRUE(Board().UserDataManager()->UserOwnedBadgeDic().Find("badge3")->isCollected);
-                   EXPECT_TRUE(Logged("show_achievement_page", "show"));
-                   EXPECT_TRUE(Logged("show_achievement_page", "click"));
-                 }},
-        KindCase{"card", ObtainConst::OBTAIN_CARD, [] { return std::make_shared<MSRewardCardObtainModel>(3, 2); },
-                 "Offline Earnings/0", {218, 285}, "x2", "", kNone,
-                 [] {
-                   EXPECT_EQ(Board().PropManager()->GetCardNum(PropType::OfflineTimeUp), 2);
-                   EXPECT_TRUE(Logged("get_card_from", "quest"));
-                 }},
-        KindCase{"medals", ObtainConst::OBTAIN_MEDAL, [] { return std::int32_t{12}; }, "medal", {250, 270}, "+12", "",
-                 kNone,
-                 [] {
-                   EXPECT_EQ(Board().PropManager()->GetCurrentMedalCount(), 12);
-                   EXPECT_TRUE(Logged("get_material_from", "quest"));
-                 }},
-        KindCase{"spin", ObtainConst::OBTAIN_SPIN,
-                 [] { return std::make_shared<SpinRewardModel>(SpinRewardType::GoldenBox, 3); }, "Spin/2", {288, 260},
-                 "x3", "", kNone, nullptr},
-        KindCase{"unknown", "obtain_gift", [] { return std::make_shared<RewardMoneyModel>("x", BigNumber(9, 0)); },
-                 "Coins", {350, 312}, "", "", kNone, nullptr},
-        KindCase{"badge_spelled_obtain", "obtain_badge", [] { return RewardBadgeModel("reward_source_achievement", 3); },
-                 "Coins", {350, 312}, "", "", kNone,
-                 [] { EXPECT_EQ(CommonDataManager::Instance().MaxBadgeLevel(), 0); }},
-        KindCase{"money_of_the_wrong_type", ObtainConst::OBTAIN_MONEY, [] { return std::int32_t{500}; }, "Coins",
-                 {350, 312}, "", "", kNone, nullptr}),
-    [](const auto& kind) { return std::string(kind.param.name); });
+const std::vector<KindCase>& KindCases() {
+  static const std::vector<KindCase> cases = {
+      KindCase{"money", ObtainConst::OBTAIN_MONEY,
+               [] { return std::make_shared<RewardMoneyModel>("reward_ms_task", BigNumber(1500, 0)); }, "Coins",
+               {350, 312}, "+1,500", "", kCoins,
+               [] { EXPECT_DOUBLE_EQ(Coins(), 21500); }},
+      KindCase{"clock", ObtainConst::OBTAIN_CLOCK,
+               [] { return std::make_shared<ClockRewardModel>(ClockRewardState::ClockTwo, BigNumber(2500, 0)); },
+               "Clock/2", {338, 292}, "+2,500", "", kCoins,
+               [] { EXPECT_DOUBLE_EQ(Coins(), 22500); }},
+      KindCase{"diamond", ObtainConst::OBTAIN_DIAMOND,
+               [] { return std::make_shared<RewardDiamondModel>("vip_check_in", 10, AddDiamondReason::vip_reward); },
+               "diamond_1", {350, 290}, "", "X10", kDiamonds,
+               [] {
+                 EXPECT_EQ(Diamonds(), 10);
+                 EXPECT_TRUE(GemsTrackedAs("vip_reward"));
+               }},
+      KindCase{"star", ObtainConst::OBTAIN_STAR,
+               [] { return std::make_shared<RewardStarModel>("Open Help Box", BigNumber(30, 0)); }, "star_1",
+               {290, 290}, "X30", "", kNone,
+               [] {
+                 BigNumber stars = Board().ExchangeStarManager()->UserOwnedEventStarNum();
+                 EXPECT_DOUBLE_EQ(stars.FixNumber(), 30);
+               }},
+      KindCase{"plane", ObtainConst::OBTAIN_PLANE, [] { return std::make_shared<RewardPlaneModel>("Open Help Box", 5); },
+               "Spin/2", {288, 260}, "", "", kNone,
+               [] { EXPECT_EQ(NativeDataManager::Instance().WaitToPresentPlane(), "[5]"); }},
+      KindCase{"badge", ObtainConst::OBTAIN_BADGE, [] { return RewardBadgeModel("reward_source_achievement", 3); },
+               "badge3", {343, 313}, "", "", kNone,
+               [] {
+                 EXPECT_EQ(CommonDataManager::Instance().MaxBadgeLevel(), 3);
+                 EXPECT_TRUE(Board().UserDataManager()->UserOwnedBadgeDic().Find("badge3")->isCollected);
+                 EXPECT_TRUE(Logged("show_achievement_page", "show"));
+                 EXPECT_TRUE(Logged("show_achievement_page", "click"));
+               }},
+      KindCase{"card", ObtainConst::OBTAIN_CARD, [] { return std::make_shared<MSRewardCardObtainModel>(3, 2); },
+               "Offline Earnings/0", {218, 285}, "x2", "", kNone,
+               [] {
+                 EXPECT_EQ(Board().PropManager()->GetCardNum(PropType::OfflineTimeUp), 2);
+                 EXPECT_TRUE(Logged("get_card_from", "quest"));
+               }},
+      KindCase{"medals", ObtainConst::OBTAIN_MEDAL, [] { return std::int32_t{12}; }, "medal", {250, 270}, "+12", "",
+               kNone,
+               [] {
+                 EXPECT_EQ(Board().PropManager()->GetCurrentMedalCount(), 12);
+                 EXPECT_TRUE(Logged("get_material_from", "quest"));
+               }},
+      KindCase{"spin", ObtainConst::OBTAIN_SPIN,
+               [] { return std::make_shared<SpinRewardModel>(SpinRewardType::GoldenBox, 3); }, "Spin/2", {288, 260},
+               "x3", "", kNone, nullptr},
+      KindCase{"unknown", "obtain_gift", [] { return std::make_shared<RewardMoneyModel>("x", BigNumber(9, 0)); },
+               "Coins", {350, 312}, "", "", kNone, nullptr},
+      KindCase{"badge_spelled_obtain", "obtain_badge", [] { return RewardBadgeModel("reward_source_achievement", 3); },
+               "Coins", {350, 312}, "", "", kNone,
+               [] { EXPECT_EQ(CommonDataManager::Instance().MaxBadgeLevel(), 0); }},
+      KindCase{"money_of_the_wrong_type", ObtainConst::OBTAIN_MONEY, [] { return std::int32_t{500}; }, "Coins",
+               {350, 312}, "", "", kNone, nullptr}};
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ObtainKinds, testing::ValuesIn(KindCases()),
+                         [](const auto& kind) { return std::string(kind.param.name); });
+
+// Equipment, shown item by item, has its own case below.
+TEST(ObtainTipViewKinds, EveryKindOfTheTableHasACase) {
+  for (const ObtainKind& kind : ObtainKindTable::All()) {
+    if (kind.key == std::string(ObtainConst::OBTAIN_EQUIP)) continue;
+    const bool covered = std::any_of(KindCases().begin(), KindCases().end(),
+                                     [&kind](const KindCase& c) { return c.kind == kind.key; });
+    EXPECT_TRUE(covered) << "no reward-window case for the kind " << kind.key;
+  }
+}
 
 TEST(ObtainTipViewTracking, TheDiamondTagFollowsTheSource) {
   struct Case {

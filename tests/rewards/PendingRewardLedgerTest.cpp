@@ -5,8 +5,10 @@
 
 #include <any>
 #include <ostream>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RewardBalances.h"
 #include "board/CurrencyManager.h"
@@ -34,11 +36,15 @@
 #include "rewards/ClockRewardModel.h"
 #include "rewards/MSRewardCardObtainModel.h"
 #include "rewards/ObtainConst.h"
+#include "rewards/ObtainKindTable.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/ObtainRecordJson.h"
 #include "rewards/RewardComponentTypes.h"
 #include "rewards/RewardDiamondModel.h"
 #include "support/ToldMessages.h"
+
+// Parameters read as their kind's key.
+void PrintTo(const ObtainKind& kind, std::ostream* out) { *out << kind.key; }
 
 namespace {
 
@@ -102,64 +108,111 @@ TEST_F(PendingRewardLedgerTest, ARecordWrittenInsideTheSpendsHoldReachesTheDiskW
   EXPECT_EQ(Ledger().Records()[0].kind, "diamonds");
 }
 
-struct LeftBehindCase {
-  const char* kind;
+// A reward of each kind that grants, and what the board holds once it is
+// paid (the board starts with 20,000 coins and nothing else).
+struct LeftBehindSample {
   std::function<std::any()> reward;
   std::function<void()> expectPaid;
 };
 
-void PrintTo(const LeftBehindCase& kindCase, std::ostream* out) { *out << kindCase.kind; }
+const std::map<std::string, LeftBehindSample>& LeftBehindSamples() {
+  static const std::map<std::string, LeftBehindSample> samples = {
+      {ObtainConst::OBTAIN_MONEY,
+       {[] { return std::make_shared<RewardMoneyModel>("reward_ms_task", BigNumber(700, 0)); },
+        [] { EXPECT_DOUBLE_EQ(Coins(), 20700); }}},
+      {ObtainConst::OBTAIN_CLOCK,
+       {[] { return std::make_shared<ClockRewardModel>(ClockRewardState::ClockTwo, BigNumber(3, 1)); },
+        [] { EXPECT_DOUBLE_EQ(Coins(), 23000); }}},
+      {ObtainConst::OBTAIN_DIAMOND,
+       {[] { return std::make_shared<RewardDiamondModel>("vip_check_in", 10, AddDiamondReason::vip_reward); },
+        [] { EXPECT_EQ(Diamonds(), 10); }}},
+      {ObtainConst::OBTAIN_STAR,
+       {[] { return std::make_shared<RewardStarModel>("Open Help Box", BigNumber(40, 0)); },
+        [] {
+          BigNumber stars = Board().ExchangeStarManager()->UserOwnedEventStarNum();
+          EXPECT_DOUBLE_EQ(stars.FixNumber(), 40);
+        }}},
+      {ObtainConst::OBTAIN_PLANE,
+       {[] { return std::make_shared<RewardPlaneModel>("Open Help Box", 6); },
+        [] { EXPECT_EQ(NativeDataManager::Instance().WaitToPresentPlane(), "[6]"); }}},
+      {ObtainConst::OBTAIN_BADGE,
+       {[] { return RewardBadgeModel("reward_source_achievement", 3); },
+        [] {
+          EXPECT_EQ(CommonDataManager::Instance().MaxBadgeLevel(), 3);
+          EXPECT_TRUE(Board().UserDataManager()->UserOwnedBadgeDic().Find("badge3")->isCollected);
+        }}},
+      {ObtainConst::OBTAIN_CARD,
+       {[] { return std::make_shared<MSRewardCardObtainModel>(2, 4); },
+        [] { EXPECT_EQ(Board().PropManager()->GetCardNum(PropType::PlaneDiscount), 4); }}},
+      {ObtainConst::OBTAIN_MEDAL,
+       {[] { return std::int32_t{25}; }, [] { EXPECT_EQ(Board().PropManager()->GetCurrentMedalCount(), 25); }}},
+  };
+  return samples;
+}
 
-class LeftBehindKinds : public PendingRewardLedgerTest, public testing::WithParamInterface<LeftBehindCase> {};
+std::vector<ObtainKind> KindsThatGrant() {
+  std::vector<ObtainKind> kinds;
+  for (const ObtainKind& kind : ObtainKindTable::All()) {
+    if (kind.GrantsSomething()) kinds.push_back(kind);
+  }
+  return kinds;
+}
 
+class LeftBehindKinds : public PendingRewardLedgerTest, public testing::WithParamInterface<ObtainKind> {};
+
+// Every kind of the table that grants is here: a new kind without a sample
+// fails rather than going untested.
 TEST_P(LeftBehindKinds, ARestartPaysTheRecordOnceWithoutWindows) {
-  const LeftBehindCase& c = GetParam();
-  WriteObtain(c.kind, c.reward());
+  const ObtainKind& kind = GetParam();
+  const auto sample = LeftBehindSamples().find(kind.key);
+  ASSERT_NE(sample, LeftBehindSamples().end()) << "no left-behind reward of the kind " << kind.key;
+  WriteObtain(kind.key, sample->second.reward());
   KillAndRestart();
 
   EXPECT_EQ(Ledger().PayLeftBehind(), 1);
-  c.expectPaid();
+  sample->second.expectPaid();
   EXPECT_TRUE(Ledger().Records().empty());
 
   KillAndRestart();
   EXPECT_EQ(Ledger().PayLeftBehind(), 0) << "paid once";
-  c.expectPaid();
+  sample->second.expectPaid();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKindThatGrants, LeftBehindKinds,
-    testing::Values(
-        LeftBehindCase{ObtainConst::OBTAIN_MONEY,
-                       [] { return std::make_shared<RewardMoneyModel>("reward_ms_task", BigNumber(700, 0)); },
-                       [] { EXPECT_DOUBLE_EQ(Coins(), 20700); }},
-        LeftBehindCase{ObtainConst::OBTAIN_CLOCK,
-                       [] { return std::make_shared<ClockRewardModel>(ClockRewardState::ClockTwo, BigNumber(3, 1)); },
-                       [] { EXPECT_DOUBLE_EQ(Coins(), 23000); }},
-        LeftBehindCase{ObtainConst::OBTAIN_DIAMOND,
-                       [] {
-                         return std::make_shared<RewardDiamondModel>("vip_check_in", 10, AddDiamondReason::vip_reward);
-                       },
-                       [] { EXPECT_EQ(Diamonds(), 10); }},
-        LeftBehindCase{ObtainConst::OBTAIN_STAR,
-                       [] { return std::make_shared<RewardStarModel>("Open Help Box", BigNumber(40, 0)); },
-                       [] {
-                         BigNumber stars = Board().ExchangeStarManager()->UserOwnedEventStarNum();
-                         EXPECT_DOUBLE_EQ(stars.FixNumber(), 40);
-                       }},
-        LeftBehindCase{ObtainConst::OBTAIN_PLANE,
-                       [] { return std::make_shared<RewardPlaneModel>("Open Help Box", 6); },
-                       [] { EXPECT_EQ(NativeDataManager::Instance().WaitToPresentPlane(), "[6]"); }},
-        LeftBehindCase{ObtainConst::OBTAIN_BADGE,
-                       [] { return RewardBadgeModel("reward_source_achievement", 3); },
-                       [] {
-                         EXPECT_EQ(CommonDataManager::Instance().MaxBadgeLevel(), 3);
-                         EXPECT_TRUE(Board().UserDataManager()->UserOwnedBadgeDic().Find("badge3")->isCollected);
-                       }},
-        LeftBehindCase{ObtainConst::OBTAIN_CARD, [] { return std::make_shared<MSRewardCardObtainModel>(2, 4); },
-                       [] { EXPECT_EQ(Board().PropManager()->GetCardNum(PropType::PlaneDiscount), 4); }},
-        LeftBehindCase{ObtainConst::OBTAIN_MEDAL, [] { return std::int32_t{25}; },
-                       [] { EXPECT_EQ(Board().PropManager()->GetCurrentMedalCount(), 25); }}),
-    [](const auto& kind) { return std::string(kind.param.kind); });
+INSTANTIATE_TEST_SUITE_P(EveryKindThatGrants, LeftBehindKinds, testing::ValuesIn(KindsThatGrant()),
+                         [](const testing::TestParamInfo<ObtainKind>& kind) { return std::string(kind.param.key); });
+
+TEST_F(PendingRewardLedgerTest, EveryLeftBehindSampleIsOfAKindThatGrants) {
+  for (const auto& [key, sample] : LeftBehindSamples()) {
+    const ObtainKind* kind = ObtainKindTable::Find(key);
+    ASSERT_NE(kind, nullptr) << key;
+    EXPECT_TRUE(kind->GrantsSomething()) << key;
+  }
+}
+
+// A record of a kind this game does not pay (one a later version wrote, or
+// one that grants nothing here) is refused: told in the log, kept unpaid
+// through the restart, never counted as paid.
+TEST_F(PendingRewardLedgerTest, AnObtainRecordOfAKindThatNothingPaysSurvivesARestartUnpaid) {
+  SaveLedgerText(R"({"next_id":4,"records":[)"
+                 R"({"id":1,"level":1,"event":"none","kind":"obtain","payload":{"obtain":"obtain_gift",)"
+                 R"("reward":{"source":"x","count":5}}},)"
+                 R"({"id":2,"level":1,"event":"none","kind":"obtain","payload":{"obtain":"obtain_spin",)"
+                 R"("reward":{"type":2,"number":3}}},)"
+                 R"({"id":3,"level":1,"event":"none","kind":"diamonds","payload":)"
+                 R"({"reason":"vip_check_in","count":3,"track":"vip_reward"}}]})");
+  KillAndRestart();
+
+  EXPECT_EQ(Ledger().PayLeftBehind(), 1) << "only the diamonds";
+
+  EXPECT_EQ(Diamonds(), 3);
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"obtain_gift\", which nothing pays"));
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"obtain_spin\", which nothing pays"));
+  KillAndRestart();
+  EXPECT_TRUE(Ledger().Find(1).has_value());
+  EXPECT_TRUE(Ledger().Find(2).has_value());
+  EXPECT_FALSE(Ledger().Find(3).has_value());
+  EXPECT_EQ(Ledger().PayLeftBehind(), 0) << "still unpaid, still not counted";
+}
 
 TEST_F(PendingRewardLedgerTest, RecordsOfThisRunAreLeftToTheirWindows) {
   WriteObtain(ObtainConst::OBTAIN_MONEY, std::make_shared<RewardMoneyModel>("x", BigNumber(700, 0)));

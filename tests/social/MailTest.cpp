@@ -11,6 +11,7 @@
 #include "board/CurrencyManager.h"
 #include "board/MoneyManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -20,6 +21,7 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
+#include "online/LastKnownRemoteState.h"
 #include "social/CollectedBonusFeeds.h"
 #include "social/MailContent.h"
 #include "ui/GameUIUtils.h"
@@ -240,6 +242,45 @@ TEST_F(MailTest, AMailPaysOnceAcrossAKillRightAfterItsWindowAndAFetchThatBringsI
   TapIcon();
   EXPECT_EQ(Text(WindowID::WindowID_MailView, "_msgLabel"), "Coins");
   EXPECT_EQ(Diamonds(), diamonds + 30);
+}
+
+TEST_F(MailTest, TheNextIconShowsTheLastFeedBeforeAnyFetchLessAMailPaidJustBeforeAKill) {
+  BuildIcon();
+  SignUpFinished(Json::array({Mail(9101, "diamond", 30, "Gift"), Mail(9102, "coin", 10, "Coins")}));
+  CustomPlayerPrefs::Instance().SaveToDisk(true);
+  KillAndRestart();
+  GameUIUtils::OnCloseAllWindows();
+  Settle(0.3);
+  BuildIcon();
+  EXPECT_EQ(Badge(), "2") << "the kept feed, before any fetch";
+
+  // The kept gift opens and pays; the process dies before the shorter feed
+  // reaches the disk.
+  const int diamonds = Diamonds();
+  TapIcon();
+  ASSERT_EQ(Text(WindowID::WindowID_MailView, "_msgLabel"), "Gift");
+  TapIn(WindowID::WindowID_MailView, "_confirmBtn");
+  EXPECT_EQ(Diamonds(), diamonds + 30);
+  EXPECT_EQ(Badge(), "1");
+  KillAndRestart();
+  ASSERT_EQ(LastKnownRemoteState::Mails()->size(), 2u) << "the kill came before the kept feed's flush";
+  GameUIUtils::OnCloseAllWindows();
+  Settle(0.3);
+  BuildIcon();
+  EXPECT_EQ(Badge(), "1") << "a paid mail never comes back from the kept feed";
+  TapIcon();
+  EXPECT_EQ(Text(WindowID::WindowID_MailView, "_msgLabel"), "Coins");
+  EXPECT_EQ(Diamonds(), diamonds + 30);
+}
+
+TEST_F(MailTest, AKeptFeedThatDoesNotReadLeavesTheIconToTheFetch) {
+  CommonDataManager::Instance().SetLastKnownRemoteState(R"({"mails":{"bonus_feeds":"many"}})");
+  engine::LogCapture log;
+  BuildIcon();
+  EXPECT_EQ(Badge(), "hidden");
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "kept from the last start do not read"));
+  SignUpFinished(Json::array({Mail(4001, "coin", 5, "A")}));
+  EXPECT_EQ(Badge(), "1");
 }
 
 TEST_F(MailTest, TheCollectedListKeepsTheLastHundred) {

@@ -49,7 +49,25 @@ bool SystemScreenOverlay::Prepare() {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   if (!buttons_.empty() && width == preparedWidth_ && height == preparedHeight_) return true;
   DropTextures();
-  const int size = std::clamp(width / 28, 14, 40);
+  if (!Layout(width, height, height / 2)) return false;
+  // A wide, low window (landscape, or a window made smaller) has no room for
+  // the whole panel: the picture gives up the height it lacks, so that the
+  // buttons below it, the close button last, stay on screen to be pressed.
+  if (panel_.h > height && picture_.texture) {
+    const int shorter = std::max(0, picture_.rect.h - (panel_.h - height));
+    DropTextures();
+    if (!Layout(width, height, shorter)) return false;
+  }
+  preparedWidth_ = width;
+  preparedHeight_ = height;
+  return true;
+}
+
+bool SystemScreenOverlay::Layout(int width, int height, int pictureMaxHeight) {
+  // The font follows the output's narrow side as a phone held upright
+  // would show it, so a wide window does not get letters too tall for it.
+  const int upright = std::min(width, height * 9 / 16);
+  const int size = std::clamp(upright / 28, 14, 40);
   if (!overlay::EnsureFont(font_, fontSize_, size)) {
     Log::Error("The system screen's font cannot be opened");
     return false;
@@ -62,7 +80,7 @@ bool SystemScreenOverlay::Prepare() {
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const std::string& line = lines[index];
     // The picture stands under the title.
-    if (index == 1 && !screen_->picture.empty()) y = PlacePicture(y, margin, panelWidth, height);
+    if (index == 1 && !screen_->picture.empty()) y = PlacePicture(y, margin, panelWidth, pictureMaxHeight);
     Piece piece;
     piece.texture = overlay::RenderText(renderer_, font_, line.empty() ? " " : line, panelWidth - 2 * margin,
                                         piece.rect.w, piece.rect.h);
@@ -72,7 +90,7 @@ bool SystemScreenOverlay::Prepare() {
     y += piece.rect.h + margin / 2;
     texts_.push_back(piece);
   }
-  if (lines.size() == 1 && !screen_->picture.empty()) y = PlacePicture(y, margin, panelWidth, height);
+  if (lines.size() == 1 && !screen_->picture.empty()) y = PlacePicture(y, margin, panelWidth, pictureMaxHeight);
   // Buttons stand one under another, the full width of the panel.
   y += margin / 2;
   for (const SystemScreenButton& button : screen_->buttons) {
@@ -96,12 +114,10 @@ bool SystemScreenOverlay::Prepare() {
   for (Piece& piece : labels_) place(piece.rect);
   for (Rect& box : buttons_) place(box);
   if (picture_.texture) place(picture_.rect);
-  preparedWidth_ = width;
-  preparedHeight_ = height;
   return true;
 }
 
-int SystemScreenOverlay::PlacePicture(int y, int margin, int panelWidth, int outputHeight) {
+int SystemScreenOverlay::PlacePicture(int y, int margin, int panelWidth, int maxHeight) {
   const std::shared_ptr<const Texture> picture = Texture::Load(screen_->picture);
   if (!picture || picture->Pixels().empty()) {
     Log::Warning("The system screen's picture " + screen_->picture + " cannot be drawn");
@@ -112,11 +128,11 @@ int SystemScreenOverlay::PlacePicture(int y, int margin, int panelWidth, int out
   if (!texture) return y;
   SDL_UpdateTexture(texture, nullptr, picture->Pixels().data(), picture->Width() * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  // As wide as the panel's inside, at most half the output's height.
+  // As wide as the panel's inside, at most `maxHeight` high.
   int w = panelWidth - 2 * margin;
   int h = w * picture->Height() / std::max(1, picture->Width());
-  if (h > outputHeight / 2) {
-    h = outputHeight / 2;
+  if (h > maxHeight) {
+    h = maxHeight;
     w = h * picture->Width() / std::max(1, picture->Height());
   }
   picture_.texture = texture;

@@ -46,8 +46,11 @@ class SystemScreenOverlay {
     Rect rect{};
   };
   bool Prepare();
+  // Lays the whole screen out with the picture at most `pictureMaxHeight`
+  // high; false when a text cannot be drawn.
+  bool Layout(int width, int height, int pictureMaxHeight);
   // Lays the screen's picture out at `y`; the height below it.
-  int PlacePicture(int y, int margin, int panelWidth, int outputHeight);
+  int PlacePicture(int y, int margin, int panelWidth, int maxHeight);
   void DropTextures();
 
   SDL_Renderer* renderer_;

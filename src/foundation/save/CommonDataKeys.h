@@ -31,6 +31,7 @@
   X(IsNewTypeUser, "is_new_type_user", Bool, false) \
   X(IsUseNewOffline, "is_new_offline", Bool, false) \
   X(CurrencyLogEachItemCount, "currency_log_each_item_count", Int, 5) \
+  X(LastKnownRemoteState, "last_known_remote_state", Text, "") \
   X(FirstEnter, "key_is_first_enter_game", Bool, true) \
   X(AbTestNewNumericalValue176, "is_use_new_numerical_value", Bool, false) \
   X(AbTestNewNumericalValue177, "adb_test_new_numerical_value_1.7.7", Bool, false) \

@@ -9,15 +9,6 @@
 namespace platform {
 namespace {
 
-std::string DisplayName(const std::string& network) {
-  static const std::map<std::string, std::string> names = {
-      {"admob", "AdMob"},       {"ironsource", "IronSource"}, {"vendorads", "VendorAds"},
-      {"applovin", "AppLovin"}, {"fb_an", "Audience Network"}, {"vungle", "Vungle"},
-  };
-  const auto found = names.find(network);
-  return found != names.end() ? found->second : network;
-}
-
 int SecondsLeft(double until, double now) { return static_cast<int>(std::ceil(std::max(0.0, until - now))); }
 
 // What the screen knows while it is up.
@@ -132,6 +123,15 @@ void SimulatedAdScreen::Open(const std::string& network, SimulatedAdKind kind, c
                              const SimulatedAdBehaviour& behaviour, const SimulatedShowOutcome& outcome,
                              SimulatedShowEvents events) {
   engine::SystemScreens::Show(Build(network, kind, placement, behaviour, outcome, std::move(events)));
+}
+
+std::string SimulatedAdScreen::DisplayName(const std::string& network) {
+  static const std::map<std::string, std::string> names = {
+      {"admob", "AdMob"},       {"ironsource", "IronSource"}, {"vendorads", "VendorAds"},
+      {"applovin", "AppLovin"}, {"fb_an", "Audience Network"}, {"vungle", "Vungle"},
+  };
+  const auto found = names.find(network);
+  return found != names.end() ? found->second : network;
 }
 
 }  // namespace platform

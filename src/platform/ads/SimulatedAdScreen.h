@@ -28,6 +28,9 @@ class SimulatedAdScreen {
                                     SimulatedShowEvents events);
   // The creative's texture path for the network.
   static std::string CreativeFor(const std::string& network, SimulatedAdKind kind);
+  // The network's name as the screen's title shows it; a network it has no
+  // name for is shown by its registry name.
+  static std::string DisplayName(const std::string& network);
 };
 
 }  // namespace platform

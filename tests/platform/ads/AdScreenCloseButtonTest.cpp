@@ -17,10 +17,11 @@ using platform::SimulatedAdKind;
 using platform::SimulatedAdNetworks;
 
 // The ad screen drawn by the window's own overlay into a phone-sized
-// picture; the player's click goes where the picture shows the close button.
+// picture (or a window of another size); the player's click goes where the
+// picture shows the close button.
 class AdScreenCloseButtonTest : public testing::Test {
  protected:
-  AdScreenCloseButtonTest() {
+  explicit AdScreenCloseButtonTest(int width = 540, int height = 960) : kWidth(width), kHeight(height) {
     SimulatedAdNetworks::Reset();
     SimulatedAdNetworks::UseSettings(platform::SimulatedAdSettings::Parse(
         R"({"networks": {"admob": {"fill_rate": 1, "load_seconds": 1, "creative_seconds": 25,
@@ -78,8 +79,8 @@ class AdScreenCloseButtonTest : public testing::Test {
     return closed;
   }
 
-  static constexpr int kWidth = 540;
-  static constexpr int kHeight = 960;
+  const int kWidth;
+  const int kHeight;
   static constexpr int kButtonRows = 10;
   engine::HeadlessHost host;
   SDL_Surface* surface = nullptr;
@@ -115,5 +116,36 @@ TEST_F(AdScreenCloseButtonTest, AVideosCloseButtonTakesTheClickOnceItsSkipTimeHa
   ASSERT_TRUE(live.has_value());
   EXPECT_EQ(ClickAt(kWidth / 2, *live), std::optional<std::string>(platform::SimulatedAdScreen::kClose));
 }
+
+struct WindowSize {
+  const char* name;
+  int width;
+  int height;
+};
+
+// The window may be resized to any shape: the panel keeps its buttons on
+// screen, the close button included, and a click on it closes the ad.
+class AdScreenInAnyWindowTest : public AdScreenCloseButtonTest, public testing::WithParamInterface<WindowSize> {
+ protected:
+  AdScreenInAnyWindowTest() : AdScreenCloseButtonTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(AdScreenInAnyWindowTest, TheCloseButtonIsOnScreenAndClosesTheAd) {
+  if (renderer == nullptr) GTEST_SKIP() << "no software renderer";
+  for (SimulatedAdKind kind : {SimulatedAdKind::Interstitial, SimulatedAdKind::Video}) {
+    Open(kind);
+    overlay->Step(6.0);
+    Draw();
+    const std::optional<int> row = CloseButtonRow(true);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(ClickAt(kWidth / 2, *row), std::optional<std::string>(platform::SimulatedAdScreen::kClose))
+        << (kind == SimulatedAdKind::Video ? "video" : "interstitial");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AdScreenInAnyWindowTest,
+                         testing::Values(WindowSize{"Phone", 540, 960}, WindowSize{"Landscape", 900, 600},
+                                         WindowSize{"LowAndWide", 1280, 420}, WindowSize{"SmallPhone", 360, 640}),
+                         [](const testing::TestParamInfo<WindowSize>& size) { return std::string(size.param.name); });
 
 }  // namespace
