@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"
-#include "board/GameScenes.h"
+#include "game/GameScenes.h"
 #include "devtools/DemoScene.h"
 #include "devtools/DevScenes.h"
 #include "engine/host/Application.h"

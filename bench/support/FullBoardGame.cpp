@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "board/GameManager.h"
-#include "board/GameScenes.h"
+#include "game/GameManager.h"
+#include "game/GameScenes.h"
 #include "board/UserOwnedPlane.h"
 #include "engine/json/JsonText.h"
 #include "engine/prefs/Prefs.h"

@@ -8,10 +8,12 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
+#include "game/GameAssembly.h"
 
 namespace bench_support {
 
 FullMainBoard::FullMainBoard() {
+  GameAssembly::Install();
   engine::Prefs::UseMemory();
   host.runtime().Scenes().Register("MainScene", [] {});
   host.Boot("MainScene");

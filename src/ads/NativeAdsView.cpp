@@ -1,6 +1,6 @@
 #include "ads/NativeAdsView.h"
 
-#include "ads/AdDisplayInfo.h"
+#include "foundation/platform/AdDisplayInfo.h"
 #include "board/GameStateManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"

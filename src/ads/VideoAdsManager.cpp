@@ -8,7 +8,7 @@
 #include "ads/OrvoVideoAdConfigConvert.h"
 #include "ads/OrvoVideoAdsConfig.h"
 #include "ads/OrvoVideoAdsHelper.h"
-#include "board/GameManager.h"
+#include "board/AppRun.h"
 #include "board/GameStateManager.h"
 #include "engine/core/Log.h"
 #include "foundation/GameEnvironment.h"
@@ -154,7 +154,7 @@ void VideoAdsManager::LogFinishEvent(OrvoVideoAdType platform, const std::string
   FacebookLogger::WatchVideo(OrvoAdNetworkNames::Of(platform));
   AppsFlyerLogger::TrackEvent("play_video_platform", "action", "1");
   AppsFlyerLogger::TrackVideoEvent();
-  if (CommonDataManager::Instance().VersionCode() != GameManager::AppVersion()) {
+  if (CommonDataManager::Instance().VersionCode() != AppRun::AppVersion()) {
     EventLogger::LogEventByScene("updateuser_watch_video", "action", "times");
   }
 }

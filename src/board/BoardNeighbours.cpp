@@ -1,11 +1,15 @@
 #include "board/BoardNeighbours.h"
 
+#include <stdexcept>
+
 #include "ads/VideoAdsManager.h"
+#include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/AppsFlyerLogger.h"
 #include "online/Client.h"
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
+#include "progression/BoosterController.h"
 #include "progression/EquipmentManager.h"
 #include "progression/PropManager.h"
 #include "quests/MSTaskManager.h"
@@ -114,6 +118,26 @@ void BoardNeighbours::SubscribePropCardLevelUp(CardLevelUpHandler handler) {
   if (PropManager* cards = InstanceManager::Instance().PropManager()) {
     (void)cards->propCardLevelUpEvent.Add(std::move(handler));
   }
+}
+
+int BoardNeighbours::CurCanBuyTrackEquipLevel() const {
+  const EquipmentManager* equipment = InstanceManager::Instance().EquipmentManager();
+  if (equipment == nullptr) throw std::logic_error("The income needs the board's equipment, not built");
+  return equipment->CurCanBuyTrackEquipLevel();
+}
+
+float BoardNeighbours::BoosterProfitOfSpeedMulti() const { return BoosterController().BoosterProfitOfSpeedMulti(); }
+
+float BoardNeighbours::BoosterTotalSpeedMuti() const { return BoosterController().BoosterTotalSpeedMuti(); }
+
+float BoardNeighbours::BoosterProfitOfOfflineMulti() const {
+  return BoosterController().BoosterProfitOfOfflineMulti();
+}
+
+float BoardNeighbours::SpeedBoosterFlightFactor() const {
+  const auto booster = BoosterController::GetBooster(BoosterController::BOOSTER_TYPE_SPEED,
+                                                     NativeDataManager::Instance().CurCanBuySpeedBoosterLevel() - 1);
+  return booster->BoosterId != 0 ? static_cast<float>(booster->BoosterValue + 1.0) : 1.0f;
 }
 
 void BoardNeighbours::UploadCurrencyLog(const CurrencyModel& log, std::function<void()> onSuccess,

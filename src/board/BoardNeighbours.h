@@ -70,6 +70,18 @@ class BoardNeighbours {
   // Calls the handler after every prop-card level-up of the board on screen,
   // with the card's type, for as long as the board lives.
   virtual void SubscribePropCardLevelUp(CardLevelUpHandler handler);
+  // The next track equipment level on sale on the board on screen; a logic
+  // error while the board has no equipment manager.
+  virtual int CurCanBuyTrackEquipLevel() const;
+
+  // The boosters of the board on screen: the factors of their owned levels,
+  // each exactly 1 without one (see BoosterController).
+  virtual float BoosterProfitOfSpeedMulti() const;
+  virtual float BoosterTotalSpeedMuti() const;
+  virtual float BoosterProfitOfOfflineMulti() const;
+  // The flight speed factor of the speed booster row of the saved level
+  // below the next one on sale: its value + 1, or 1 without such a row.
+  virtual float SpeedBoosterFlightFactor() const;
 
   // Sends the diamond change log to the backend; exactly one of the callbacks
   // runs later, on the main thread. The caller checks for a user id first:

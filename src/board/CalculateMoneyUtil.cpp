@@ -11,8 +11,6 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "foundation/tables/ConfigTableError.h"
-#include "progression/BoosterController.h"
-#include "progression/EquipmentManager.h"
 #include "progression/PropType.h"
 
 namespace {
@@ -56,8 +54,7 @@ float CalculateMoneyUtil::GetEquipAddition() {
   } catch (const ConfigTableError&) {
     return 0.0f;
   }
-  const int ownedLevel =
-      Require(InstanceManager::Instance().EquipmentManager(), "equipment").CurCanBuyTrackEquipLevel() - 1;
+  const int ownedLevel = BoardNeighbours::Current().CurCanBuyTrackEquipLevel() - 1;
   float addition = 0.0f;
   for (const auto& row : *equipment) {
     if (row->EquipType == kTrackEquipType && row->EquipLevel == ownedLevel) {
@@ -80,7 +77,7 @@ float CalculateMoneyUtil::GetProfitPerPath(float pathScale) {
       compensation = (vipSpeed + vipSpeed) / kVipSpeedUpScale;
     }
   }
-  return compensation * BoosterController().BoosterProfitOfSpeedMulti();
+  return compensation * BoardNeighbours::Current().BoosterProfitOfSpeedMulti();
 }
 
 BigNumber CalculateMoneyUtil::GetRealProfit(const BigNumber& money, float pathScale) {
@@ -141,7 +138,7 @@ BigNumber CalculateMoneyUtil::GetOfflineMoney(std::int64_t timeInterval) {
   BigNumber money = GetBaseProfitPerSec();
   money.Times(QuivalentRevenueSecond(hours));
   money.Times(GetEquipAddition() + 1.0f);
-  const BoosterController boosters;
+  const BoardNeighbours& boosters = BoardNeighbours::Current();
   money.Times(boosters.BoosterProfitOfOfflineMulti() * boosters.BoosterTotalSpeedMuti());
   return money;
 }
@@ -173,7 +170,7 @@ BigNumber CalculateMoneyUtil::GetBoostProfitPerPec() {
     profit.Times(memberFactor);
     total.Add(profit);
   }
-  total.Times(BoosterController().BoosterTotalSpeedMuti());
+  total.Times(BoardNeighbours::Current().BoosterTotalSpeedMuti());
   return total;
 }
 

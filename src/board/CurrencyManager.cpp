@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "board/BoardNeighbours.h"
-#include "board/GameManager.h"
+#include "board/AppRun.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "foundation/CheckUserIDUtil.h"
@@ -45,7 +45,7 @@ void ReportNegativeBalance(const std::string& userId) {
   BoardNeighbours& neighbours = BoardNeighbours::Current();
   neighbours.LogEventTotal("key_diamond_negative", "action", player);
   // Whether the install began on the running version tells new players from updated ones.
-  const bool newVersion = GameManager::AppVersion() == CommonDataManager::Instance().VersionCode();
+  const bool newVersion = AppRun::AppVersion() == CommonDataManager::Instance().VersionCode();
   neighbours.LogEventByScene("diamond_nagetive_user", newVersion ? "new_version" : "old_version", player);
 }
 

@@ -7,15 +7,11 @@
 #include "engine/host/Application.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
+#include "foundation/tables/ConfigTableHooks.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 
 namespace {
-
-std::function<int()>& MaxPlaneLevelSource() {
-  static std::function<int()> source;
-  return source;
-}
 
 std::function<std::string()>& UiLanguageSource() {
   static std::function<std::string()> source;
@@ -26,12 +22,11 @@ std::string UiLanguage() { return UiLanguageSource() ? UiLanguageSource()() : "E
 
 }  // namespace
 
-int GameStateManager::MaxPlaneLevel() const {
-  if (!MaxPlaneLevelSource()) throw std::logic_error("The top plane level was asked for before the plane table exists");
-  return MaxPlaneLevelSource()();
-}
+int GameStateManager::MaxPlaneLevel() const { return ConfigTableHooks::MaxPlaneLevel(); }
 
-void GameStateManager::SetMaxPlaneLevelSource(std::function<int()> source) { MaxPlaneLevelSource() = std::move(source); }
+void GameStateManager::SetMaxPlaneLevelSource(std::function<int()> source) {
+  ConfigTableHooks::SetMaxPlaneLevelSource(std::move(source));
+}
 
 void GameStateManager::SetCurrentFreeBonus(const FreeBonusSaveModel& bonus) {
   currentFreeBonus = bonus;

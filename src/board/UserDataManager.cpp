@@ -22,7 +22,6 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "foundation/tables/CSVModelManager.h"
-#include "progression/BoosterController.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/ToastConst.h"
@@ -428,6 +427,11 @@ bool UserDataManager::ExpendPlaneByBooster(int planeLevel, int planeNum, bool ca
   return true;
 }
 
+int UserDataManager::SceneMaxLevel() {
+  UserDataManager* planes = InstanceManager::Instance().UserDataManager();
+  return planes != nullptr ? planes->MaxPlaneLevel() : 1;
+}
+
 int UserDataManager::MaxPlaneInPlay() const {
   const BoardNeighbours& neighbours = BoardNeighbours::Current();
   return UserLevelRow().MaxPlaneInPlay + (neighbours.IsVip() ? neighbours.AdditionRunningPlot() : 0);
@@ -571,10 +575,7 @@ float UserDataManager::PlaneSpeedMultiplier() const {
   float multiplier = timer != nullptr && timer->IsSpeedUp() ? kSpeedUpSpeedMultiplier : 1.0f;
   BoardNeighbours& neighbours = BoardNeighbours::Current();
   if (neighbours.IsVip()) multiplier *= neighbours.VipBonusModel().PlaneSpeedMultiplier;
-  const auto booster = BoosterController::GetBooster(BoosterController::BOOSTER_TYPE_SPEED,
-                                                     NativeDataManager::Instance().CurCanBuySpeedBoosterLevel() - 1);
-  if (booster->BoosterId != 0) multiplier *= static_cast<float>(booster->BoosterValue + 1.0);
-  return multiplier;
+  return multiplier * neighbours.SpeedBoosterFlightFactor();
 }
 
 void UserDataManager::SetPlaneLevel(int level) {

@@ -101,6 +101,8 @@ class UserDataManager {
   bool ExpendPlaneByBooster(int planeLevel, int planeNum, bool canFly);
 
   int MaxPlaneLevel() const { return maxPlaneLevel; }
+  // The highest plane level of the board on screen; 1 before there is one.
+  static int SceneMaxLevel();
   // Track capacity: the user level's slots, plus the member's while VIP.
   int MaxPlaneInPlay() const;
   // Apron cells of the user level, without the member's.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/GameScenes.h"
+#include "game/GameScenes.h"
 #include "board/GameStateManager.h"
 #include "board/RewardBadgeModel.h"
 #include "board/RewardMoneyModel.h"

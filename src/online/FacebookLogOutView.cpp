@@ -4,16 +4,16 @@
 #include "foundation/resource/ResourcePool.h"
 #include "online/FacebookManager.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void FacebookLogOutView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
   if (engine::GameObject* bg = GetObject("_Bg")) {
     if (auto* sprite = bg->GetComponent<engine::Sprite>()) ResourcePool::Instance().SetAtlas(*sprite);
   }
-  NamedObjects::OnClick(GetObject("_CloseBtn"), *this, &FacebookLogOutView::OnClickClose);
-  NamedObjects::OnClick(GetObject("_NoBtn"), *this, &FacebookLogOutView::OnClickClose);
-  NamedObjects::OnClick(GetObject("_YesBtn"), *this, &FacebookLogOutView::OnClickYes);
+  widgets::OnTap(GetObject("_CloseBtn"), *this, &FacebookLogOutView::OnClickClose);
+  widgets::OnTap(GetObject("_NoBtn"), *this, &FacebookLogOutView::OnClickClose);
+  widgets::OnTap(GetObject("_YesBtn"), *this, &FacebookLogOutView::OnClickYes);
 }
 
 void FacebookLogOutView::OnClickClose() {

@@ -23,7 +23,7 @@
 #include "social/GameEventHelper.h"
 #include "store/MembershipManager.h"
 #include "store/PurchaseDataManager.h"
-#include "ui/LocalNotificationHelper.h"
+#include "ui/shell/LocalNotificationHelper.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "ads/VideoAdsManager.h"
-#include "board/GameManager.h"
+#include "board/AppRun.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "online/QoBehaviorGameState.h"
@@ -102,7 +102,7 @@ void QoBehaviorEventHelper::TrackMergeTimes(std::int32_t merges) {
 void QoBehaviorEventHelper::TrackFirstOperation(const std::string& name, std::int32_t planeLevel) {
   if (!CheckEventAvaiable()) return;
   if (!GuideManager_S::Instance().HadShowInitGuideView()) return;
-  if (CommonDataManager::Instance().VersionCode() != GameManager::AppVersion()) return;
+  if (CommonDataManager::Instance().VersionCode() != AppRun::AppVersion()) return;
   NativeDataManager& saved = NativeDataManager::Instance();
   if (saved.GetTrackFirstOperation(name)) return;
   Deliver(E::TrackFirstOperation, name, {planeLevel});

@@ -1,7 +1,7 @@
 #include "online/QoEventHelper.h"
 
 #include "ads/VideoAdsManager.h"
-#include "board/GameManager.h"
+#include "board/AppRun.h"
 #include "devtools/DebugManager.h"
 #include "engine/net/NetworkReachability.h"
 #include "foundation/AppConfig.h"
@@ -23,7 +23,7 @@ QoEventSystem::QoEventBaseData BuildCommonData() {
   data.bundle_id = AppConfig::PackageName();
   data.app_name = AppConfig::BossName();
   data.platform = Facts::Platform();
-  data.app_version = GameManager::AppVersion();
+  data.app_version = AppRun::AppVersion();
   data.os_version = Facts::OSTypeVersion();
   data.wifi = engine::NetworkReachability::Current() == engine::Reachability::LocalNetwork;
   data.country_code = saved.UserCountry();

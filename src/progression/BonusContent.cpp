@@ -4,20 +4,20 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Localization.h"
 #include "foundation/scene/InstanceManager.h"
-#include "progression/HudItemParts.h"
 #include "store/PurchaseDataManager.h"
 #include "ui/LanguageStrUtil.h"
 #include "ui/NotifyConst.h"
+#include "ui/WidgetParts.h"
 
 void BonusContent::OnItemStart() {
   engine::Transform& root = transform();
-  _ProfitBg = hud::Object(root, "_ProfitBg");
-  _SpeedBg = hud::Object(root, "_SpeedBg");
-  _VipIcon = hud::Object(root, "_VipIcon");
-  _SpeedLabel = hud::Part<engine::Label>(root, "_SpeedLabel");
-  _ProfitLabel = hud::Part<engine::Label>(root, "_ProfitLabel");
-  _UiTable = hud::Part<engine::Table>(root, "_UiTable");
-  for (const char* name : {"_ProfitBg", "_SpeedBg", "_VipIcon"}) hud::SceneAtlas(root, name);
+  _ProfitBg = widgets::Object(root, "_ProfitBg");
+  _SpeedBg = widgets::Object(root, "_SpeedBg");
+  _VipIcon = widgets::Object(root, "_VipIcon");
+  _SpeedLabel = widgets::Part<engine::Label>(root, "_SpeedLabel");
+  _ProfitLabel = widgets::Part<engine::Label>(root, "_ProfitLabel");
+  _UiTable = widgets::Part<engine::Table>(root, "_UiTable");
+  for (const char* name : {"_ProfitBg", "_SpeedBg", "_VipIcon"}) widgets::SceneAtlas(root, name);
   UpdateBadges();
 }
 
@@ -34,8 +34,8 @@ void BonusContent::UpdateBadges() {
   UserDataManager* planes = InstanceManager::Instance().UserDataManager();
   const float speed = planes != nullptr ? planes->PlaneSpeedMultiplier() : 1.0f;
   const float profit = planes != nullptr ? planes->PlaneProfitMultiplier() : 1.0f;
-  hud::Show(_SpeedBg, speed > 1.0f);
-  hud::Show(_ProfitBg, profit > 1.0f);
+  widgets::Show(_SpeedBg, speed > 1.0f);
+  widgets::Show(_ProfitBg, profit > 1.0f);
   if (speed > 1.0f || profit > 1.0f) {
     // The texts are spliced here, not by a localiser on the label: a badge
     // shown later would have its localiser write the bare text over them.
@@ -47,6 +47,6 @@ void BonusContent::UpdateBadges() {
           LanguageStrUtil::GetText(engine::Localization::Get(PROFIT_LABEL_KEY), engine::NumberFormat::Fixed(profit, 2)));
     }
   }
-  hud::Show(_VipIcon, PurchaseDataManager::Instance().IsVip());
+  widgets::Show(_VipIcon, PurchaseDataManager::Instance().IsVip());
   if (engine::Table* table = _UiTable.Get()) table->Reposition();
 }

@@ -3,21 +3,24 @@
 #include <any>
 #include <string>
 
+#include "board/GameStateManager.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/scene/LevelManager.h"
 #include "progression/BoosterController.h"
-#include "progression/HudItemParts.h"
 #include "progression/UnlockedTipView.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void BoosterContent::OnItemStart() {
   engine::Transform& root = transform();
-  _BoosterScale = hud::Object(root, "_BoosterScale");
-  _BoosterBtn = hud::Object(root, "_BoosterBtn");
-  _BoosterNewMsg = hud::Object(root, "_BoosterNewMsg");
-  hud::SceneAtlas(root, "_BoosterBtn");
+  _BoosterScale = widgets::Object(root, "_BoosterScale");
+  _BoosterBtn = widgets::Object(root, "_BoosterBtn");
+  _BoosterNewMsg = widgets::Object(root, "_BoosterNewMsg");
+  widgets::SceneAtlas(root, "_BoosterBtn");
   UpdateVisibility();
-  hud::OnTap(_BoosterBtn, *this, &BoosterContent::OnClickBooster);
+  widgets::OnTap(_BoosterBtn, *this, &BoosterContent::OnClickBooster);
   UpdateDot();
 }
 
@@ -32,19 +35,21 @@ std::vector<std::uint32_t>& BoosterContent::AddNotify() {
 
 void BoosterContent::HandleNoti(const Varkel::Notification& notification) {
   if (notification.name == NotifyConst::CMD_CLOSE_UNLOCKED_TIP_VIEW) {
-    if (hud::ClosedTipType(notification) != UnlockedTipView::UNLOCK_BOOSTER) return;
+    if (widgets::ClosedTipType(notification) != UnlockedTipView::UNLOCK_BOOSTER) return;
     UpdateVisibility();
-    hud::PopIn(_BoosterScale);
+    widgets::PopIn(_BoosterScale);
     return;
   }
   UpdateDot();
 }
 
 void BoosterContent::UpdateVisibility() {
-  hud::Show(_BoosterBtn, hud::IsMainScene() && hud::MainSceneMaxLevel() > BOOSTER_LEVEL && !hud::NewVersion());
+  widgets::Show(_BoosterBtn, LevelManager::Instance().IsMainScene() &&
+                                 CommonDataManager::Instance().MaxPlaneLevelInMainScene() > BOOSTER_LEVEL &&
+                                 !GameStateManager::Instance().UseNewQuestAndUpgradeVersion());
 }
 
-void BoosterContent::UpdateDot() { hud::Show(_BoosterNewMsg, BoosterController::CanBuyBooster()); }
+void BoosterContent::UpdateDot() { widgets::Show(_BoosterNewMsg, BoosterController::CanBuyBooster()); }
 
 void BoosterContent::OnClickBooster() {
   SoundManager::Instance().PlayButtonClip();

@@ -8,18 +8,13 @@
 #include "quests/GuideManager_S.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
 constexpr int kBoosterIntroGuide = 37;
 constexpr const char* kOpenEvent = "open_booster_page";
-
-template <typename T>
-engine::Ref<T> Part(const ObjectNameMap& objects, const std::string& name) {
-  return engine::Ref<T>(NamedObjects::Component<T>(objects, name));
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -30,8 +25,8 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 std::string BoosterView::Percent(double value) { return engine::NumberFormat::General15(value * 100.0) + "%"; }
 
 void BoosterView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
-  _Close = NamedObjects::Object(allObjects, "Close");
-  NamedObjects::OnClick(_Close.Get(), *this, &BoosterView::CloseWindow);
+  _Close = widgets::Find(allObjects, "Close");
+  widgets::OnTap(_Close.Get(), *this, &BoosterView::CloseWindow);
   boosterController = std::make_shared<BoosterController>();
   offline = Bind("Offline", BoosterController::BOOSTER_TYPE_OFFLINE);
   speed = Bind("Speed", BoosterController::BOOSTER_TYPE_SPEED);
@@ -45,19 +40,19 @@ void BoosterView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextDat
 BoosterView::Section BoosterView::Bind(const std::string& prefix, std::int32_t type) {
   Section section;
   section.type = type;
-  section.level = Part<engine::Label>(allObjects, "_" + prefix + "Level");
-  section.currentP = Part<engine::Label>(allObjects, "_" + prefix + "CurrentP");
-  section.toP = Part<engine::Label>(allObjects, "_" + prefix + "ToP");
-  section.costPlane = Part<engine::Sprite>(allObjects, "_" + prefix + "CostPlane");
-  section.cost = Part<engine::Label>(allObjects, "_" + prefix + "Cost");
-  section.button = Part<engine::Sprite>(allObjects, "_" + prefix + "Button");
-  section.particle = Part<engine::ParticleSystem>(allObjects, "_" + prefix + "P");
-  section.buttonScale = Part<engine::Button>(allObjects, "_" + prefix + "Button");
-  section.top = NamedObjects::Object(allObjects, "_" + prefix + "Top");
-  section.curBuy = NamedObjects::Object(allObjects, "_" + prefix + "CurBuy");
-  section.doLabel = Part<engine::Label>(allObjects, "_" + prefix + "DoLabel");
-  section.msg = NamedObjects::Object(allObjects, "_" + prefix + "Msg");
-  section.hideLabel = NamedObjects::Object(allObjects, "_" + prefix + "HideLabel");
+  section.level = widgets::Part<engine::Label>(allObjects, "_" + prefix + "Level");
+  section.currentP = widgets::Part<engine::Label>(allObjects, "_" + prefix + "CurrentP");
+  section.toP = widgets::Part<engine::Label>(allObjects, "_" + prefix + "ToP");
+  section.costPlane = widgets::Part<engine::Sprite>(allObjects, "_" + prefix + "CostPlane");
+  section.cost = widgets::Part<engine::Label>(allObjects, "_" + prefix + "Cost");
+  section.button = widgets::Part<engine::Sprite>(allObjects, "_" + prefix + "Button");
+  section.particle = widgets::Part<engine::ParticleSystem>(allObjects, "_" + prefix + "P");
+  section.buttonScale = widgets::Part<engine::Button>(allObjects, "_" + prefix + "Button");
+  section.top = widgets::Find(allObjects, "_" + prefix + "Top");
+  section.curBuy = widgets::Find(allObjects, "_" + prefix + "CurBuy");
+  section.doLabel = widgets::Part<engine::Label>(allObjects, "_" + prefix + "DoLabel");
+  section.msg = widgets::Find(allObjects, "_" + prefix + "Msg");
+  section.hideLabel = widgets::Find(allObjects, "_" + prefix + "HideLabel");
   return section;
 }
 
@@ -113,7 +108,7 @@ void BoosterView::UpdateSection(Section& section) {
       void (BoosterView::*buy)() = section.type == BoosterController::BOOSTER_TYPE_OFFLINE ? &BoosterView::buyOfflineBooster
                                    : section.type == BoosterController::BOOSTER_TYPE_SPEED ? &BoosterView::buySpeedBooster
                                                                                            : &BoosterView::buyExchangeBooster;
-      NamedObjects::OnClick(&button->gameObject(), *this, buy);
+      widgets::OnTap(&button->gameObject(), *this, buy);
     } else {
       button->OnClicked().Clear();
     }

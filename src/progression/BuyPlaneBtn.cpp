@@ -7,15 +7,17 @@
 #include "board/UserDataManager.h"
 #include "engine/ui/Button.h"
 #include "foundation/scene/InstanceManager.h"
+#include "foundation/scene/LevelManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
+#include "quests/TutorialDone.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
 #include "ui/FunctionColorUtil.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/ToastConst.h"
+#include "ui/WidgetParts.h"
 
 int BuyPlaneBtn::QuickBuyLevel(int maxPlaneLevel) {
   CSVModelManager* tables = InstanceManager::Instance().CSVModelManager();
@@ -25,16 +27,17 @@ int BuyPlaneBtn::QuickBuyLevel(int maxPlaneLevel) {
 
 void BuyPlaneBtn::OnItemStart() {
   engine::Transform& root = transform();
-  _BuyPlaneBtn = hud::Object(root, "_BuyPlaneBtn");
-  _PlanePriceLabel = hud::Part<engine::Label>(root, "_PlanePriceLabel");
-  _PlaneSprite = hud::Part<engine::Sprite>(root, "_PlaneSprite");
+  _BuyPlaneBtn = widgets::Object(root, "_BuyPlaneBtn");
+  _PlanePriceLabel = widgets::Part<engine::Label>(root, "_PlanePriceLabel");
+  _PlaneSprite = widgets::Part<engine::Sprite>(root, "_PlaneSprite");
   currrentPlanePrice = BigNumber();
-  for (const char* name : {"BuyPlaneBtn", "_BuyPlaneBtn", "_IconSprite", "_PlaneSprite"}) hud::SceneAtlas(root, name);
+  for (const char* name : {"BuyPlaneBtn", "_BuyPlaneBtn", "_IconSprite", "_PlaneSprite"})
+    widgets::SceneAtlas(root, name);
   if (engine::Label* price = _PlanePriceLabel.Get()) FunctionColorUtil::SetMainBtnEffectColor(*price);
-  if (engine::Sprite* plane = _PlaneSprite.Get(); plane != nullptr && hud::IsMainScene()) {
+  if (engine::Sprite* plane = _PlaneSprite.Get(); plane != nullptr && LevelManager::Instance().IsMainScene()) {
     plane->SetSize({MAIN_SCENE_PLANE_SIZE, MAIN_SCENE_PLANE_SIZE});
   }
-  hud::OnTap(_BuyPlaneBtn, *this, &BuyPlaneBtn::OnClickBuyPlane);
+  widgets::OnTap(_BuyPlaneBtn, *this, &BuyPlaneBtn::OnClickBuyPlane);
   UpdateLevel();
 }
 
@@ -62,7 +65,7 @@ void BuyPlaneBtn::HandleNoti(const Varkel::Notification& notification) {
 }
 
 void BuyPlaneBtn::UpdateLevel() {
-  currentPlaneLevel = QuickBuyLevel(hud::SceneMaxLevel());
+  currentPlaneLevel = QuickBuyLevel(UserDataManager::SceneMaxLevel());
   if (engine::Sprite* plane = _PlaneSprite.Get()) plane->SetSpriteName("plane/plane" + std::to_string(currentPlaneLevel));
   UpdatePrice();
 }
@@ -98,7 +101,7 @@ void BuyPlaneBtn::OnClickBuyPlane() {
   UserDataManager* planes = InstanceManager::Instance().UserDataManager();
   if (positions == nullptr || planes == nullptr) return;
   if (!positions->HasEmptyPos()) {
-    hud::Toast(ToastConst::NO_MORE_SPACE);
+    widgets::Toast(ToastConst::NO_MORE_SPACE);
     return;
   }
   UpdateState();
@@ -109,7 +112,8 @@ void BuyPlaneBtn::OnClickBuyPlane() {
     QoBehaviorEventHelper::TrackFirstOperation("firsttime_buy_plane_quick", currentPlaneLevel);
     return;
   }
-  if (hud::SceneMaxLevel() >= SHOP_INTRO_LEVEL && hud::IsMainScene() && !hud::TutorialDone() &&
+  if (UserDataManager::SceneMaxLevel() >= SHOP_INTRO_LEVEL && LevelManager::Instance().IsMainScene() &&
+      !TutorialDone() &&
       (guide.CheckGuideHadShow(static_cast<int>(_GuideID::EquipFinishIntro_1)) ||
        guide.CheckGuideHadShow(static_cast<int>(_GuideID::MedalIntro_2)))) {
     guide.CheckGuideEnter(static_cast<int>(_GuideID::ShopIntro_1), true);

@@ -11,19 +11,21 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "progression/HudItemParts.h"
 #include "ui/LanguageStrUtil.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
-engine::Label* LabelOf(engine::Transform& root, const char* name) { return hud::Part<engine::Label>(root, name).Get(); }
+engine::Label* LabelOf(engine::Transform& root, const char* name) {
+  return widgets::Part<engine::Label>(root, name).Get();
+}
 
 }  // namespace
 
 void CardLevelUpViewAnimCtr::InitAnimCtr(int startLevel, int targetLevel, int consumeNumber, float startValue,
                                          float targetValue, std::string cardSpriteName) {
   engine::Transform& root = transform();
-  auto* animator = hud::Part<engine::Animation>(root, "_anim").Get();
+  auto* animator = widgets::Part<engine::Animation>(root, "_anim").Get();
   if (animator != nullptr) animator->SetEnabled(false);
   m_startLevel = startLevel;
   m_targetLevel = targetLevel;
@@ -35,11 +37,11 @@ void CardLevelUpViewAnimCtr::InitAnimCtr(int startLevel, int targetLevel, int co
     level->SetColor(engine::Color::FromBytes(21, 88, 179, 255));
     level->SetText(std::to_string(startLevel));
   }
-  if (auto* card = hud::Part<engine::Sprite>(root, "_cardSprite").Get()) {
+  if (auto* card = widgets::Part<engine::Sprite>(root, "_cardSprite").Get()) {
     card->SetSpriteName(m_cardSpriteName + std::to_string(startLevel));
   }
-  hud::Show(hud::Object(root, "_startValueLabel"), false);
-  hud::Show(hud::Object(root, "_targetValueLabel"), false);
+  widgets::Show(widgets::Object(root, "_startValueLabel"), false);
+  widgets::Show(widgets::Object(root, "_targetValueLabel"), false);
   if (animator != nullptr) {
     animator->gameObject().SetActive(true);
     animator->SetEnabled(true);
@@ -65,14 +67,14 @@ bool CardLevelUpViewAnimCtr::OnAnimationEvent(const engine::AnimationEvent& even
 void CardLevelUpViewAnimCtr::SetCardLevelAndColor() {
   engine::Transform& root = transform();
   if (engine::Label* level = LabelOf(root, "_levelLabel")) level->SetText(std::to_string(m_targetLevel));
-  if (auto* card = hud::Part<engine::Sprite>(root, "_cardSprite").Get()) {
+  if (auto* card = widgets::Part<engine::Sprite>(root, "_cardSprite").Get()) {
     card->SetSpriteName(m_cardSpriteName + std::to_string(m_targetLevel));
   }
-  hud::Show(hud::Object(root, "_BGEffect"), true);
+  widgets::Show(widgets::Object(root, "_BGEffect"), true);
 }
 
 void CardLevelUpViewAnimCtr::StartNumberAnim() {
-  if (auto* arrow = hud::Part<engine::Sprite>(transform(), "_arrowSprite").Get()) {
+  if (auto* arrow = widgets::Part<engine::Sprite>(transform(), "_arrowSprite").Get()) {
     arrow->SetSpriteName("Upgrade/Level_Up_Arrow_Blue");
   }
   StartRoutine(CountDown());
@@ -88,7 +90,7 @@ engine::Routine CardLevelUpViewAnimCtr::CountDown() {
   const float end = static_cast<float>(m_cardsLeft);
   float begin = end + spent;
   engine::Label* consume = LabelOf(transform(), "_consumeLabel");
-  auto* slider = hud::Part<engine::Sprite>(transform(), "_consumeSliderSprite").Get();
+  auto* slider = widgets::Part<engine::Sprite>(transform(), "_consumeSliderSprite").Get();
   const auto fill = [slider](float held, float price) {
     if (slider != nullptr && price > 0) slider->SetWidth(std::min(held / price, 1.0f) * CONSUME_SLIDER_WIDTH);
   };
@@ -123,7 +125,7 @@ engine::Routine CardLevelUpViewAnimCtr::CountDown() {
 
 void CardLevelUpViewAnimCtr::StartPulse() {
   // The panel's own looping tween (1 to 1.05, curve "Bomb3", 1.2 s a cycle).
-  if (auto* pulse = hud::Part<engine::TweenScale>(transform(), "_cardPanel").Get()) {
+  if (auto* pulse = widgets::Part<engine::TweenScale>(transform(), "_cardPanel").Get()) {
     pulse->ResetToBeginning();
     pulse->PlayForward();
   }
@@ -140,13 +142,14 @@ void CardLevelUpViewAnimCtr::ShowTarget(const std::string& text) {
     target->SetText(text);
     target->gameObject().SetActive(true);
   }
-  hud::Show(hud::Object(root, "_targetArrowSprite"), true);
+  widgets::Show(widgets::Object(root, "_targetArrowSprite"), true);
   onAnimFinishedEvent.Invoke();
 }
 
 void CardLevelUpViewAnimCtr::StartValueAnim() {
   engine::Transform& root = transform();
-  for (const char* name : {"_startValueLabel", "_GlowEffect", "_StarEffect"}) hud::Show(hud::Object(root, name), true);
+  for (const char* name : {"_startValueLabel", "_GlowEffect", "_StarEffect"})
+    widgets::Show(widgets::Object(root, name), true);
   float start = m_startValue;
   float target = m_targetValue;
   if (m_cardSpriteName == OFFLINE_CARD_NAME) {
@@ -180,7 +183,7 @@ engine::Routine CardLevelUpViewAnimCtr::ValueLabelAnimation() {
     label->gameObject().SetActive(true);
     label->SetText(engine::NumberFormat::Grouped(start) + unit);
   }
-  hud::Show(hud::Object(root, "_targetArrowSprite"), true);
+  widgets::Show(widgets::Object(root, "_targetArrowSprite"), true);
   const float step = std::fabs(start - target) / (valueAnimTime / FIXED_STEP);
   float begin = start;
   while (begin < target && step > 0.0f) {
@@ -196,7 +199,7 @@ engine::Routine CardLevelUpViewAnimCtr::ValueLabelAnimation() {
 }
 
 void CardLevelUpViewAnimCtr::PlayScaleAnim() {
-  auto* tween = hud::Part<engine::TweenScale>(transform(), "_ValueScaleAnim").Get();
+  auto* tween = widgets::Part<engine::TweenScale>(transform(), "_ValueScaleAnim").Get();
   if (tween == nullptr) return;
   tween->transform().SetLocalScale({1.0f, 1.0f});
   tween->SetDuration(0.1f);
@@ -205,7 +208,7 @@ void CardLevelUpViewAnimCtr::PlayScaleAnim() {
 }
 
 void CardLevelUpViewAnimCtr::Accelerate() {
-  if (auto* animator = hud::Part<engine::Animation>(transform(), "_anim").Get()) animator->SetSpeed(10.0f);
+  if (auto* animator = widgets::Part<engine::Animation>(transform(), "_anim").Get()) animator->SetSpeed(10.0f);
   valueAnimTime = 0.1f;
   numberAnimTime = 0.1f;
   // |cards ÷ 5| in floating point: a few cards still count down in five steps.

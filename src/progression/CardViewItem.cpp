@@ -9,7 +9,6 @@
 #include "engine/ui/Props.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/scene/InstanceManager.h"
-#include "progression/HudItemParts.h"
 #include "progression/PropManager.h"
 #include "progression/UpgradeCardItem.h"
 #include "rewards/SuppliesViewModel.h"
@@ -17,6 +16,7 @@
 #include "ui/LanguageStrUtil.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 int CardViewItem::ShownValue(PropType type, float value) {
   // The product is taken at the value's stored precision widened, not
@@ -32,7 +32,7 @@ void CardViewItem::ReadProperties(const engine::Json& props) {
 }
 
 void CardViewItem::OnItemStart() {
-  hud::OnTap(&gameObject(), [self = engine::Ref<CardViewItem>(this)] {
+  widgets::OnTap(&gameObject(), [self = engine::Ref<CardViewItem>(this)] {
     if (CardViewItem* item = self.Get()) item->OnClickCard();
   });
   UpdateView();
@@ -45,26 +45,26 @@ std::vector<std::uint32_t>& CardViewItem::AddNotify() {
 
 void CardViewItem::UpdateView() {
   engine::Transform& root = transform();
-  hud::SceneAtlas(root, "_EmptySprite");
-  hud::SceneAtlas(root, "_CardLevelSprite");
+  widgets::SceneAtlas(root, "_EmptySprite");
+  widgets::SceneAtlas(root, "_CardLevelSprite");
   PropManager* cards = InstanceManager::Instance().PropManager();
   auto model = cards != nullptr ? cards->GetCurrentCardModelByType(_CardType) : nullptr;
   if (!model) return;
   // Spliced from the rows' value texts rather than by a localiser on the
   // label, which would write its bare template over the value as it shows.
-  if (auto* label = hud::Part<engine::Label>(root, "_CardDesLabel").Get()) {
+  if (auto* label = widgets::Part<engine::Label>(root, "_CardDesLabel").Get()) {
     const char* key = _CardType == PropType::OfflineTimeUp ? UpgradeCardItem::VALUE_HOURS_KEY
                                                            : UpgradeCardItem::VALUE_PERCENT_KEY;
     label->SetText(LanguageStrUtil::GetText(engine::Localization::Get(key),
                                             std::to_string(ShownValue(_CardType, model->PropValue))));
   }
-  if (auto* sprite = hud::Part<engine::Sprite>(root, "_CardLevelSprite").Get()) {
+  if (auto* sprite = widgets::Part<engine::Sprite>(root, "_CardLevelSprite").Get()) {
     sprite->SetSpriteName(CARD_LEVEL_SPRITE_NAME + std::to_string(model->PropLevel));
   }
   const bool empty = model->PropLevel == 0;
-  hud::Show(hud::Object(root, "_EmptySprite"), empty);
-  hud::Show(hud::Object(root, "_CardDesLabel"), !empty);
-  hud::Show(hud::Object(root, "_CardSprite"), !empty);
+  widgets::Show(widgets::Object(root, "_EmptySprite"), empty);
+  widgets::Show(widgets::Object(root, "_CardDesLabel"), !empty);
+  widgets::Show(widgets::Object(root, "_CardSprite"), !empty);
 }
 
 void CardViewItem::OnClickCard() {

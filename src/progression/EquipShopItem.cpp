@@ -14,12 +14,11 @@
 #include "progression/ShopPlaneItem.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
-#include "progression/HudItemParts.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/UILocalize.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -39,16 +38,16 @@ void EquipShopItem::Bind() {
   if (bound) return;
   bound = true;
   engine::Transform& root = transform();
-  _EquipmentSprite = hud::Part<engine::Sprite>(root, "_EquipmentSprite");
-  _EquipmentName = hud::Part<engine::Label>(root, "_EquipmentName");
-  _SprietDes = hud::Part<engine::Label>(root, "_SprietDes");
-  _DescriptLabel = hud::Part<engine::Label>(root, "_DescriptLabel");
-  _BuyBtn = hud::Part<engine::Button>(root, "_BuyBtn");
-  _BuyBtnSprite = hud::Part<engine::Sprite>(root, "_BuyBtn");
-  _BtnMoney = hud::Part<engine::Label>(root, "_BtnMoney");
-  _BtnOwned = hud::Object(root, "_BtnOwned");
-  _BtnSprite = hud::Object(root, "_BtnSprite");
-  _StarSpr = hud::Part<engine::Sprite>(root, "_StarSpr");
+  _EquipmentSprite = widgets::Part<engine::Sprite>(root, "_EquipmentSprite");
+  _EquipmentName = widgets::Part<engine::Label>(root, "_EquipmentName");
+  _SprietDes = widgets::Part<engine::Label>(root, "_SprietDes");
+  _DescriptLabel = widgets::Part<engine::Label>(root, "_DescriptLabel");
+  _BuyBtn = widgets::Part<engine::Button>(root, "_BuyBtn");
+  _BuyBtnSprite = widgets::Part<engine::Sprite>(root, "_BuyBtn");
+  _BtnMoney = widgets::Part<engine::Label>(root, "_BtnMoney");
+  _BtnOwned = widgets::Object(root, "_BtnOwned");
+  _BtnSprite = widgets::Object(root, "_BtnSprite");
+  _StarSpr = widgets::Part<engine::Sprite>(root, "_StarSpr");
 }
 
 void EquipShopItem::OnItemStart() {
@@ -98,9 +97,9 @@ void EquipShopItem::UpdateView() {
       if (LevelManager::Instance().IsSpaceEvent()) _SprietDes->transform().SetLocalPosition({4.0f, 30.0f});
       LanguageStrUtil::SetText(*_SprietDes, percent);
     }
-    hud::Show(_SprietDes, true);
+    widgets::Show(_SprietDes, true);
   } else {
-    hud::Show(_SprietDes, false);
+    widgets::Show(_SprietDes, false);
   }
   if (_EquipmentSprite) _EquipmentSprite->SetSpriteName(prefix + std::to_string(row.EquipLevel));
   if (engine::Label* label = _DescriptLabel.Get()) {
@@ -161,14 +160,14 @@ void EquipShopItem::ShowButton(ButtonState shown) {
   if (engine::Button* button = _BuyBtn.Get()) {
     button->SetPressScaleEnabled(shown == ButtonState::Buyable);
     if (shown == ButtonState::Buyable) {
-      NamedObjects::OnClick(&button->gameObject(), *this, &EquipShopItem::OnClickBuyBtn);
+      widgets::OnTap(&button->gameObject(), *this, &EquipShopItem::OnClickBuyBtn);
     } else {
       button->OnClicked().Clear();
     }
   }
-  hud::Show(_BtnOwned, shown == ButtonState::Owned);
-  hud::Show(_BtnMoney, buyable);
-  hud::Show(_BtnSprite, shown == ButtonState::Locked);
+  widgets::Show(_BtnOwned, shown == ButtonState::Owned);
+  widgets::Show(_BtnMoney, buyable);
+  widgets::Show(_BtnSprite, shown == ButtonState::Locked);
 }
 
 void EquipShopItem::OnClickBuyBtn() {

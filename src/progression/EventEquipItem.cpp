@@ -10,13 +10,13 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "progression/EquipmentManager.h"
-#include "progression/HudItemParts.h"
 #include "progression/ShopWindowContextData.h"
 #include "ui/EffectFlowLight.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -45,18 +45,18 @@ void SweepLight(const engine::Ref<engine::Sprite>& sprite) {
 
 void EventEquipItem::OnItemStart() {
   engine::Transform& root = transform();
-  _Btn_1 = hud::Object(root, "_Btn_1");
-  _Btn_2 = hud::Object(root, "_Btn_2");
-  _PlusTrack = hud::Object(root, "_PlusTrack");
-  _PlusCard = hud::Object(root, "_PlusCard");
-  _TrackSpr = hud::Part<engine::Sprite>(root, "_TrackSpr");
-  _CutOffSpr = hud::Part<engine::Sprite>(root, "_CutOffSpr");
-  _Btn_1_Effect = hud::Object(root, "_Btn_1_Effect");
-  _Btn_2_Effect = hud::Object(root, "_Btn_2_Effect");
-  _DesLabel = hud::Part<engine::Label>(root, "_DesLabel");
-  hud::OnTap(_Btn_1, *this, &EventEquipItem::OnClickEquip);
-  hud::OnTap(_Btn_2, *this, &EventEquipItem::OnClickEquip);
-  for (const char* name : {"_Btn_1", "_Btn_2", "_PlusTrack", "_PlusCard"}) hud::SceneAtlas(root, name);
+  _Btn_1 = widgets::Object(root, "_Btn_1");
+  _Btn_2 = widgets::Object(root, "_Btn_2");
+  _PlusTrack = widgets::Object(root, "_PlusTrack");
+  _PlusCard = widgets::Object(root, "_PlusCard");
+  _TrackSpr = widgets::Part<engine::Sprite>(root, "_TrackSpr");
+  _CutOffSpr = widgets::Part<engine::Sprite>(root, "_CutOffSpr");
+  _Btn_1_Effect = widgets::Object(root, "_Btn_1_Effect");
+  _Btn_2_Effect = widgets::Object(root, "_Btn_2_Effect");
+  _DesLabel = widgets::Part<engine::Label>(root, "_DesLabel");
+  widgets::OnTap(_Btn_1, *this, &EventEquipItem::OnClickEquip);
+  widgets::OnTap(_Btn_2, *this, &EventEquipItem::OnClickEquip);
+  for (const char* name : {"_Btn_1", "_Btn_2", "_PlusTrack", "_PlusCard"}) widgets::SceneAtlas(root, name);
   UpdateView();
 }
 
@@ -99,11 +99,11 @@ void EventEquipItem::UpdateView() {
   } else if (engine::Sprite* picture = _CutOffSpr.Get()) {
     picture->SetSpriteName("");
   }
-  hud::Show(_PlusCard, card == nullptr);
+  widgets::Show(_PlusCard, card == nullptr);
   if (engine::Sprite* picture = _TrackSpr.Get()) {
     picture->SetSpriteName(track != nullptr ? TRACK_SPR_NAME + std::to_string(track->EquipLevel) : std::string());
   }
-  hud::Show(_PlusTrack, track == nullptr);
+  widgets::Show(_PlusTrack, track == nullptr);
 }
 
 void EventEquipItem::ShowCardValue(const EquipmentModel& card) {

@@ -1,15 +1,17 @@
 #include "progression/EventPropItem.h"
 
-#include "progression/HudItemParts.h"
+#include "board/GameStateManager.h"
+#include "foundation/scene/LevelManager.h"
+#include "ui/WidgetParts.h"
 
 void EventPropItem::OnItemStart() {
-  if (hud::IsMainScene()) {
+  if (LevelManager::Instance().IsMainScene()) {
     gameObject().SetActive(false);
     return;
   }
   engine::Transform& root = transform();
-  const bool newVersion = hud::NewVersion();
-  hud::Show(hud::Object(root, "_Card"), newVersion);
-  hud::Show(hud::Object(root, "_Equipemnt"), !newVersion);
-  hud::SceneAtlas(root, "_CardIcon");
+  const bool newVersion = GameStateManager::Instance().UseNewQuestAndUpgradeVersion();
+  widgets::Show(widgets::Object(root, "_Card"), newVersion);
+  widgets::Show(widgets::Object(root, "_Equipemnt"), !newVersion);
+  widgets::SceneAtlas(root, "_CardIcon");
 }

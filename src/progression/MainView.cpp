@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/Airport.h"
+#include "board/SceneSwitch.h"
 #include "foundation/BigNumber.h"
 #include "board/CalculateMoneyUtil.h"
 #include "board/ExpManager.h"
@@ -480,5 +481,5 @@ void MainView::OnClickSetting() {
 
 void MainView::OnClickReturnBtn() {
   SoundManager::Instance().PlayButtonClip();
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_1);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_1);
 }

@@ -24,10 +24,10 @@
 #include "rewards/ObtainModel.h"
 #include "store/PurchaseDataManager.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -54,23 +54,23 @@ void PlaneShopView::InitWindow(std::shared_ptr<BaseWindowContextData> contextDat
 }
 
 void PlaneShopView::InitView() {
-  _Backwards = engine::Ref<engine::GameObject>(NamedObjects::Object(allObjects, "_Backwards"));
-  _VipIcon = engine::Ref<engine::GameObject>(NamedObjects::Object(allObjects, "_VipIcon"));
-  _PlaneShopPagging = engine::Ref<engine::GameObject>(NamedObjects::Object(allObjects, "_PlaneShopPagging"));
-  _EquipShopPagging = engine::Ref<engine::GameObject>(NamedObjects::Object(allObjects, "_EquipShopPagging"));
-  swicherBar = engine::Ref<engine::GameObject>(NamedObjects::Object(allObjects, "swicherBar"));
+  _Backwards = engine::Ref<engine::GameObject>(widgets::Find(allObjects, "_Backwards"));
+  _VipIcon = engine::Ref<engine::GameObject>(widgets::Find(allObjects, "_VipIcon"));
+  _PlaneShopPagging = engine::Ref<engine::GameObject>(widgets::Find(allObjects, "_PlaneShopPagging"));
+  _EquipShopPagging = engine::Ref<engine::GameObject>(widgets::Find(allObjects, "_EquipShopPagging"));
+  swicherBar = engine::Ref<engine::GameObject>(widgets::Find(allObjects, "swicherBar"));
   // Both pages have a "_ScrollView": the one bound here is the plane list's.
   engine::Transform* planeList = _PlaneShopPagging ? _PlaneShopPagging->transform().FindDeep("_ScrollView") : nullptr;
   _ScrollView = engine::Ref<engine::ScrollView>(
       planeList != nullptr ? planeList->gameObject().GetComponent<engine::ScrollView>() : nullptr);
-  _BGTex = engine::Ref<engine::TextureWidget>(NamedObjects::Component<engine::TextureWidget>(allObjects, "_BGTex"));
+  _BGTex = widgets::Part<engine::TextureWidget>(allObjects, "_BGTex");
 
   for (auto* sprite : gameObject().GetComponentsInChildren<engine::Sprite>(true)) {
     ResourcePool::Instance().SetAtlas(*sprite);
   }
   if (_BGTex) ResourcePool::Instance().SetBgTexture(*_BGTex);
   UpdateTabs();
-  NamedObjects::OnClick(_Backwards.Get(), *this, &PlaneShopView::CloseWindow);
+  widgets::OnTap(_Backwards.Get(), *this, &PlaneShopView::CloseWindow);
   SetActive(_VipIcon, PurchaseDataManager::Instance().IsVip());
 
   if (GameStateManager::Instance().UseNewQuestAndUpgradeVersion()) {

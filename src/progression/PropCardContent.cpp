@@ -7,26 +7,26 @@
 #include "foundation/TimeFormatUtil.h"
 #include "foundation/scene/InstanceManager.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "progression/PropManager.h"
 #include "rewards/AirdropManager.h"
 #include "rewards/SuppliesViewModel.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void PropCardContent::OnItemStart() {
   engine::Transform& root = transform();
-  _PropCardBtn = hud::Object(root, "_PropCardBtn");
-  _PropCardNewMsg = hud::Object(root, "_PropCardNewMsg");
-  _CountDownLabel = hud::Part<engine::Label>(root, "_CountDownLabel");
-  _FreeLabel = hud::Object(root, "_FreeLabel");
-  _CommonEffect = hud::Object(root, "_CommonEffect");
+  _PropCardBtn = widgets::Object(root, "_PropCardBtn");
+  _PropCardNewMsg = widgets::Object(root, "_PropCardNewMsg");
+  _CountDownLabel = widgets::Part<engine::Label>(root, "_CountDownLabel");
+  _FreeLabel = widgets::Object(root, "_FreeLabel");
+  _CommonEffect = widgets::Object(root, "_CommonEffect");
   currentTime = engine::Time::ScaledTime();
   started = true;
-  hud::SceneAtlas(root, "_PropCardBtn");
-  hud::Show(_PropCardBtn, GameStateManager::Instance().IsSuppliesUnlocked());
-  hud::OnTap(_PropCardBtn, *this, &PropCardContent::OnClickPropCard);
+  widgets::SceneAtlas(root, "_PropCardBtn");
+  widgets::Show(_PropCardBtn, GameStateManager::Instance().IsSuppliesUnlocked());
+  widgets::OnTap(_PropCardBtn, *this, &PropCardContent::OnClickPropCard);
   UpdateDot();
   UpdateIcon();
 }
@@ -44,7 +44,7 @@ std::vector<std::uint32_t>& PropCardContent::AddNotify() {
 void PropCardContent::HandleNoti(const Varkel::Notification& notification) {
   switch (notification.name) {
     case NotifyConst::CMD_UNLOCK_NEW_PLANE:
-      if (GameStateManager::Instance().IsSuppliesUnlocked()) hud::Show(_PropCardBtn, true);
+      if (GameStateManager::Instance().IsSuppliesUnlocked()) widgets::Show(_PropCardBtn, true);
       break;
     case NotifyConst::CMD_LEVEL_UP_PROP_CARD:
     case NotifyConst::CMD_ADD_PROP_CARD:
@@ -64,14 +64,14 @@ void PropCardContent::HandleNoti(const Varkel::Notification& notification) {
 void PropCardContent::UpdateDot() {
   PropManager* cards = InstanceManager::Instance().PropManager();
   isCanLevelUpCard = cards != nullptr && cards->IsCanLevelUpPropCard();
-  hud::Show(_PropCardNewMsg, isCanLevelUpCard);
+  widgets::Show(_PropCardNewMsg, isCanLevelUpCard);
 }
 
 void PropCardContent::UpdateIcon() {
   AirdropManager* airdrops = InstanceManager::Instance().AirdropManager();
   isFreeBox = airdrops != nullptr && airdrops->ShowDailyButton();
-  hud::Show(_FreeLabel, isFreeBox);
-  hud::Show(_CommonEffect, isFreeBox);
+  widgets::Show(_FreeLabel, isFreeBox);
+  widgets::Show(_CommonEffect, isFreeBox);
   if (engine::Label* label = _CountDownLabel.Get()) {
     label->gameObject().SetActive(!isFreeBox);
     if (airdrops != nullptr) {

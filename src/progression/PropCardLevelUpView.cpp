@@ -6,12 +6,11 @@
 #include "foundation/scene/InstanceManager.h"
 #include "online/EventLogger.h"
 #include "progression/CardLevelUpViewModel.h"
-#include "progression/HudItemParts.h"
 #include "progression/PropManager.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
 #include "ui/UILocalize.h"
+#include "ui/WidgetParts.h"
 
 void PropCardLevelUpView::InitWindow(std::shared_ptr<BaseWindowContextData> contextData) {
   auto model = std::dynamic_pointer_cast<CardLevelUpViewModel>(contextData);
@@ -40,8 +39,8 @@ void PropCardLevelUpView::InitWindow(std::shared_ptr<BaseWindowContextData> cont
       break;
   }
   if (event != nullptr) EventLogger::LogEventByScene(event, "action", propId);
-  NamedObjects::OnClick(GetObject("_Mask"), *this, &PropCardLevelUpView::OnClickMask);
-  NamedObjects::OnClick(GetObject("_CloseBtn"), *this, &PropCardLevelUpView::OnClickClose);
+  widgets::OnTap(GetObject("_Mask"), *this, &PropCardLevelUpView::OnClickMask);
+  widgets::OnTap(GetObject("_CloseBtn"), *this, &PropCardLevelUpView::OnClickClose);
 
   // View.
   if (engine::GameObject* mask = GetObject("_Mask")) {
@@ -57,12 +56,12 @@ void PropCardLevelUpView::InitWindow(std::shared_ptr<BaseWindowContextData> cont
       localize->OnLocalize();
     }
   }
-  hud::Show(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), false);
+  widgets::Show(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), false);
   engine::Ref<PropCardLevelUpView> self(this);
   (void)animCtr->onAnimFinishedEvent.Add([self] {
     if (PropCardLevelUpView* view = self.Get()) {
       view->isAnimShowed = true;
-      hud::Show(engine::Ref<engine::GameObject>(view->GetObject("_CloseBtn")), true);
+      widgets::Show(engine::Ref<engine::GameObject>(view->GetObject("_CloseBtn")), true);
     }
   });
   auto start = cards->GetCardModelByTypeAndLevel(type, model->StartLevel());

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "board/GameStateManager.h"
+#include "board/UserDataManager.h"
+#include "foundation/save/CommonDataManager.h"
+#include "foundation/scene/LevelManager.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
+#include "quests/TutorialDone.h"
 #include "progression/UnlockedTipView.h"
 #include "social/GameEventHelper.h"
 #include "store/VIPLogController.h"
@@ -15,29 +18,30 @@
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/ToastConst.h"
+#include "ui/WidgetParts.h"
 
 using Varkel::WindowID;
 
 void RightButtonContent::OnItemStart() {
   engine::Transform& root = transform();
-  _RightTable = hud::Part<engine::LayoutGroup>(root, "_RightTable");
-  _SpinObj = hud::Object(root, "_SpinObj");
-  _BoostsObj = hud::Object(root, "_BoostsObj");
-  _MemberBtn = hud::Object(root, "_MemberBtn");
-  _RankObj = hud::Object(root, "_RankObj");
-  _RankLockObj = hud::Object(root, "_RankLockObj");
-  for (const char* name : {"_SpinBtn", "_BoostsBtn", "_MemberBtn", "_RankLockBtn"}) hud::SceneAtlas(root, name);
+  _RightTable = widgets::Part<engine::LayoutGroup>(root, "_RightTable");
+  _SpinObj = widgets::Object(root, "_SpinObj");
+  _BoostsObj = widgets::Object(root, "_BoostsObj");
+  _MemberBtn = widgets::Object(root, "_MemberBtn");
+  _RankObj = widgets::Object(root, "_RankObj");
+  _RankLockObj = widgets::Object(root, "_RankLockObj");
+  for (const char* name : {"_SpinBtn", "_BoostsBtn", "_MemberBtn", "_RankLockBtn"}) widgets::SceneAtlas(root, name);
 
-  hud::OnTap(hud::Object(root, "_SpinBtn"), *this, &RightButtonContent::OnClickSpin);
-  hud::OnTap(hud::Object(root, "_BoostsBtn"), *this, &RightButtonContent::OnClickBoosts);
-  hud::OnTap(_MemberBtn, *this, &RightButtonContent::OnClickMember);
-  hud::OnTap(hud::Object(root, "_RankLockBtn"), *this, &RightButtonContent::OnClickRankLock);
+  widgets::OnTap(widgets::Object(root, "_SpinBtn"), *this, &RightButtonContent::OnClickSpin);
+  widgets::OnTap(widgets::Object(root, "_BoostsBtn"), *this, &RightButtonContent::OnClickBoosts);
+  widgets::OnTap(_MemberBtn, *this, &RightButtonContent::OnClickMember);
+  widgets::OnTap(widgets::Object(root, "_RankLockBtn"), *this, &RightButtonContent::OnClickRankLock);
 
-  const int level = hud::MainSceneMaxLevel();
-  hud::Show(_MemberBtn, GameStateManager::Instance().isSubOpen);
-  hud::Show(_SpinObj, level > SPIN_LEVEL);
-  hud::Show(_BoostsObj, level > BOOSTS_LEVEL);
-  hud::Show(_RankObj, level >= GameEventHelper::Instance().LevelUnlockMainRank());
+  const int level = CommonDataManager::Instance().MaxPlaneLevelInMainScene();
+  widgets::Show(_MemberBtn, GameStateManager::Instance().isSubOpen);
+  widgets::Show(_SpinObj, level > SPIN_LEVEL);
+  widgets::Show(_BoostsObj, level > BOOSTS_LEVEL);
+  widgets::Show(_RankObj, level >= GameEventHelper::Instance().LevelUnlockMainRank());
   UpdateRankIcon();
   Relayout();
 }
@@ -52,14 +56,14 @@ std::vector<std::uint32_t>& RightButtonContent::AddNotify() {
 void RightButtonContent::HandleNoti(const Varkel::Notification& notification) {
   switch (notification.name) {
     case NotifyConst::CMD_VIP_STATUS_CHANGE:
-      hud::Show(_MemberBtn, GameStateManager::Instance().isSubOpen);
+      widgets::Show(_MemberBtn, GameStateManager::Instance().isSubOpen);
       Relayout();
       break;
     case NotifyConst::CMD_SHOWED_SPEED_UP_GUIDE:
       UpdateRankIcon();
       break;
     case NotifyConst::CMD_CLOSE_UNLOCKED_TIP_VIEW: {
-      const std::string type = hud::ClosedTipType(notification);
+      const std::string type = widgets::ClosedTipType(notification);
       engine::Ref<engine::GameObject> picked;
       if (type == UnlockedTipView::UNLOCK_SPIN) {
         picked = _SpinObj;
@@ -72,7 +76,7 @@ void RightButtonContent::HandleNoti(const Varkel::Notification& notification) {
       if (picked.Get() == nullptr) break;
       picked->SetActive(true);
       Relayout();
-      hud::PopIn(picked);
+      widgets::PopIn(picked);
       break;
     }
     default:
@@ -81,10 +85,10 @@ void RightButtonContent::HandleNoti(const Varkel::Notification& notification) {
 }
 
 void RightButtonContent::UpdateRankIcon() {
-  const int level = hud::SceneMaxLevel();
+  const int level = UserDataManager::SceneMaxLevel();
   const bool locked = level < GameEventHelper::Instance().LevelUnlockMainRank() && level >= RANK_LOCK_MIN_LEVEL &&
-                      !hud::TutorialDone() && hud::IsMainScene();
-  hud::Show(_RankLockObj, locked);
+                      !TutorialDone() && LevelManager::Instance().IsMainScene();
+  widgets::Show(_RankLockObj, locked);
   if (locked) Relayout();
 }
 
@@ -110,5 +114,5 @@ void RightButtonContent::OnClickMember() {
 
 void RightButtonContent::OnClickRankLock() {
   SoundManager::Instance().PlayButtonClip();
-  hud::Toast(ToastConst::UNLOCK_RANK_LEVEL_TIP);
+  widgets::Toast(ToastConst::UNLOCK_RANK_LEVEL_TIP);
 }

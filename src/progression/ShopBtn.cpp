@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "board/GameStateManager.h"
+#include "board/UserDataManager.h"
 #include "engine/host/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "foundation/save/CommonDataManager.h"
+#include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
-#include "progression/HudItemParts.h"
+#include "quests/TutorialDone.h"
 #include "progression/ShopWindowContextData.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
@@ -17,22 +19,24 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void ShopBtn::OnItemStart() {
   engine::Transform& root = transform();
-  _ShopButton = hud::Object(root, "_ShopButton");
-  _FreePlaneLogo = hud::Object(root, "_FreePlaneLogo");
-  _NewPlaneLogo = hud::Object(root, "_NewPlaneLogo");
+  _ShopButton = widgets::Object(root, "_ShopButton");
+  _FreePlaneLogo = widgets::Object(root, "_FreePlaneLogo");
+  _NewPlaneLogo = widgets::Object(root, "_NewPlaneLogo");
   freePlaneController.emplace();
   freePlaneController->UpdateFreePlane();
   lastUpdateTime = engine::Time::ScaledTime();
   started = true;
-  hud::SceneAtlas(root, "_ShopButton");
-  if (auto* label = hud::Part<engine::Label>(root, "_ShopLabel").Get()) FunctionColorUtil::SetMainBtnEffectColor(*label);
-  hud::Show(_NewPlaneLogo,
-            CommonDataManager::Instance().IsNewPlaneTipShow() && !hud::TutorialDone() && hud::IsMainScene());
-  hud::Show(_FreePlaneLogo, GameStateManager::Instance().IsFreePlaneValid() && !hud::Shown(_NewPlaneLogo));
-  hud::OnTap(_ShopButton, *this, &ShopBtn::OnClickShop);
+  widgets::SceneAtlas(root, "_ShopButton");
+  if (auto* label = widgets::Part<engine::Label>(root, "_ShopLabel").Get())
+    FunctionColorUtil::SetMainBtnEffectColor(*label);
+  widgets::Show(_NewPlaneLogo, CommonDataManager::Instance().IsNewPlaneTipShow() && !TutorialDone() &&
+                                   LevelManager::Instance().IsMainScene());
+  widgets::Show(_FreePlaneLogo, GameStateManager::Instance().IsFreePlaneValid() && !widgets::Shown(_NewPlaneLogo));
+  widgets::OnTap(_ShopButton, *this, &ShopBtn::OnClickShop);
   UpdateVisibility();
 }
 
@@ -60,21 +64,21 @@ void ShopBtn::HandleNoti(const Varkel::Notification& notification) {
       UpdateVisibility();
       break;
     case NotifyConst::CMD_CLOSE_UNLOCK_VIEW:
-      if (!common.IsNewPlaneTipShow() && hud::SceneMaxLevel() == NEW_PLANE_TIP_LEVEL && !hud::TutorialDone() &&
-          hud::IsMainScene()) {
+      if (!common.IsNewPlaneTipShow() && UserDataManager::SceneMaxLevel() == NEW_PLANE_TIP_LEVEL && !TutorialDone() &&
+          LevelManager::Instance().IsMainScene()) {
         common.SetIsNewPlaneTipShow(true);
-        hud::Show(_NewPlaneLogo, true);
-        hud::Show(_FreePlaneLogo, false);
+        widgets::Show(_NewPlaneLogo, true);
+        widgets::Show(_FreePlaneLogo, false);
       }
       break;
     case NotifyConst::CMD_FREE_PLANE_STATE_CHANGE:
-      hud::Show(_FreePlaneLogo, freePlane && !hud::Shown(_NewPlaneLogo));
+      widgets::Show(_FreePlaneLogo, freePlane && !widgets::Shown(_NewPlaneLogo));
       break;
     case NotifyConst::CMD_ADD_PLANE:
       // The shop clears the flag once the marked plane is bought.
-      if (hud::Shown(_NewPlaneLogo) && !common.IsNewPlaneTipShow()) {
-        hud::Show(_NewPlaneLogo, false);
-        hud::Show(_FreePlaneLogo, freePlane);
+      if (widgets::Shown(_NewPlaneLogo) && !common.IsNewPlaneTipShow()) {
+        widgets::Show(_NewPlaneLogo, false);
+        widgets::Show(_FreePlaneLogo, freePlane);
       }
       break;
     default:
@@ -83,8 +87,8 @@ void ShopBtn::HandleNoti(const Varkel::Notification& notification) {
 }
 
 void ShopBtn::UpdateVisibility() {
-  hud::Show(_ShopButton,
-            CommonDataManager::Instance().ShowBottomView() || GameStateManager::Instance().UnlockMainBottomContent());
+  widgets::Show(_ShopButton, CommonDataManager::Instance().ShowBottomView() ||
+                                 GameStateManager::Instance().UnlockMainBottomContent());
 }
 
 void ShopBtn::OnClickShop() {
@@ -92,7 +96,7 @@ void ShopBtn::OnClickShop() {
   Varkel::NotificationController::Instance().SendNotification(NotifyConst::CMD_UPDATE_SHOP_ITEM);
   GameUIUtils::OnShowWindow(Varkel::WindowID::WindowID_PlaneShopView,
                             std::make_shared<ShopWindowContextData>(CurrentChoosenBar::Plane));
-  if (hud::IsMainScene()) {
+  if (LevelManager::Instance().IsMainScene()) {
     if (CommonDataManager::Instance().VersionCode() != engine::Application::Version()) {
       EventLogger::LogEventByScene("updateuser_open_shop", "action", "times");
     }

@@ -28,14 +28,13 @@
 #include "progression/EntranceHelper.h"
 #include "quests/GuideManager_S.h"
 #include "quests/MSTaskManager.h"
-#include "progression/HudItemParts.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/ToastModel.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -151,31 +150,31 @@ void ShopPlaneItem::Bind() {
   if (bound) return;
   bound = true;
   engine::Transform& root = transform();
-  _PlanePic = hud::Part<engine::Sprite>(root, "_PlanePic");
-  _LockPlaneLabel = hud::Object(root, "_LockPlaneLabel");
-  _NameLabel = hud::Part<engine::Label>(root, "_NameLabel");
-  _EarningsNumber = hud::Part<engine::Label>(root, "_EarningsNumber");
-  _SpeedSlider = hud::Part<engine::ProgressBar>(root, "_SpeedSlider");
-  _EarningSlider = hud::Part<engine::ProgressBar>(root, "_EarningSlider");
-  _SpeedSprite = hud::Part<engine::Sprite>(root, "_SpeedSprite");
-  _EarningSprite = hud::Part<engine::Sprite>(root, "_EarningSprite");
-  _BuyButton = hud::Part<engine::Button>(root, "_BuyButton");
-  _ButtonSprite = hud::Part<engine::Sprite>(root, "_BuyButton");
-  _BuyButtonContent = hud::Object(root, "_BuyButtonContent");
-  _MoneyLabel = hud::Part<engine::Label>(root, "_MoneyLabel");
-  _CoinAdIcon = hud::Part<engine::Sprite>(root, "_CoinAdIcon");
-  _LevelBg = hud::Part<engine::Sprite>(root, "_LevelBg");
-  _UnlockPlaneLevel = hud::Part<engine::Label>(root, "_UnlockPlaneLevel");
-  _NeededPlaneNum = hud::Part<engine::Label>(root, "_NeededPlaneNum");
-  _VipCount = hud::Object(root, "_VipCount");
-  _CountLabel = hud::Part<engine::Label>(root, "_CountLabel");
-  _FreeContent = hud::Object(root, "_FreeContent");
-  _FreeContentNormalLabel = hud::Object(root, "_FreeContentNormalLabel");
-  _FreeContentLegalLabel = hud::Object(root, "_FreeContentLegalLabel");
-  _NewPlaneLogo = hud::Object(root, "_NewPlaneLogo");
+  _PlanePic = widgets::Part<engine::Sprite>(root, "_PlanePic");
+  _LockPlaneLabel = widgets::Object(root, "_LockPlaneLabel");
+  _NameLabel = widgets::Part<engine::Label>(root, "_NameLabel");
+  _EarningsNumber = widgets::Part<engine::Label>(root, "_EarningsNumber");
+  _SpeedSlider = widgets::Part<engine::ProgressBar>(root, "_SpeedSlider");
+  _EarningSlider = widgets::Part<engine::ProgressBar>(root, "_EarningSlider");
+  _SpeedSprite = widgets::Part<engine::Sprite>(root, "_SpeedSprite");
+  _EarningSprite = widgets::Part<engine::Sprite>(root, "_EarningSprite");
+  _BuyButton = widgets::Part<engine::Button>(root, "_BuyButton");
+  _ButtonSprite = widgets::Part<engine::Sprite>(root, "_BuyButton");
+  _BuyButtonContent = widgets::Object(root, "_BuyButtonContent");
+  _MoneyLabel = widgets::Part<engine::Label>(root, "_MoneyLabel");
+  _CoinAdIcon = widgets::Part<engine::Sprite>(root, "_CoinAdIcon");
+  _LevelBg = widgets::Part<engine::Sprite>(root, "_LevelBg");
+  _UnlockPlaneLevel = widgets::Part<engine::Label>(root, "_UnlockPlaneLevel");
+  _NeededPlaneNum = widgets::Part<engine::Label>(root, "_NeededPlaneNum");
+  _VipCount = widgets::Object(root, "_VipCount");
+  _CountLabel = widgets::Part<engine::Label>(root, "_CountLabel");
+  _FreeContent = widgets::Object(root, "_FreeContent");
+  _FreeContentNormalLabel = widgets::Object(root, "_FreeContentNormalLabel");
+  _FreeContentLegalLabel = widgets::Object(root, "_FreeContentLegalLabel");
+  _NewPlaneLogo = widgets::Object(root, "_NewPlaneLogo");
   if (_SpeedSlider && _SpeedSprite) _SpeedSlider->SetForeground(_SpeedSprite.Get());
   if (_EarningSlider && _EarningSprite) _EarningSlider->SetForeground(_EarningSprite.Get());
-  if (_FreeContent) NamedObjects::OnClick(_FreeContent.Get(), *this, &ShopPlaneItem::OnClickFreePlane);
+  if (_FreeContent) widgets::OnTap(_FreeContent.Get(), *this, &ShopPlaneItem::OnClickFreePlane);
 }
 
 void ShopPlaneItem::OnItemStart() {
@@ -254,7 +253,7 @@ void ShopPlaneItem::UpdateView() {
 void ShopPlaneItem::UpdatePlaneState() {
   const std::string name = PLANE_SPRITE_NAME + std::to_string(planeLevel);
   SetSprite(_PlanePic, currentPlaneModel->IsEverShow ? name : name + "_h");
-  hud::Show(_LockPlaneLabel, !currentPlaneModel->IsEverShow);
+  widgets::Show(_LockPlaneLabel, !currentPlaneModel->IsEverShow);
 }
 
 void ShopPlaneItem::UpdatePlaneInfoSlider() {
@@ -287,7 +286,7 @@ bool ShopPlaneItem::NewPlaneTipConditions() const {
          !GuideManager_S::Instance().HadShowGuideView() && LevelManager::Instance().IsMainScene();
 }
 
-void ShopPlaneItem::ShowNewPlaneTip() { hud::Show(_NewPlaneLogo, NewPlaneTipConditions()); }
+void ShopPlaneItem::ShowNewPlaneTip() { widgets::Show(_NewPlaneLogo, NewPlaneTipConditions()); }
 
 void ShopPlaneItem::HideNewPlaneTip() {
   if (planeLevel != NEW_PLANE_SHOW_LEVEL || !CommonDataManager::Instance().IsNewPlaneTipShow() ||
@@ -295,7 +294,7 @@ void ShopPlaneItem::HideNewPlaneTip() {
     return;
   }
   CommonDataManager::Instance().SetIsNewPlaneTipShow(false);
-  hud::Show(_NewPlaneLogo, false);
+  widgets::Show(_NewPlaneLogo, false);
 }
 
 bool ShopPlaneItem::IsShowFreeButton() const {
@@ -304,17 +303,17 @@ bool ShopPlaneItem::IsShowFreeButton() const {
 }
 
 void ShopPlaneItem::ShowFreeButton() {
-  hud::Show(_BuyButtonContent, false);
-  hud::Show(_FreeContent, true);
+  widgets::Show(_BuyButtonContent, false);
+  widgets::Show(_FreeContent, true);
   SetName(PlaneName());
   const bool legal = GameStateManager::Instance().IsLegalVideoBtnShow && GameStateManager::Instance().IsUseEnglishLan();
-  hud::Show(_FreeContentNormalLabel, !legal);
-  hud::Show(_FreeContentLegalLabel, legal);
+  widgets::Show(_FreeContentNormalLabel, !legal);
+  widgets::Show(_FreeContentLegalLabel, legal);
 }
 
 void ShopPlaneItem::HideFreeButton() {
-  hud::Show(_BuyButtonContent, true);
-  hud::Show(_FreeContent, false);
+  widgets::Show(_BuyButtonContent, true);
+  widgets::Show(_FreeContent, false);
 }
 
 void ShopPlaneItem::UpdateButtonState() {
@@ -340,8 +339,8 @@ void ShopPlaneItem::SetButton(Tap tap, bool pressScale, float alpha) {
   if (button == nullptr) return;
   button->SetPressScaleEnabled(pressScale);
   switch (tap) {
-    case Tap::Coins: NamedObjects::OnClick(&button->gameObject(), *this, &ShopPlaneItem::BuyPlane); break;
-    case Tap::Diamonds: NamedObjects::OnClick(&button->gameObject(), *this, &ShopPlaneItem::BuyPlaneByDiamond); break;
+    case Tap::Coins: widgets::OnTap(&button->gameObject(), *this, &ShopPlaneItem::BuyPlane); break;
+    case Tap::Diamonds: widgets::OnTap(&button->gameObject(), *this, &ShopPlaneItem::BuyPlaneByDiamond); break;
     case Tap::None: button->OnClicked().Clear(); break;
   }
 }
@@ -370,8 +369,8 @@ int ShopPlaneItem::PlaneInfoCount() const {
 }
 
 void ShopPlaneItem::UpdateMoneyBtnView() {
-  hud::Show(_LevelBg, false);
-  hud::Show(_MoneyLabel, true);
+  widgets::Show(_LevelBg, false);
+  widgets::Show(_MoneyLabel, true);
   SetText(_MoneyLabel, currentPlaneModel->CurrentPrice.ToString());
   if (_MoneyLabel) _MoneyLabel->SetEffectColor(kCoinOutline);
   SetSprite(_CoinAdIcon, "btncoins");
@@ -379,7 +378,7 @@ void ShopPlaneItem::UpdateMoneyBtnView() {
   UpdateMoneyBtnState();
   const UserDataManager* planes = InstanceManager::Instance().UserDataManager();
   const float discount = planes != nullptr ? planes->PlaneDiscount() : 0.0f;
-  hud::Show(_VipCount, discount != 0.0f);
+  widgets::Show(_VipCount, discount != 0.0f);
   if (discount != 0.0f) SetText(_CountLabel, DiscountText(discount));
   SetName(PlaneName());
 }
@@ -395,9 +394,9 @@ void ShopPlaneItem::UpdateMoneyBtnState() {
 }
 
 void ShopPlaneItem::UpdateDiamondBtnView() {
-  hud::Show(_LevelBg, false);
-  hud::Show(_VipCount, false);
-  hud::Show(_MoneyLabel, true);
+  widgets::Show(_LevelBg, false);
+  widgets::Show(_VipCount, false);
+  widgets::Show(_MoneyLabel, true);
   SetText(_MoneyLabel, std::to_string(DiamondPrice()));
   if (_MoneyLabel) _MoneyLabel->SetEffectColor(kDiamondOutline);
   SetSprite(_CoinAdIcon, "Diamond");
@@ -418,9 +417,9 @@ void ShopPlaneItem::UpdateDiamondBtnState() {
 }
 
 void ShopPlaneItem::UpdateLockBtnView() {
-  hud::Show(_MoneyLabel, false);
-  hud::Show(_VipCount, false);
-  hud::Show(_LevelBg, true);
+  widgets::Show(_MoneyLabel, false);
+  widgets::Show(_VipCount, false);
+  widgets::Show(_LevelBg, true);
   currentPlaneModel->UnlockLevel = std::min(currentPlaneModel->UnlockLevel, PlaneInfoCount());
   SetSprite(_LevelBg, PLANE_SPRITE_NAME + std::to_string(currentPlaneModel->UnlockLevel) + "_h");
   SetSprite(_CoinAdIcon, "lock");
@@ -440,9 +439,9 @@ void ShopPlaneItem::UpdateLockBtnLast() {
 }
 
 void ShopPlaneItem::UpdateInivalidBtnView() {
-  hud::Show(_MoneyLabel, false);
-  hud::Show(_VipCount, false);
-  hud::Show(_LevelBg, true);
+  widgets::Show(_MoneyLabel, false);
+  widgets::Show(_VipCount, false);
+  widgets::Show(_LevelBg, true);
   SetName("??????");
   SetText(_NeededPlaneNum, "");
   SetSprite(_CoinAdIcon, "lock");

@@ -1,25 +1,29 @@
 #include "progression/StarBtn.h"
 
+#include "board/GameStateManager.h"
+#include "board/UserDataManager.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "progression/ExchangeStarManager.h"
-#include "progression/HudItemParts.h"
+#include "quests/TutorialDone.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 using Varkel::WindowID;
 
 void StarBtn::OnItemStart() {
   engine::Transform& root = transform();
-  _StarBG = hud::Object(root, "_StarBG");
-  _StarNum = hud::Part<engine::Label>(root, "_StarNum");
-  hud::OnTap(_StarBG, *this, &StarBtn::OnClickStar);
-  hud::SceneAtlas(root, "_Star");
+  _StarBG = widgets::Object(root, "_StarBG");
+  _StarNum = widgets::Part<engine::Label>(root, "_StarNum");
+  widgets::OnTap(_StarBG, *this, &StarBtn::OnClickStar);
+  widgets::SceneAtlas(root, "_Star");
   UpdateCount();
   UpdateVisibility();
-  if (auto* star = hud::Part<engine::Sprite>(root, "_Star").Get(); star != nullptr && LevelManager::Instance().IsRevolutionEvent()) {
+  if (auto* star = widgets::Part<engine::Sprite>(root, "_Star").Get();
+      star != nullptr && LevelManager::Instance().IsRevolutionEvent()) {
     star->SetSize({REVOLUTION_STAR_SIZE, REVOLUTION_STAR_SIZE});
   }
 }
@@ -49,8 +53,9 @@ void StarBtn::HandleNoti(const Varkel::Notification& notification) {
 }
 
 void StarBtn::UpdateVisibility() {
-  hud::Show(_StarBG, !hud::NewVersion() &&
-                         (hud::SceneMaxLevel() > MAIN_SCENE_LEVEL || !hud::IsMainScene() || hud::TutorialDone()));
+  widgets::Show(_StarBG, !GameStateManager::Instance().UseNewQuestAndUpgradeVersion() &&
+                             (UserDataManager::SceneMaxLevel() > MAIN_SCENE_LEVEL ||
+                              !LevelManager::Instance().IsMainScene() || TutorialDone()));
 }
 
 void StarBtn::UpdateCount() {

@@ -18,9 +18,9 @@
 #include "progression/StarPath.h"
 #include "quests/GuideManager_S.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -73,39 +73,39 @@ void StarView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/
     if (_Star_Little) _Star_Little->SetSize({REVOLUTION_STAR_SIZE, REVOLUTION_STAR_SIZE});
     if (_Star_Big) _Star_Big->SetSize({236.0f, 248.0f});
   }
-  NamedObjects::OnClick(_ExchangeBtn.Get(), *this, &StarView::OnExchange);
-  NamedObjects::OnClick(_CancelBtn.Get(), *this, &StarView::OnCancel);
-  NamedObjects::OnClick(_PlusButton.Get(), *this, &StarView::OnPlus);
-  NamedObjects::OnClick(_MinusButton.Get(), *this, &StarView::OnMinus);
-  NamedObjects::OnClick(_MinButton.Get(), *this, &StarView::OnMin);
-  NamedObjects::OnClick(_MaxButton.Get(), *this, &StarView::OnMax);
+  widgets::OnTap(_ExchangeBtn.Get(), *this, &StarView::OnExchange);
+  widgets::OnTap(_CancelBtn.Get(), *this, &StarView::OnCancel);
+  widgets::OnTap(_PlusButton.Get(), *this, &StarView::OnPlus);
+  widgets::OnTap(_MinusButton.Get(), *this, &StarView::OnMinus);
+  widgets::OnTap(_MinButton.Get(), *this, &StarView::OnMin);
+  widgets::OnTap(_MaxButton.Get(), *this, &StarView::OnMax);
   QoBehaviorEventHelper::TrackOpenViews("open_medal");
   EventLogger::LogEventByScene("show_exchange_page", "action", "show");
   UpdateDiscount();
 }
 
 void StarView::BindObjects() {
-  using N = NamedObjects;
-  _RateLabel = N::Component<engine::Label>(allObjects, "_RateLabel");
-  _PriceLabel = N::Component<engine::Label>(allObjects, "_PriceLabel");
-  _ExchangeLabel = N::Component<engine::Label>(allObjects, "_ExchangeLabel");
-  _ExchangeBtn = N::Object(allObjects, "_ExchangeBtn");
-  _CancelBtn = N::Object(allObjects, "_CancelBtn");
-  _PlusButton = N::Object(allObjects, "_PlusButton");
-  _MinusButton = N::Object(allObjects, "_MinusButton");
-  _MaxButton = N::Object(allObjects, "_MaxButton");
-  _MinButton = N::Object(allObjects, "_MinButton");
-  _InputField = N::Component<engine::InputField>(allObjects, "_InputField");
-  _BageAnimator = N::Component<engine::Animator>(allObjects, "_BageAnimator");
-  _Particle = N::Component<engine::ParticleSystem>(allObjects, "_Particle");
-  _StarBlow = N::Component<engine::ParticleSystem>(allObjects, "_StarBlow");
-  _Mask = N::Component<engine::TextureWidget>(allObjects, "_Mask");
-  _DiscountSprite = N::Component<engine::Sprite>(allObjects, "_DiscountSprite");
-  _DiscountLabel = N::Component<engine::Label>(allObjects, "_DiscountLabel");
-  _Star_Big = N::Component<engine::Sprite>(allObjects, "_Star_Big");
-  _Star_Little = N::Component<engine::Sprite>(allObjects, "_Star_Little");
+  namespace N = widgets;
+  _RateLabel = N::Part<engine::Label>(allObjects, "_RateLabel");
+  _PriceLabel = N::Part<engine::Label>(allObjects, "_PriceLabel");
+  _ExchangeLabel = N::Part<engine::Label>(allObjects, "_ExchangeLabel");
+  _ExchangeBtn = N::Find(allObjects, "_ExchangeBtn");
+  _CancelBtn = N::Find(allObjects, "_CancelBtn");
+  _PlusButton = N::Find(allObjects, "_PlusButton");
+  _MinusButton = N::Find(allObjects, "_MinusButton");
+  _MaxButton = N::Find(allObjects, "_MaxButton");
+  _MinButton = N::Find(allObjects, "_MinButton");
+  _InputField = N::Part<engine::InputField>(allObjects, "_InputField");
+  _BageAnimator = N::Part<engine::Animator>(allObjects, "_BageAnimator");
+  _Particle = N::Part<engine::ParticleSystem>(allObjects, "_Particle");
+  _StarBlow = N::Part<engine::ParticleSystem>(allObjects, "_StarBlow");
+  _Mask = N::Part<engine::TextureWidget>(allObjects, "_Mask");
+  _DiscountSprite = N::Part<engine::Sprite>(allObjects, "_DiscountSprite");
+  _DiscountLabel = N::Part<engine::Label>(allObjects, "_DiscountLabel");
+  _Star_Big = N::Part<engine::Sprite>(allObjects, "_Star_Big");
+  _Star_Little = N::Part<engine::Sprite>(allObjects, "_Star_Little");
   for (const char* name : kSceneSprites) {
-    if (auto* sprite = N::Component<engine::Sprite>(allObjects, name)) _SprList.emplace_back(sprite);
+    if (auto* sprite = N::Part<engine::Sprite>(allObjects, name).Get()) _SprList.emplace_back(sprite);
   }
 }
 

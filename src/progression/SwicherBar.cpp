@@ -2,29 +2,33 @@
 
 #include <utility>
 
+#include "board/UserDataManager.h"
+#include "foundation/scene/LevelManager.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
+#include "quests/TutorialDone.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
 #include "ui/SoundManager.h"
 #include "ui/ToastConst.h"
+#include "ui/WidgetParts.h"
 
 void SwicherBar::FindParts() {
   if (partsFound) return;
   partsFound = true;
   engine::Transform& root = transform();
-  _EquipLockLabel = hud::Object(root, "_EquipLockLabel");
-  _EquipChoosenLabel = hud::Object(root, "_EquipChoosenLabel");
-  _EquipUnchoosenLabel = hud::Object(root, "_EquipUnchoosenLabel");
-  _PlaneUnchoosenLabel = hud::Object(root, "_PlaneUnchoosenLabel");
-  _PlaneChoosenLabel = hud::Object(root, "_PlaneChoosenLabel");
-  _PlaneBarBtn = hud::Part<engine::Sprite>(root, "_PlaneBarBtn");
-  _EquipBarBtn = hud::Part<engine::Sprite>(root, "_EquipBarBtn");
+  _EquipLockLabel = widgets::Object(root, "_EquipLockLabel");
+  _EquipChoosenLabel = widgets::Object(root, "_EquipChoosenLabel");
+  _EquipUnchoosenLabel = widgets::Object(root, "_EquipUnchoosenLabel");
+  _PlaneUnchoosenLabel = widgets::Object(root, "_PlaneUnchoosenLabel");
+  _PlaneChoosenLabel = widgets::Object(root, "_PlaneChoosenLabel");
+  _PlaneBarBtn = widgets::Part<engine::Sprite>(root, "_PlaneBarBtn");
+  _EquipBarBtn = widgets::Part<engine::Sprite>(root, "_EquipBarBtn");
 }
 
 void SwicherBar::UpdateSwicherBar(CurrentChoosenBar currentChoosen, SwitcherUpdate::OnSwitchBarUpdate onUpdate) {
   FindParts();
-  isEquipmentUnlock = hud::SceneMaxLevel() > EQUIPMENT_LEVEL || hud::TutorialDone() || !hud::IsMainScene();
+  isEquipmentUnlock =
+      UserDataManager::SceneMaxLevel() > EQUIPMENT_LEVEL || TutorialDone() || !LevelManager::Instance().IsMainScene();
   if (currentChoosen != CurrentChoosenBar::None) {
     currentChoosenBar = currentChoosen;
   } else if (currentChoosenBar == CurrentChoosenBar::None) {
@@ -32,19 +36,19 @@ void SwicherBar::UpdateSwicherBar(CurrentChoosenBar currentChoosen, SwitcherUpda
   }
   if (onUpdate) onSwitcherUpdate = std::move(onUpdate);
   engine::Transform& root = transform();
-  hud::OnTap(hud::Object(root, "_PlaneBarBtn"), *this, &SwicherBar::OnClickPlaneBar);
-  hud::OnTap(hud::Object(root, "_EquipBarBtn"), *this, &SwicherBar::OnClickEquipBar);
+  widgets::OnTap(widgets::Object(root, "_PlaneBarBtn"), *this, &SwicherBar::OnClickPlaneBar);
+  widgets::OnTap(widgets::Object(root, "_EquipBarBtn"), *this, &SwicherBar::OnClickEquipBar);
   UpdateBarState();
 }
 
 void SwicherBar::UpdateBarState() {
   const bool plane = currentChoosenBar == CurrentChoosenBar::Plane;
   const bool equipment = currentChoosenBar == CurrentChoosenBar::Equipment;
-  hud::Show(_EquipLockLabel, !isEquipmentUnlock);
-  hud::Show(_EquipChoosenLabel, isEquipmentUnlock && equipment);
-  hud::Show(_EquipUnchoosenLabel, isEquipmentUnlock && !equipment);
-  hud::Show(_PlaneUnchoosenLabel, !plane);
-  hud::Show(_PlaneChoosenLabel, plane);
+  widgets::Show(_EquipLockLabel, !isEquipmentUnlock);
+  widgets::Show(_EquipChoosenLabel, isEquipmentUnlock && equipment);
+  widgets::Show(_EquipUnchoosenLabel, isEquipmentUnlock && !equipment);
+  widgets::Show(_PlaneUnchoosenLabel, !plane);
+  widgets::Show(_PlaneChoosenLabel, plane);
   if (engine::Sprite* tab = _PlaneBarBtn.Get()) tab->SetSpriteName(plane ? SELECT_BTN_SPRITE : UNSELECT_BTN_SPRITE);
   if (engine::Sprite* tab = _EquipBarBtn.Get()) {
     tab->SetSpriteName(!isEquipmentUnlock ? UNLOCK_BTN_SPRITE : equipment ? SELECT_BTN_SPRITE : UNSELECT_BTN_SPRITE);
@@ -65,7 +69,7 @@ void SwicherBar::OnClickEquipBar() {
   if (currentChoosenBar == CurrentChoosenBar::Equipment) return;
   SoundManager::Instance().PlayButtonClip();
   if (!isEquipmentUnlock) {
-    hud::Toast(ToastConst::UNLOCK_EQUIP_LEVEL_TIP);
+    widgets::Toast(ToastConst::UNLOCK_EQUIP_LEVEL_TIP);
     return;
   }
   GuideManager_S::Instance().CheckGuideStepsEnd(static_cast<int>(_GuideID::ClickEquipView_1), false, false);

@@ -5,26 +5,26 @@
 #include "foundation/TimeFormatUtil.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/scene/InstanceManager.h"
-#include "progression/HudItemParts.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
 #include "ui/FunctionColorUtil.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void TapTapBtn::OnItemStart() {
   engine::Transform& root = transform();
-  _AdButton = hud::Object(root, "_AdButton");
-  _AdTimeLabel = hud::Part<engine::Label>(root, "_AdTimeLabel");
-  _SpeedUpLabel = hud::Part<engine::Label>(root, "_SpeedUpLabel");
-  _SpeedSprite = hud::Object(root, "_SpeedSprite");
-  hud::SceneAtlas(root, "_AdButton");
-  hud::SceneAtlas(root, "_SpeedSprite");
+  _AdButton = widgets::Object(root, "_AdButton");
+  _AdTimeLabel = widgets::Part<engine::Label>(root, "_AdTimeLabel");
+  _SpeedUpLabel = widgets::Part<engine::Label>(root, "_SpeedUpLabel");
+  _SpeedSprite = widgets::Object(root, "_SpeedSprite");
+  widgets::SceneAtlas(root, "_AdButton");
+  widgets::SceneAtlas(root, "_SpeedSprite");
   for (engine::Label* label : {_AdTimeLabel.Get(), _SpeedUpLabel.Get()}) {
     if (label != nullptr) FunctionColorUtil::SetMainBtnEffectColor(*label);
   }
-  hud::OnTap(_AdButton, *this, &TapTapBtn::OnClickSpeedUp);
+  widgets::OnTap(_AdButton, *this, &TapTapBtn::OnClickSpeedUp);
   UpdateVisibility();
   MakeUpTimeManager* speedUp = InstanceManager::Instance().MakeUpTimeManager();
   if (speedUp != nullptr && speedUp->IsSpeedUp()) {
@@ -63,8 +63,8 @@ void TapTapBtn::HandleNoti(const Varkel::Notification& notification) {
 }
 
 void TapTapBtn::UpdateVisibility() {
-  hud::Show(_AdButton,
-            CommonDataManager::Instance().ShowBottomView() || GameStateManager::Instance().UnlockMainBottomContent());
+  widgets::Show(_AdButton, CommonDataManager::Instance().ShowBottomView() ||
+                               GameStateManager::Instance().UnlockMainBottomContent());
 }
 
 void TapTapBtn::UpdateTime() {
@@ -76,12 +76,12 @@ void TapTapBtn::UpdateTime() {
 
 void TapTapBtn::ShowRunning() {
   if (engine::Label* label = _AdTimeLabel.Get()) label->gameObject().SetActive(true);
-  hud::Show(_SpeedSprite, false);
+  widgets::Show(_SpeedSprite, false);
   SoundManager::Instance().BgSpeedUP();
 }
 
 void TapTapBtn::HideRunning() {
-  hud::Show(_SpeedSprite, true);
+  widgets::Show(_SpeedSprite, true);
   if (engine::Label* label = _AdTimeLabel.Get()) label->gameObject().SetActive(false);
   SoundManager::Instance().BgSlowDown();
 }

@@ -12,7 +12,6 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "progression/CardLevelUpViewModel.h"
-#include "progression/HudItemParts.h"
 #include "progression/PropManager.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
@@ -23,27 +22,28 @@
 #include "ui/SoundManager.h"
 #include "ui/ToastConst.h"
 #include "ui/UILabelColorUtils.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
 void SetText(engine::Transform& root, const char* name, const std::string& text) {
-  if (auto* label = hud::Part<engine::Label>(root, name).Get()) label->SetText(text);
+  if (auto* label = widgets::Part<engine::Label>(root, name).Get()) label->SetText(text);
 }
 
 void SetSprite(engine::Transform& root, const char* name, const std::string& sprite) {
-  if (auto* s = hud::Part<engine::Sprite>(root, name).Get()) s->SetSpriteName(sprite);
+  if (auto* s = widgets::Part<engine::Sprite>(root, name).Get()) s->SetSpriteName(sprite);
 }
 
-void Show(engine::Transform& root, const char* name, bool shown) { hud::Show(hud::Object(root, name), shown); }
+void Show(engine::Transform& root, const char* name, bool shown) { widgets::Show(widgets::Object(root, name), shown); }
 
 // The track-profit row names its button for the supplies tutorial.
 engine::GameObject* LevelUpButton(engine::Transform& root) {
-  engine::GameObject* button = hud::Find(root, "_LevelUpBtn");
-  return button != nullptr ? button : hud::Find(root, UpgradeCardItem::TRACK_PROFIT_BUTTON);
+  engine::GameObject* button = widgets::Find(root, "_LevelUpBtn");
+  return button != nullptr ? button : widgets::Find(root, UpgradeCardItem::TRACK_PROFIT_BUTTON);
 }
 
 void SetOutline(engine::Transform& root, const char* name, engine::Color colour) {
-  if (auto* label = hud::Part<engine::Label>(root, name).Get()) label->SetEffectColor(colour);
+  if (auto* label = widgets::Part<engine::Label>(root, name).Get()) label->SetEffectColor(colour);
 }
 
 }  // namespace
@@ -63,11 +63,11 @@ void UpgradeCardItem::OnItemStart() {
   started = true;
   engine::Transform& root = transform();
   // The kind's picture folder is the layout's sprite name before its "/".
-  if (auto* card = hud::Part<engine::Sprite>(root, "_PropCardSprite").Get()) {
+  if (auto* card = widgets::Part<engine::Sprite>(root, "_PropCardSprite").Get()) {
     const std::string& name = card->SpriteName();
     cardFolder = name.substr(0, name.find('/'));
   }
-  hud::OnTap(hud::Object(root, "_InfoBtn"), *this, &UpgradeCardItem::OnClickInfo);
+  widgets::OnTap(widgets::Object(root, "_InfoBtn"), *this, &UpgradeCardItem::OnClickInfo);
   UpdateUpgradeCardItem();
 }
 
@@ -104,9 +104,9 @@ void UpgradeCardItem::UpdateData() {
   engine::GameObject* button = LevelUpButton(transform());
   if (button == nullptr) return;
   if (isMaxLevel) {
-    hud::OnTap(button, [] {});
+    widgets::OnTap(button, [] {});
   } else {
-    hud::OnTap(engine::Ref<engine::GameObject>(button), *this, &UpgradeCardItem::LevelUpCard);
+    widgets::OnTap(engine::Ref<engine::GameObject>(button), *this, &UpgradeCardItem::LevelUpCard);
   }
 }
 
@@ -119,7 +119,7 @@ void UpgradeCardItem::UpdateView() {
   // Left: level, cards against the price, the bar, the picture.
   SetText(root, "_PropCardLevelLabel", std::to_string(level));
   SetText(root, "_PropCardNumberLabel", std::to_string(cardsHeld) + "/" + std::to_string(nextPrice));
-  if (auto* slider = hud::Part<engine::Sprite>(root, "_PropCardNumberSlider").Get()) {
+  if (auto* slider = widgets::Part<engine::Sprite>(root, "_PropCardNumberSlider").Get()) {
     slider->SetWidth(SliderWidth(cardsHeld, nextPrice));
     slider->SetSpriteName(isCardEnough ? PROP_CARD_NUMBER_SLIDER_GREEN : PROP_CARD_NUMBER_SLIDER_BLUE);
   }
@@ -130,7 +130,7 @@ void UpgradeCardItem::UpdateView() {
   Show(root, "_PropCardMax", isMaxLevel);
   Show(root, "_PropCardLevelUpArrow", !isMaxLevel);
   Show(root, "_PropCardNumberLabel", !isMaxLevel);
-  if (auto* arrow = hud::Part<engine::Animation>(root, "_ArrowAnimator").Get()) arrow->SetEnabled(isCardEnough);
+  if (auto* arrow = widgets::Part<engine::Animation>(root, "_ArrowAnimator").Get()) arrow->SetEnabled(isCardEnough);
 
   // Right top: the info dialog.
   Show(root, "_InfoDialog", isShowInfo);
@@ -159,7 +159,7 @@ void UpgradeCardItem::UpdateView() {
   const engine::Color grey = engine::Color::FromBytes(69, 69, 69, 255);
   SetOutline(root, "_UpgradeLabel", isCanLevelUp ? engine::Color::FromBytes(10, 88, 10, 255) : grey);
   SetOutline(root, "_LevelUpNumberLabel", isCanLevelUp ? engine::Color::FromBytes(15, 79, 26, 255) : grey);
-  if (auto* colours = hud::Part<UILabelColorUtils>(root, "_CompleteLabel").Get()) {
+  if (auto* colours = widgets::Part<UILabelColorUtils>(root, "_CompleteLabel").Get()) {
     colours->SetStateColor(static_cast<int>(LevelManager::Instance().GetCurrentLevel()));
   }
   Show(root, "_CompleteLabel", isMaxLevel);
@@ -175,7 +175,7 @@ void UpgradeCardItem::UpdateView() {
 }
 
 engine::Routine UpgradeCardItem::RestartFlowLight() {
-  auto light = hud::Part<EffectFlowLight>(transform(), "_PropCardNumberSliderMax");
+  auto light = widgets::Part<EffectFlowLight>(transform(), "_PropCardNumberSliderMax");
   if (EffectFlowLight* effect = light.Get()) effect->PauseFlash();
   co_await engine::WaitForSeconds{FLOW_LIGHT_PAUSE};
   if (EffectFlowLight* effect = light.Get()) effect->PlayAgain();
@@ -198,7 +198,7 @@ void UpgradeCardItem::LevelUpCard() {
                                 std::make_shared<CardLevelUpViewModel>(propType, level - 1, level));
     }
   } else {
-    hud::Toast(ToastConst::NOT_ENOUGH_CARD_TO_LEVEL_UP);
+    widgets::Toast(ToastConst::NOT_ENOUGH_CARD_TO_LEVEL_UP);
   }
   if (propType == PropType::TrackProfitUp) {
     GuideManager_S::Instance().CheckGuideStepsEnd(static_cast<int>(_GuideID::SuppliesIntro_1), false, false);

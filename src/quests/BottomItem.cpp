@@ -1,13 +1,13 @@
 #include "quests/BottomItem.h"
 
 #include "engine/ui/Props.h"
-#include "progression/HudItemParts.h"
+#include "ui/WidgetParts.h"
 
 namespace UI::View::Activity {
 
 void BottomItem::SetLocked(bool locked) {
-  if (_lockedStatusObj.IsNull()) _lockedStatusObj = hud::Object(transform(), "_lockedStatusObj");
-  hud::Show(_lockedStatusObj, locked);
+  if (_lockedStatusObj.IsNull()) _lockedStatusObj = widgets::Object(transform(), "_lockedStatusObj");
+  widgets::Show(_lockedStatusObj, locked);
   _locked = locked;
 }
 

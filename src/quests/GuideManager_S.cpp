@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "board/GameManager.h"
+#include "board/AppRun.h"
 #include "devtools/DebugManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
@@ -37,7 +37,7 @@ void GuideManager_S::GuideInit() {
   const std::string guideVersion = saved.GuideVersionCode();
   if (!guideVersion.empty() && guideVersion != GuideDefine::GUDIE_VERSION) SetGuideEndTag();
   const std::string installVersion = saved.VersionCode();
-  if (!installVersion.empty() && installVersion != GameManager::AppVersion() && guideVersion.empty()) {
+  if (!installVersion.empty() && installVersion != AppRun::AppVersion() && guideVersion.empty()) {
     SetGuideEndTag();
   }
   if (guideVersion.empty()) saved.SetGuideVersionCode(GuideDefine::GUDIE_VERSION);

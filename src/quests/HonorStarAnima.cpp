@@ -1,10 +1,10 @@
 #include "quests/HonorStarAnima.h"
 
-#include "progression/HudItemParts.h"
+#include "ui/WidgetParts.h"
 
 void HonorStarAnima::Show(const char* first, const char* second, bool shown) {
-  hud::Show(hud::Object(transform(), first), shown);
-  hud::Show(hud::Object(transform(), second), shown);
+  widgets::Show(widgets::Object(transform(), first), shown);
+  widgets::Show(widgets::Object(transform(), second), shown);
 }
 
 engine::Routine HonorStarAnima::Play() {

@@ -1,10 +1,14 @@
 #include "quests/MSTaskButton.h"
 
 #include "board/GameStateManager.h"
-#include "progression/HudItemParts.h"
+#include "foundation/save/CommonDataManager.h"
 #include "quests/MSTaskManager.h"
+#include "ui/WidgetParts.h"
 
-bool MSTaskButton::ButtonShown() const { return hud::MainSceneMaxLevel() >= SHOW_LEVEL && hud::NewVersion(); }
+bool MSTaskButton::ButtonShown() const {
+  return CommonDataManager::Instance().MaxPlaneLevelInMainScene() >= SHOW_LEVEL &&
+         GameStateManager::Instance().UseNewQuestAndUpgradeVersion();
+}
 
 bool MSTaskButton::DotShown() const {
   const MSTaskManager& tasks = MSTaskManager::Instance();

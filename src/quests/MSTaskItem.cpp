@@ -13,7 +13,6 @@
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/EventLogger.h"
-#include "progression/HudItemParts.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
 #include "quests/MSAchieveTaskNameConst.h"
@@ -24,6 +23,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -90,22 +90,22 @@ void MSTaskItem::BindParts() {
   if (bound) return;
   bound = true;
   engine::Transform& root = transform();
-  _TaskName = hud::Part<engine::Label>(root, "_TaskName");
-  _TaskDiscrip = hud::Part<engine::Label>(root, "_TaskDiscrip");
-  _TaskProgress = hud::Part<engine::Label>(root, "_TaskProgress");
-  _ClaimBtn = hud::Object(root, "_ClaimBtn");
-  _DiscripObj = hud::Object(root, "_DiscripObj");
-  _RrewardSpr = hud::Part<engine::Sprite>(root, "_RrewardSpr");
-  _TaskProgressSlider = hud::Part<engine::ProgressBar>(root, "_TaskProgressSlider");
-  _TaskNameLocal = hud::Part<UILocalize>(root, "_TaskName");
-  _TaskDiscripLocal = hud::Part<UILocalize>(root, "_TaskDiscrip");
+  _TaskName = widgets::Part<engine::Label>(root, "_TaskName");
+  _TaskDiscrip = widgets::Part<engine::Label>(root, "_TaskDiscrip");
+  _TaskProgress = widgets::Part<engine::Label>(root, "_TaskProgress");
+  _ClaimBtn = widgets::Object(root, "_ClaimBtn");
+  _DiscripObj = widgets::Object(root, "_DiscripObj");
+  _RrewardSpr = widgets::Part<engine::Sprite>(root, "_RrewardSpr");
+  _TaskProgressSlider = widgets::Part<engine::ProgressBar>(root, "_TaskProgressSlider");
+  _TaskNameLocal = widgets::Part<UILocalize>(root, "_TaskName");
+  _TaskDiscripLocal = widgets::Part<UILocalize>(root, "_TaskDiscrip");
   if (engine::ProgressBar* bar = _TaskProgressSlider.Get()) {
-    if (engine::GameObject* fill = hud::Find(bar->transform(), "Foreground")) {
+    if (engine::GameObject* fill = widgets::Find(bar->transform(), "Foreground")) {
       bar->SetForeground(fill->GetComponent<engine::Widget>());
     }
   }
   CollectSprites(root, _SprList);
-  hud::OnTap(_ClaimBtn, *this, &MSTaskItem::GetQuestReward);
+  widgets::OnTap(_ClaimBtn, *this, &MSTaskItem::GetQuestReward);
 }
 
 void MSTaskItem::InitTaskItem(const MSTaskSaveModel& taskSaveModel, bool isDailyTask) {
@@ -214,8 +214,8 @@ void MSTaskItem::UpdateLabel() {
 
 void MSTaskItem::UpdateButton() {
   const bool claimable = taskModel.Status() == MSTaskStatus::onRewarding;
-  hud::Show(_ClaimBtn, claimable);
-  hud::Show(_DiscripObj, !claimable);
+  widgets::Show(_ClaimBtn, claimable);
+  widgets::Show(_DiscripObj, !claimable);
 }
 
 void MSTaskItem::InitRewardSpr() {

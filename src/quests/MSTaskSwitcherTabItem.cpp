@@ -2,9 +2,9 @@
 
 #include "board/GameStateManager.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "ui/WidgetParts.h"
 
 void MSTaskSwitcherTabItem::UpdateSwithcerTabItem(bool isSelectedDailyView, engine::GameObject& window) {
   GameStateManager::Instance().isUnSelectedDailyTaskView = !isSelectedDailyView;
@@ -18,28 +18,28 @@ void MSTaskSwitcherTabItem::BindParts(engine::GameObject& window) {
   bound = true;
   engine::Transform& root = transform();
   engine::Transform& pages = window.transform();
-  _DailyBtn = hud::Object(root, "_DailyBtn");
-  _DailyBtnSprite = hud::Part<engine::Sprite>(root, "_DailyBtnSprite");
-  _DailyChoosenLabel = hud::Object(root, "_DailyChoosenLabel");
-  _DailyUnChoosenLabel = hud::Object(root, "_DailyUnChoosenLabel");
-  _AchieveBtn = hud::Object(root, "_AchieveBtn");
-  _AchieveBtnSprite = hud::Part<engine::Sprite>(root, "_AchieveBtnSprite");
-  _AchieveChoosenLabel = hud::Object(root, "_AchieveChoosenLabel");
-  _AchieveUnChoosenLabel = hud::Object(root, "_AchieveUnChoosenLabel");
-  _DailyViewItem = hud::Object(pages, "_DailyViewItem");
-  _AchieveViewItem = hud::Object(pages, "_AchieveViewItem");
-  hud::OnTap(_DailyBtn, *this, &MSTaskSwitcherTabItem::OnClickDailyBtn);
-  hud::OnTap(_AchieveBtn, *this, &MSTaskSwitcherTabItem::OnClickAchieveBtn);
+  _DailyBtn = widgets::Object(root, "_DailyBtn");
+  _DailyBtnSprite = widgets::Part<engine::Sprite>(root, "_DailyBtnSprite");
+  _DailyChoosenLabel = widgets::Object(root, "_DailyChoosenLabel");
+  _DailyUnChoosenLabel = widgets::Object(root, "_DailyUnChoosenLabel");
+  _AchieveBtn = widgets::Object(root, "_AchieveBtn");
+  _AchieveBtnSprite = widgets::Part<engine::Sprite>(root, "_AchieveBtnSprite");
+  _AchieveChoosenLabel = widgets::Object(root, "_AchieveChoosenLabel");
+  _AchieveUnChoosenLabel = widgets::Object(root, "_AchieveUnChoosenLabel");
+  _DailyViewItem = widgets::Object(pages, "_DailyViewItem");
+  _AchieveViewItem = widgets::Object(pages, "_AchieveViewItem");
+  widgets::OnTap(_DailyBtn, *this, &MSTaskSwitcherTabItem::OnClickDailyBtn);
+  widgets::OnTap(_AchieveBtn, *this, &MSTaskSwitcherTabItem::OnClickAchieveBtn);
 }
 
 void MSTaskSwitcherTabItem::UpdateChoosenState() {
   const bool daily = isDailyViewSelected;
-  hud::Show(_DailyChoosenLabel, daily);
-  hud::Show(_AchieveUnChoosenLabel, daily);
-  hud::Show(_DailyViewItem, daily);
-  hud::Show(_DailyUnChoosenLabel, !daily);
-  hud::Show(_AchieveChoosenLabel, !daily);
-  hud::Show(_AchieveViewItem, !daily);
+  widgets::Show(_DailyChoosenLabel, daily);
+  widgets::Show(_AchieveUnChoosenLabel, daily);
+  widgets::Show(_DailyViewItem, daily);
+  widgets::Show(_DailyUnChoosenLabel, !daily);
+  widgets::Show(_AchieveChoosenLabel, !daily);
+  widgets::Show(_AchieveViewItem, !daily);
   if (engine::Sprite* sprite = _DailyBtnSprite.Get()) {
     sprite->SetSpriteName(daily ? SWITCH_BTN_SELECTED_SPRITE : SWITCH_BTN_UN_SELECTED_SPRITE);
   }

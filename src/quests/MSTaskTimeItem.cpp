@@ -2,11 +2,11 @@
 
 #include "engine/time/Time.h"
 #include "foundation/TimeUtils.h"
-#include "progression/HudItemParts.h"
 #include "quests/MSTaskManager.h"
+#include "ui/WidgetParts.h"
 
 void MSTaskTimeItem::OnItemStart() {
-  _CountLabel = hud::Part<engine::Label>(transform(), "_CountLabel");
+  _CountLabel = widgets::Part<engine::Label>(transform(), "_CountLabel");
   Refresh();
 }
 

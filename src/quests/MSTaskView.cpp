@@ -18,10 +18,10 @@
 #include "quests/MSTaskSwitcherTabItem.h"
 #include "social/SocialUi.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/Notification.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void SortForDisplay(std::vector<MSTaskSaveModel>& tasks) {
 }  // namespace
 
 void MSTaskView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
-  NamedObjects::OnClick(GetObject("_CloseBtn"), *this, &MSTaskView::CloseMSTaskView);
+  widgets::OnTap(GetObject("_CloseBtn"), *this, &MSTaskView::CloseMSTaskView);
   _MSTaskItem = ResourcePool::Instance().LoadPrefab(TASK_ITEM);
   InitDailyTaskView();
   InitAchieveTaskView();

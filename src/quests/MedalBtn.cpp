@@ -4,24 +4,25 @@
 #include <string>
 
 #include "board/GameStateManager.h"
+#include "board/UserDataManager.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/scene/LevelManager.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "progression/PropManager.h"
 #include "quests/GuideManager_S.h"
 #include "rewards/SuppliesViewModel.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void MedalBtn::OnItemStart() {
   engine::Transform& root = transform();
-  _MedalBG = hud::Object(root, "_MedalBG");
-  _MedalNum = hud::Part<engine::Label>(root, "_MedalNum");
-  _Medal = hud::Part<engine::Sprite>(root, "_Medal");
-  hud::OnTap(_MedalBG, *this, &MedalBtn::OnClickMedal);
+  _MedalBG = widgets::Object(root, "_MedalBG");
+  _MedalNum = widgets::Part<engine::Label>(root, "_MedalNum");
+  _Medal = widgets::Part<engine::Sprite>(root, "_Medal");
+  widgets::OnTap(_MedalBG, *this, &MedalBtn::OnClickMedal);
   if (engine::Sprite* medal = _Medal.Get()) ResourcePool::Instance().SetAtlas(*medal);
   UpdateMedalNum();
   UpdateMedalContent();
@@ -48,9 +49,9 @@ void MedalBtn::UpdateMedalNum() {
 }
 
 void MedalBtn::UpdateMedalContent() {
-  const bool reached = hud::SceneMaxLevel() >= SHOW_PLANE_LEVEL || LevelManager::Instance().IsEventScene() ||
-                       GuideManager_S::Instance().HadShowGuideView();
-  hud::Show(_MedalBG, GameStateManager::Instance().UseNewQuestAndUpgradeVersion() && reached);
+  const bool reached = UserDataManager::SceneMaxLevel() >= SHOW_PLANE_LEVEL ||
+                       LevelManager::Instance().IsEventScene() || GuideManager_S::Instance().HadShowGuideView();
+  widgets::Show(_MedalBG, GameStateManager::Instance().UseNewQuestAndUpgradeVersion() && reached);
 }
 
 void MedalBtn::OnClickMedal() {

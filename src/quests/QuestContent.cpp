@@ -1,11 +1,15 @@
 #include "quests/QuestContent.h"
 
 #include "board/GameStateManager.h"
+#include "foundation/save/CommonDataManager.h"
 #include "online/EventLogger.h"
-#include "progression/HudItemParts.h"
 #include "quests/TaskManager.h"
+#include "ui/WidgetParts.h"
 
-bool QuestContent::ButtonShown() const { return hud::MainSceneMaxLevel() >= SHOW_LEVEL && !hud::NewVersion(); }
+bool QuestContent::ButtonShown() const {
+  return CommonDataManager::Instance().MaxPlaneLevelInMainScene() >= SHOW_LEVEL &&
+         !GameStateManager::Instance().UseNewQuestAndUpgradeVersion();
+}
 
 bool QuestContent::DotShown() const {
   return GameStateManager::Instance().IsQuestsUnlocked() && TaskManager::Instance().UnreadDailyQuestsMessageCount() > 0;

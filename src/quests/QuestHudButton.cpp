@@ -1,30 +1,32 @@
 #include "quests/QuestHudButton.h"
 
-#include "progression/HudItemParts.h"
+#include "board/GameStateManager.h"
 #include "progression/UnlockedTipView.h"
 #include "ui/GameUIUtils.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void QuestHudButton::OnItemStart() {
   engine::Transform& root = transform();
-  scale = hud::Object(root, scaleName);
-  buttonObject = hud::Object(root, buttonName);
-  dot = hud::Object(root, dotName);
+  scale = widgets::Object(root, scaleName);
+  buttonObject = widgets::Object(root, buttonName);
+  dot = widgets::Object(root, dotName);
   UpdateVisibility();
-  hud::OnTap(buttonObject, *this, &QuestHudButton::ClickQuestBtn);
+  widgets::OnTap(buttonObject, *this, &QuestHudButton::ClickQuestBtn);
   UpdateQuestMsg();
 }
 
-void QuestHudButton::UpdateVisibility() { hud::Show(buttonObject, ButtonShown()); }
+void QuestHudButton::UpdateVisibility() { widgets::Show(buttonObject, ButtonShown()); }
 
-void QuestHudButton::UpdateQuestMsg() { hud::Show(dot, DotShown()); }
+void QuestHudButton::UpdateQuestMsg() { widgets::Show(dot, DotShown()); }
 
 void QuestHudButton::ClickQuestBtn() {
   SoundManager::Instance().PlayButtonClip();
   OnClicked();
-  GameUIUtils::OnShowWindow(hud::NewVersion() ? Varkel::WindowID::WindowID_MSTaskView
-                                              : Varkel::WindowID::WindowID_QuestView);
+  GameUIUtils::OnShowWindow(GameStateManager::Instance().UseNewQuestAndUpgradeVersion()
+                                ? Varkel::WindowID::WindowID_MSTaskView
+                                : Varkel::WindowID::WindowID_QuestView);
 }
 
 std::vector<std::uint32_t>& QuestHudButton::AddNotify() {
@@ -38,7 +40,7 @@ void QuestHudButton::HandleNoti(const Varkel::Notification& notification) {
     UpdateQuestMsg();
     return;
   }
-  if (hud::ClosedTipType(notification) != UnlockedTipView::UNLOCK_QUESTS) return;
+  if (widgets::ClosedTipType(notification) != UnlockedTipView::UNLOCK_QUESTS) return;
   UpdateVisibility();
-  hud::PopIn(scale);
+  widgets::PopIn(scale);
 }

@@ -6,11 +6,11 @@
 #include "quests/GuideManager_S.h"
 #include "quests/TaskView.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void QuestView::InitWindow(std::shared_ptr<BaseWindowContextData> contextData) {
-  NamedObjects::OnClick(GetObject("_CloseBtn"), *this, &QuestView::ClickClose);
+  widgets::OnTap(GetObject("_CloseBtn"), *this, &QuestView::ClickClose);
   ResourcePool& pool = ResourcePool::Instance();
   if (engine::GameObject* bg = GetObject("_Bg")) {
     if (auto* texture = bg->GetComponent<engine::TextureWidget>()) pool.SetBgTexture(*texture);

@@ -20,7 +20,6 @@
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/TaskManager.h"
 #include "quests/TaskRewardBar.h"
 #include "quests/TaskStatusBar.h"
@@ -34,6 +33,7 @@
 #include "ui/NotifyConst.h"
 #include "ui/ToastModel.h"
 #include "ui/UILocalize.h"
+#include "ui/WidgetParts.h"
 
 namespace UI::View::Task {
 
@@ -54,7 +54,7 @@ std::pair<std::int32_t, std::int32_t> Award(const std::string& text) {
 
 template <typename T>
 T* PartOf(engine::Transform& root, const char* name) {
-  engine::GameObject* object = hud::Find(root, name);
+  engine::GameObject* object = widgets::Find(root, name);
   return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
@@ -77,7 +77,7 @@ void TaskItemView::InitView() {
   auto* progress = PartOf<engine::Label>(root, "_taskProgressLabel");
   auto* slider = PartOf<engine::ProgressBar>(root, "_taskProgressSlider");
   if (slider != nullptr && slider->Foreground() == nullptr) {
-    if (engine::GameObject* fill = hud::Find(slider->transform(), "Progress_Forground")) {
+    if (engine::GameObject* fill = widgets::Find(slider->transform(), "Progress_Forground")) {
       slider->SetForeground(fill->GetComponent<engine::Widget>());
     }
   }
@@ -122,7 +122,7 @@ void TaskItemView::InitView() {
     if (!buttonBound) {
       buttonBound = true;
       engine::Ref<TaskItemView> self(this);
-      hud::OnTap(status->Button(), [self] {
+      widgets::OnTap(status->Button(), [self] {
         if (TaskItemView* line = self.Get()) line->OnClaim();
       });
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/HudItemParts.h"
+#include "ui/WidgetParts.h"
 
 namespace UI::View::Task {
 
@@ -10,30 +10,30 @@ void TaskRewardBar::Bind() {
   if (bound) return;
   bound = true;
   engine::Transform& root = transform();
-  _diamondSprite = hud::Object(root, "_diamondSprite");
-  _coinSprite = hud::Object(root, "Reward_Coin");
-  _badgeSprite = hud::Part<engine::Sprite>(root, "_badgeSprite");
-  _oval = hud::Object(root, "Oval");
-  _taskRewardCount = hud::Part<engine::Label>(root, "_taskRewardCount");
+  _diamondSprite = widgets::Object(root, "_diamondSprite");
+  _coinSprite = widgets::Object(root, "Reward_Coin");
+  _badgeSprite = widgets::Part<engine::Sprite>(root, "_badgeSprite");
+  _oval = widgets::Object(root, "Oval");
+  _taskRewardCount = widgets::Part<engine::Label>(root, "_taskRewardCount");
 }
 
 void TaskRewardBar::SetRewardInfo(std::int32_t rewardType, std::int32_t rewardCount) {
   Bind();
   if (rewardType == BADGE) {
-    hud::Show(_diamondSprite, false);
-    hud::Show(_coinSprite, false);
-    hud::Show(_badgeSprite, true);
+    widgets::Show(_diamondSprite, false);
+    widgets::Show(_coinSprite, false);
+    widgets::Show(_badgeSprite, true);
     if (engine::Sprite* badge = _badgeSprite.Get()) badge->SetSpriteName("badge" + std::to_string(rewardCount));
-    hud::Show(_oval, false);
-    hud::Show(_taskRewardCount, false);
+    widgets::Show(_oval, false);
+    widgets::Show(_taskRewardCount, false);
     return;
   }
   if (rewardType != DIAMONDS && rewardType != COINS) return;
-  hud::Show(_diamondSprite, rewardType == DIAMONDS);
-  hud::Show(_coinSprite, rewardType == COINS);
-  hud::Show(_badgeSprite, false);
-  hud::Show(_oval, true);
-  hud::Show(_taskRewardCount, true);
+  widgets::Show(_diamondSprite, rewardType == DIAMONDS);
+  widgets::Show(_coinSprite, rewardType == COINS);
+  widgets::Show(_badgeSprite, false);
+  widgets::Show(_oval, true);
+  widgets::Show(_taskRewardCount, true);
   if (engine::Label* count = _taskRewardCount.Get()) count->SetText("x" + std::to_string(rewardCount));
 }
 

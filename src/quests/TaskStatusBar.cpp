@@ -1,7 +1,7 @@
 #include "quests/TaskStatusBar.h"
 
-#include "progression/HudItemParts.h"
 #include "quests/TaskItem.h"
+#include "ui/WidgetParts.h"
 
 namespace UI::View::Task {
 
@@ -11,11 +11,11 @@ void TaskStatusBar::Bind() {
   if (bound) return;
   bound = true;
   engine::Transform& root = transform();
-  UnfinishedObj = hud::Object(root, "UnfinishedObj");
-  GotObj = hud::Object(root, "GotObj");
-  ClaimObj = hud::Object(root, "ClaimObj");
-  LockObj = hud::Object(root, "LockObj");
-  ButtonObj = hud::Object(root, "Button");
+  UnfinishedObj = widgets::Object(root, "UnfinishedObj");
+  GotObj = widgets::Object(root, "GotObj");
+  ClaimObj = widgets::Object(root, "ClaimObj");
+  LockObj = widgets::Object(root, "LockObj");
+  ButtonObj = widgets::Object(root, "Button");
 }
 
 engine::GameObject* TaskStatusBar::Button() {
@@ -25,12 +25,12 @@ engine::GameObject* TaskStatusBar::Button() {
 
 void TaskStatusBar::SetTaskStatus(std::int32_t taskStatus, bool isLocked) {
   Bind();
-  hud::Show(LockObj, isLocked);
-  hud::Show(UnfinishedObj, false);
+  widgets::Show(LockObj, isLocked);
+  widgets::Show(UnfinishedObj, false);
   if (isLocked) {
-    hud::Show(GotObj, false);
-    hud::Show(ClaimObj, false);
-    hud::Show(ButtonObj, false);
+    widgets::Show(GotObj, false);
+    widgets::Show(ClaimObj, false);
+    widgets::Show(ButtonObj, false);
     return;
   }
   switch (taskStatus) {
@@ -38,9 +38,9 @@ void TaskStatusBar::SetTaskStatus(std::int32_t taskStatus, bool isLocked) {
     case TaskItem::TASK_STATUS_UNFINISHED:
     case TaskItem::TASK_STATUS_GOT: {
       const bool claimable = taskStatus == TaskItem::TASK_STATUS_FINISHED;
-      hud::Show(GotObj, taskStatus == TaskItem::TASK_STATUS_GOT);
-      hud::Show(ClaimObj, claimable);
-      hud::Show(ButtonObj, claimable);
+      widgets::Show(GotObj, taskStatus == TaskItem::TASK_STATUS_GOT);
+      widgets::Show(ClaimObj, claimable);
+      widgets::Show(ButtonObj, claimable);
       break;
     }
     default:

@@ -12,11 +12,11 @@
 #include "engine/ui/Table.h"
 #include "foundation/resource/ResourcePool.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/TaskItemView.h"
 #include "quests/TaskManager.h"
 #include "quests/TitleContainer.h"
 #include "social/SocialUi.h"
+#include "ui/WidgetParts.h"
 
 namespace UI::View::Task {
 
@@ -27,7 +27,7 @@ using DataBase::SaveModel::TaskItem;
 template <typename T>
 T* PartOf(const engine::Ref<engine::GameObject>& root, const char* name) {
   engine::GameObject* holder = root.Get();
-  engine::GameObject* object = holder != nullptr ? hud::Find(holder->transform(), name) : nullptr;
+  engine::GameObject* object = holder != nullptr ? widgets::Find(holder->transform(), name) : nullptr;
   return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
@@ -39,10 +39,10 @@ void SortForDisplay(std::vector<TaskItem>& tasks) {
 
 void TaskView::Start() {
   engine::Transform& root = transform();
-  _titleTemplate = hud::Object(root, "TitleContainer");
-  _itemTemplate = hud::Object(root, "TaskItemView");
-  _uiTable = hud::Object(root, "_uiTable");
-  _scrollView = hud::Object(root, "_scrollView");
+  _titleTemplate = widgets::Object(root, "TitleContainer");
+  _itemTemplate = widgets::Object(root, "TaskItemView");
+  _uiTable = widgets::Object(root, "_uiTable");
+  _scrollView = widgets::Object(root, "_scrollView");
   QoBehaviorEventHelper::TrackOpenQuest();
   InitTaskItem();
   StartRoutine(DelayInstantiateItems());

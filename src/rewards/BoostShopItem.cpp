@@ -16,7 +16,6 @@
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "rewards/ClockRewardModel.h"
 #include "rewards/ObtainConst.h"
 #include "rewards/ObtainModel.h"
@@ -26,6 +25,7 @@
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/UILocalize.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -98,8 +98,8 @@ void BoostShopItem::InitView(const BoostShopModel& model) {
 }
 
 void BoostShopItem::OnItemStart() {
-  hud::SceneAtlas(transform(), "_SprList");
-  hud::OnTap(engine::Ref<engine::GameObject>(Part("_BuyButton")), *this, &BoostShopItem::BuyBoost);
+  widgets::SceneAtlas(transform(), "_SprList");
+  widgets::OnTap(engine::Ref<engine::GameObject>(Part("_BuyButton")), *this, &BoostShopItem::BuyBoost);
   if (engine::Label* money = LabelOf("_MoneyLabel")) {
     LevelManager& levels = LevelManager::Instance();
     if (levels.IsMainScene()) money->SetColor(Bytes(255, 203, 25));

@@ -8,18 +8,18 @@
 #include "foundation/scene/InstanceManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
 #include "rewards/BoostShopItem.h"
 #include "ui/GameUIUtils.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void BoostsView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
   if (engine::GameObject* background = GetObject("_Bg")) {
     if (auto* texture = background->GetComponent<engine::TextureWidget>()) ResourcePool::Instance().SetBgTexture(*texture);
   }
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &BoostsView::ClickClose);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &BoostsView::ClickClose);
   InitBoostsView();
   QoBehaviorEventHelper::TrackOpenViews("open_timewarp");
   GuideManager_S::Instance().CheckGuideEnter(static_cast<int>(_GuideID::TimeWarpIntro_1), true);

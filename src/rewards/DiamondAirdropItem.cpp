@@ -7,11 +7,11 @@
 #include "foundation/save/SaveFlushHold.h"
 #include "online/EventLogger.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "rewards/AirdropCardParts.h"
 #include "rewards/AirdropManager.h"
 #include "ui/GameUIUtils.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void DiamondAirdropItem::ReadProperties(const engine::Json& props) {
   airdrop_card::ReadAirdropId(props, "_AirDropId", _AirDropId);
@@ -19,7 +19,7 @@ void DiamondAirdropItem::ReadProperties(const engine::Json& props) {
 
 void DiamondAirdropItem::OnItemStart() {
   engine::Transform& root = transform();
-  hud::OnTap(hud::Object(root, "_DiamonBtn"), *this, &DiamondAirdropItem::ClickDimaondBtn);
+  widgets::OnTap(widgets::Object(root, "_DiamonBtn"), *this, &DiamondAirdropItem::ClickDimaondBtn);
   AirdropManager* airdrops = airdrop_card::Manager();
   airdropModel = airdrops != nullptr ? airdrops->AirdropModelOf(static_cast<int>(_AirDropId)) : nullptr;
   if (!airdropModel) {
@@ -28,15 +28,15 @@ void DiamondAirdropItem::OnItemStart() {
     gameObject().SetActive(false);
     return;
   }
-  if (auto* price = hud::Part<engine::Label>(root, "_DiamonLabel").Get()) {
+  if (auto* price = widgets::Part<engine::Label>(root, "_DiamonLabel").Get()) {
     price->SetText(std::to_string(airdropModel->airdropPrice));
   }
-  airdrop_card::ColourTitle(hud::Part<engine::Label>(root, "_TitleLabel").Get());
+  airdrop_card::ColourTitle(widgets::Part<engine::Label>(root, "_TitleLabel").Get());
   const bool epic = _AirDropId == AirdropId::diamond_box_2;
   diamondReason = epic ? MinusDiamondReason::epic_airdrop : MinusDiamondReason::rare_airdrop;
-  airdrop_card::SetEarning(hud::Part<engine::Label>(root, "_EarningFirstLabel").Get(),
+  airdrop_card::SetEarning(widgets::Part<engine::Label>(root, "_EarningFirstLabel").Get(),
                            epic ? EPIC_MAX_EARNING_CARD : RARE_MAX_EARNING_CARD);
-  airdrop_card::SetEarning(hud::Part<engine::Label>(root, "_EarningSecondLabel").Get(),
+  airdrop_card::SetEarning(widgets::Part<engine::Label>(root, "_EarningSecondLabel").Get(),
                            epic ? EPIC_MAX_EARNING_MEDAL : RARE_MAX_EARNING_MEDAL);
 }
 

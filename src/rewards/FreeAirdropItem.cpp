@@ -10,7 +10,6 @@
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/GuideManager_S.h"
 #include "quests/SuppliesGuideSteps.h"
 #include "rewards/AirdropCardParts.h"
@@ -21,6 +20,7 @@
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
 #include "ui/ToastModel.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -37,19 +37,19 @@ void FreeAirdropItem::ReadProperties(const engine::Json& props) {
 
 void FreeAirdropItem::OnItemStart() {
   engine::Transform& root = transform();
-  _ClaimButton = hud::Object(root, CLAIM_BUTTON);
-  _VideoButton = hud::Object(root, "_VideoButton");
-  _LockObj = hud::Object(root, "_LockObj");
-  _CountDownLabel = hud::Part<engine::Label>(root, "_CountDownLabel");
-  _TitleLabel = hud::Part<engine::Label>(root, "_TitleLabel");
-  _EarningFirstLabel = hud::Part<engine::Label>(root, "_EarningFirstLabel");
-  _EarningSecondLabel = hud::Part<engine::Label>(root, "_EarningSecondLabel");
-  _ClaimEffect = hud::Object(root, "_ClaimEffect");
+  _ClaimButton = widgets::Object(root, CLAIM_BUTTON);
+  _VideoButton = widgets::Object(root, "_VideoButton");
+  _LockObj = widgets::Object(root, "_LockObj");
+  _CountDownLabel = widgets::Part<engine::Label>(root, "_CountDownLabel");
+  _TitleLabel = widgets::Part<engine::Label>(root, "_TitleLabel");
+  _EarningFirstLabel = widgets::Part<engine::Label>(root, "_EarningFirstLabel");
+  _EarningSecondLabel = widgets::Part<engine::Label>(root, "_EarningSecondLabel");
+  _ClaimEffect = widgets::Object(root, "_ClaimEffect");
   currentTime = engine::Time::ScaledTime();
   if (AirdropManager* airdrops = airdrop_card::Manager()) countDown = airdrops->FreeAirDropCountDown();
-  hud::OnTap(_ClaimButton, *this, &FreeAirdropItem::ClickClaimBtn);
-  hud::OnTap(_VideoButton, *this, &FreeAirdropItem::ClickVideoBtn);
-  hud::OnTap(_LockObj, *this, &FreeAirdropItem::ClickLockBtn);
+  widgets::OnTap(_ClaimButton, *this, &FreeAirdropItem::ClickClaimBtn);
+  widgets::OnTap(_VideoButton, *this, &FreeAirdropItem::ClickVideoBtn);
+  widgets::OnTap(_LockObj, *this, &FreeAirdropItem::ClickLockBtn);
   if (engine::GameObject* lock = _LockObj.Get()) _LockBtnCollider = lock->GetComponent<engine::Collider>();
   started = true;
   UpdateButton();
@@ -84,10 +84,10 @@ void FreeAirdropItem::UpdateButton() {
   AirdropManager* airdrops = airdrop_card::Manager();
   const bool daily = airdrops != nullptr && airdrops->ShowDailyButton();
   const bool video = !daily && airdrops != nullptr && airdrops->ShowVideoButton();
-  hud::Show(_ClaimButton, daily);
-  hud::Show(_ClaimEffect, daily);
-  hud::Show(_VideoButton, video);
-  hud::Show(_LockObj, !daily && !video);
+  widgets::Show(_ClaimButton, daily);
+  widgets::Show(_ClaimEffect, daily);
+  widgets::Show(_VideoButton, video);
+  widgets::Show(_LockObj, !daily && !video);
   if (!daily && !video) UpdateCountDown();
 }
 

@@ -14,10 +14,10 @@
 #include "rewards/FreeBonusView.h"
 #include "rewards/PathUtil.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 using Varkel::WindowID;
 
@@ -47,7 +47,7 @@ void FreeBonusItem::OnItemStart() {
   startTime = engine::Time::ScaledTime();
   MoveAlong(PathUtil::GetMovePath(transform().WorldPosition(), RIGHT_END, ENTER_POINTS), ENTER_TIME);
   engine::Ref<FreeBonusItem> self(this);
-  NamedObjects::OnClick(&gameObject(), [self] {
+  widgets::OnTap(&gameObject(), [self] {
     if (FreeBonusItem* item = self.Get(); item != nullptr && item->tappable) item->OnClickFreeBonus();
   });
   tappable = true;

@@ -16,7 +16,6 @@
 #include "online/QoBehaviorEventHelper.h"
 #include "online/RemoteDataManager.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/CutScenesModel.h"
 #include "quests/GuideManager_S.h"
 #include "quests/MSTaskManager.h"
@@ -25,6 +24,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 using Varkel::WindowID;
 
@@ -57,7 +57,7 @@ void FreeBonusView::SetGuideFreeBonus() {
   freeBonusController->FreeBonusViewModel() = box;
   InitView();
   engine::Ref<FreeBonusView> self(this);
-  hud::OnTap(GetObject("_Button_Video_Get"), [self] {
+  widgets::OnTap(GetObject("_Button_Video_Get"), [self] {
     FreeBonusView* view = self.Get();
     if (view == nullptr) return;
     view->EarnReward();
@@ -90,10 +90,10 @@ void FreeBonusView::InitView() {
   QoBehaviorEventHelper::TrackUfoPage("show_page_ufo", rewardType);
   SetLabel("_DiamondCost", std::to_string(FREE_BONUS_COST_COUNT));
   engine::Ref<FreeBonusView> self(this);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_Button_Video_Get")), *this, &FreeBonusView::OnClickGetIt);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_Button_Diamond_Get")), *this,
-             &FreeBonusView::OnClickDiamondGetIt);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_Button_Quit")), *this, &FreeBonusView::OnClickQuit);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_Button_Video_Get")), *this, &FreeBonusView::OnClickGetIt);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_Button_Diamond_Get")), *this,
+                 &FreeBonusView::OnClickDiamondGetIt);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_Button_Quit")), *this, &FreeBonusView::OnClickQuit);
   ShowTakeButtons(true);
   if (GameStateManager::Instance().IsLegalVideoBtnShow && GameStateManager::Instance().IsUseEnglishLan()) {
     if (engine::GameObject* shown = GetObject("_Legalobj")) shown->SetActive(true);

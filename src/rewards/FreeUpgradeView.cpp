@@ -25,7 +25,6 @@
 #include "online/QoBehaviorEventHelper.h"
 #include "online/RemoteDataManager.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/MSTaskManager.h"
 #include "rewards/FreeUpgradeRecord.h"
 #include "rewards/PendingRewardLedger.h"
@@ -33,6 +32,7 @@
 #include "ui/LanguageStrUtil.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 #include "ui/WindowTweenAnim.h"
 
 namespace {
@@ -77,12 +77,13 @@ void FreeUpgradeView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contex
   SetLabel("_diamondCostLabel", std::to_string(FREEUPGRADE_COST_COUNT));
   // A plain member for each button: the handler the video button needs is
   // chosen inside the view, never read through the closure.
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_WatchAdBtn")), *this, &FreeUpgradeView::OnClickVideoButton);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondBtn")), *this, &FreeUpgradeView::OnClickDiamond);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_SuccessView")), *this, &FreeUpgradeView::OnClickClose);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_WatchAdBtn")), *this,
+                 &FreeUpgradeView::OnClickVideoButton);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondBtn")), *this, &FreeUpgradeView::OnClickDiamond);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_SuccessView")), *this, &FreeUpgradeView::OnClickClose);
   // The way to decline that a player can see: it does what a tap on the dark
   // panel around the offer does.
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject(NO_THANKS_BUTTON)), *this, &FreeUpgradeView::OnClickClose);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject(NO_THANKS_BUTTON)), *this, &FreeUpgradeView::OnClickClose);
   animationOne = StartRoutine(UpgradeAnimationOne());
   for (const char* name : {"_WatchAdBtn", "_DiamondBtn", NO_THANKS_BUTTON}) {
     if (engine::GameObject* button = GetObject(name)) button->SetActive(true);

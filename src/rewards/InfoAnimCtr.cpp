@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/NumberFormat.h"
-#include "progression/HudItemParts.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ std::string MoneyText(double mantissa, const std::string& suffix) {
 void InfoAnimCtr::Awake() { Bind(); }
 
 void InfoAnimCtr::Bind() {
-  _AddCurrencyScale = hud::Part<engine::TweenScale>(transform(), "CurrencyLabel");
-  _CurrencyLabel = hud::Part<engine::Label>(transform(), "CurrencyLabel");
-  _CardNumLabel = hud::Part<engine::Label>(transform(), "CardNumLabel");
-  _ArrowAnim = hud::Part<engine::Animation>(transform(), "ArrowAnim");
+  _AddCurrencyScale = widgets::Part<engine::TweenScale>(transform(), "CurrencyLabel");
+  _CurrencyLabel = widgets::Part<engine::Label>(transform(), "CurrencyLabel");
+  _CardNumLabel = widgets::Part<engine::Label>(transform(), "CardNumLabel");
+  _ArrowAnim = widgets::Part<engine::Animation>(transform(), "ArrowAnim");
 }
 
 void InfoAnimCtr::ShowBoth(const std::string& text) {

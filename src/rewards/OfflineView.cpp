@@ -30,7 +30,6 @@
 #include "online/RemoteDataManager.h"
 #include "progression/BoosterController.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "rewards/AdNetworkName.h"
 #include "rewards/OfflineViewModel.h"
 #include "rewards/PendingRewardLedger.h"
@@ -40,6 +39,7 @@
 #include "ui/LanguageStrUtil.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -133,10 +133,11 @@ void OfflineView::InitView() {
   UpdateTotalNumberOffline();
   SetLabel("_MoneyLabel", "+" + BigNumber(offlineMoney).ToString());
 
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &OfflineView::OnClickClose);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_GetDoubleBtn")), *this, &OfflineView::OnClickGetDouble);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_VipButton")), *this, &OfflineView::OnShowWindowVipView);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondBtn")), *this, &OfflineView::OnClickGetDiamondMoney);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &OfflineView::OnClickClose);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_GetDoubleBtn")), *this, &OfflineView::OnClickGetDouble);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_VipButton")), *this, &OfflineView::OnShowWindowVipView);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondBtn")), *this,
+                 &OfflineView::OnClickGetDiamondMoney);
 
   // A queued pop-up: the shower plays once this window has closed.
   GameUIUtils::OnShowWindow(WindowID::WindowID_CoinsAnimaView);

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "board/GameStateManager.h"
-#include "progression/HudItemParts.h"
+#include "ui/WidgetParts.h"
 
 void OpenBoxAnim::Awake() {
-  _BoxSprite = hud::Part<engine::Sprite>(transform(), "BoxSprite");
-  _OpenedEffect = hud::Object(transform(), "OpenedEffect");
-  _BoxEffectTop = hud::Part<engine::Sprite>(transform(), "BoxEffectTop");
-  _BoxEffectBody = hud::Part<engine::Sprite>(transform(), "BoxEffectBody");
+  _BoxSprite = widgets::Part<engine::Sprite>(transform(), "BoxSprite");
+  _OpenedEffect = widgets::Object(transform(), "OpenedEffect");
+  _BoxEffectTop = widgets::Part<engine::Sprite>(transform(), "BoxEffectTop");
+  _BoxEffectBody = widgets::Part<engine::Sprite>(transform(), "BoxEffectBody");
 }
 
 bool OpenBoxAnim::OnAnimationEvent(const engine::AnimationEvent& event) {

@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
-#include "progression/HudItemParts.h"
 #include "progression/PropManager.h"
 #include "rewards/OpenBoxCardFolder.h"
 #include "rewards/RewardGrant.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ constexpr const char* kOpenBoxDiffAtlas = "OpenBoxDiffAtlas";
 }  // namespace
 
 void OpenBoxBottomCard::Awake() {
-  _CardSpr = hud::Part<engine::Sprite>(transform(), "CardSpr");
-  _RewardNumLabel = hud::Part<engine::Label>(transform(), "RewardNumLabel");
+  _CardSpr = widgets::Part<engine::Sprite>(transform(), "CardSpr");
+  _RewardNumLabel = widgets::Part<engine::Label>(transform(), "RewardNumLabel");
 }
 
 void OpenBoxBottomCard::Show(const char* atlas, const std::string& sprite, const std::string& amount) {

@@ -10,9 +10,9 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/resource/ResourcePool.h"
 #include "foundation/scene/InstanceManager.h"
-#include "progression/HudItemParts.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ engine::GameObject* SpeedUpRewardItem::Part(const char* name) const {
 void SpeedUpRewardItem::OnItemStart() {
   if (engine::GameObject* chest = Part("_GetRewardBtn")) {
     _RewardBtnCollider = engine::Ref<engine::Collider>(chest->GetComponent<engine::Collider>());
-    hud::OnTap(engine::Ref<engine::GameObject>(chest), *this, &SpeedUpRewardItem::GetReward);
+    widgets::OnTap(engine::Ref<engine::GameObject>(chest), *this, &SpeedUpRewardItem::GetReward);
   }
-  hud::SceneAtlas(transform(), "_SprList");
+  widgets::SceneAtlas(transform(), "_SprList");
   UpdateRewardItemState();
   UpdateMoneyLabel();
 }

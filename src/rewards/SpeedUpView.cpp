@@ -25,7 +25,6 @@
 #include "online/QoBehaviorEventHelper.h"
 #include "online/RemoteDataManager.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/CutScenesModel.h"
 #include "quests/GuideID.h"
 #include "quests/GuideManager_S.h"
@@ -36,6 +35,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 #include "ui/WindowTweenAnim.h"
 
 namespace {
@@ -93,9 +93,9 @@ void SpeedUpView::InitView() {
   if (engine::GameObject* cost = GetObject("_DiamondCostLabel")) {
     if (auto* label = cost->GetComponent<engine::Label>()) label->SetText(std::to_string(SPEED_UP_COST_COUNT));
   }
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_WatchAdBtn")), *this, &SpeedUpView::OnClickWatchAd);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject(DIAMOND_BUTTON)), *this, &SpeedUpView::OnClickDiamond);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &SpeedUpView::OnClickClose);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_WatchAdBtn")), *this, &SpeedUpView::OnClickWatchAd);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject(DIAMOND_BUTTON)), *this, &SpeedUpView::OnClickDiamond);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &SpeedUpView::OnClickClose);
   for (const char* name : {"_WatchAdBtn", DIAMOND_BUTTON}) {
     if (engine::GameObject* button = GetObject(name)) button->SetActive(true);
   }

@@ -26,7 +26,6 @@
 #include "online/QoBehaviorEventHelper.h"
 #include "online/RemoteDataManager.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/GuideManager_S.h"
 #include "rewards/ObtainModel.h"
 #include "rewards/PendingRewardLedger.h"
@@ -40,6 +39,7 @@
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 using Varkel::WindowID;
 
@@ -144,9 +144,9 @@ void SpinView::InitView() {
     if (auto* sprite = mask->GetComponent<engine::Sprite>()) resources.SetAtlas(*sprite);
   }
   if (engine::GameObject* blocker = GetObject("_SpinBoxColider")) blocker->SetActive(false);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_FreeSpinButton")), *this, &SpinView::OnClickWatchAd);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondSpinButton")), *this, &SpinView::OnClickDiamondBtn);
-  hud::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &SpinView::OnClickCloseBtn);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_FreeSpinButton")), *this, &SpinView::OnClickWatchAd);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_DiamondSpinButton")), *this, &SpinView::OnClickDiamondBtn);
+  widgets::OnTap(engine::Ref<engine::GameObject>(GetObject("_CloseBtn")), *this, &SpinView::OnClickCloseBtn);
   InitRewardLabelList();
   KeepRewardLabelsUpright();
   SetLabelText("_DiamondLabel", std::to_string(DIAMOND_PRICE), false);

@@ -4,10 +4,9 @@
 
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
 #include "quests/GuideManager_S.h"
 #include "quests/SuppliesGuideSteps.h"
-#include "ui/NamedObjects.h"
+#include "ui/WidgetParts.h"
 
 void SuppliesSwitcherTabItem::UpdateSwithcerTabItem(bool isSelectedAirdrop, std::shared_ptr<SuppliesViewModel> model,
                                                     engine::GameObject& window) {
@@ -21,28 +20,28 @@ void SuppliesSwitcherTabItem::UpdateSwithcerTabItem(bool isSelectedAirdrop, std:
 void SuppliesSwitcherTabItem::BindParts(engine::GameObject& window) {
   engine::Transform& root = transform();
   engine::Transform& pages = window.transform();
-  _AirdropBtn = hud::Object(root, "_AirdropBtn");
-  _AirdropBtnSprite = hud::Part<engine::Sprite>(root, "_AirdropBtnSprite");
-  _AirdropChoosenLabel = hud::Object(root, "_AirdropChoosenLabel");
-  _AirdropUnChoosenLabel = hud::Object(root, "_AirdropUnChoosenLabel");
-  _UpgradeBtn = hud::Object(root, UPGRADE_BUTTON);
-  _UpgradeBtnSprite = hud::Part<engine::Sprite>(root, "_UpgradeBtnSprite");
-  _UpgradeChoosenLabel = hud::Object(root, "_UpgradeChoosenLabel");
-  _UpgradeUnChoosenLabel = hud::Object(root, "_UpgradeUnChoosenLabel");
-  _AirdropViewItem = hud::Object(pages, "_AirdropViewItem");
-  _UpgradeViewItem = hud::Object(pages, "_UpgradeViewItem");
-  hud::OnTap(_AirdropBtn, *this, &SuppliesSwitcherTabItem::OnClickAirdropBtn);
-  hud::OnTap(_UpgradeBtn, *this, &SuppliesSwitcherTabItem::OnClickUpgradeBtn);
+  _AirdropBtn = widgets::Object(root, "_AirdropBtn");
+  _AirdropBtnSprite = widgets::Part<engine::Sprite>(root, "_AirdropBtnSprite");
+  _AirdropChoosenLabel = widgets::Object(root, "_AirdropChoosenLabel");
+  _AirdropUnChoosenLabel = widgets::Object(root, "_AirdropUnChoosenLabel");
+  _UpgradeBtn = widgets::Object(root, UPGRADE_BUTTON);
+  _UpgradeBtnSprite = widgets::Part<engine::Sprite>(root, "_UpgradeBtnSprite");
+  _UpgradeChoosenLabel = widgets::Object(root, "_UpgradeChoosenLabel");
+  _UpgradeUnChoosenLabel = widgets::Object(root, "_UpgradeUnChoosenLabel");
+  _AirdropViewItem = widgets::Object(pages, "_AirdropViewItem");
+  _UpgradeViewItem = widgets::Object(pages, "_UpgradeViewItem");
+  widgets::OnTap(_AirdropBtn, *this, &SuppliesSwitcherTabItem::OnClickAirdropBtn);
+  widgets::OnTap(_UpgradeBtn, *this, &SuppliesSwitcherTabItem::OnClickUpgradeBtn);
 }
 
 void SuppliesSwitcherTabItem::UpdateChoosenState() {
   const bool airdrop = isAirdropViewSelected;
-  hud::Show(_AirdropChoosenLabel, airdrop);
-  hud::Show(_UpgradeUnChoosenLabel, airdrop);
-  hud::Show(_AirdropViewItem, airdrop);
-  hud::Show(_AirdropUnChoosenLabel, !airdrop);
-  hud::Show(_UpgradeChoosenLabel, !airdrop);
-  hud::Show(_UpgradeViewItem, !airdrop);
+  widgets::Show(_AirdropChoosenLabel, airdrop);
+  widgets::Show(_UpgradeUnChoosenLabel, airdrop);
+  widgets::Show(_AirdropViewItem, airdrop);
+  widgets::Show(_AirdropUnChoosenLabel, !airdrop);
+  widgets::Show(_UpgradeChoosenLabel, !airdrop);
+  widgets::Show(_UpgradeViewItem, !airdrop);
   if (engine::Sprite* sprite = _AirdropBtnSprite.Get()) {
     sprite->SetSpriteName(airdrop ? SWITCH_BTN_SELECTED_SPRITE : SWITCH_BTN_UN_SELECTED_SPRITE);
   }

@@ -12,8 +12,8 @@
 #include "quests/SuppliesGuideSteps.h"
 #include "rewards/SuppliesSwitcherTabItem.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ SuppliesSwitcherTabItem* SuppliesView::Switcher() const {
 }
 
 void SuppliesView::InitData() {
-  NamedObjects::OnClick(GetObject("_CloseBtn"), *this, &SuppliesView::CloseWindow);
+  widgets::OnTap(GetObject("_CloseBtn"), *this, &SuppliesView::CloseWindow);
   if (engine::GameObject* page = GetObject("_UpgradeViewItem")) {
     if (auto cards = ResourcePool::Instance().LoadPrefab(CARD_PAGE)) engine::Instantiate(cards, page);
   }

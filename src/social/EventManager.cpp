@@ -8,6 +8,7 @@
 #include "board/CurrencyManager.h"
 #include "board/GameStateManager.h"
 #include "board/MoneyManager.h"
+#include "board/SceneSwitch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonText.h"
@@ -165,7 +166,7 @@ engine::Routine EventManager::CheckIsSwitchToMainScene() {
   common.SetHasEnterEventScene(false);
   LevelManager& levels = LevelManager::Instance();
   if (!levels.IsMainScene()) {
-    levels.SwitchSences(LevelManager::LevelId::level_1);
+    SceneSwitch::SwitchSences(LevelManager::LevelId::level_1);
     while (!levels.IsMainScene()) co_await engine::WaitForEndOfFrame{};
   }
   returnToMain = {};

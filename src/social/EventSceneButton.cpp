@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/SceneSwitch.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenScale.h"
@@ -139,7 +140,7 @@ void EventSceneButton::OnClickWarEventBtn() {
   if (!data.HasEnterEventScene()) EventLogger::LogEventByScene("show_war", "value", "click");
   data.SetHasEnterEventScene(true);
   SoundManager::Instance().PlayButtonClip();
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_3);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_3);
 }
 
 void EventSceneButton::OnClickSpaceEventBtn() {
@@ -147,11 +148,11 @@ void EventSceneButton::OnClickSpaceEventBtn() {
   if (!data.HasEnterEventScene()) EventLogger::LogEventByScene("show_space", "value", "click");
   data.SetHasEnterEventScene(true);
   SoundManager::Instance().PlayButtonClip();
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
 }
 
 void EventSceneButton::OnClickRevolutionEventBtn() {
   CommonDataManager::Instance().SetHasEnterEventScene(true);
   SoundManager::Instance().PlayButtonClip();
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_4);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_4);
 }

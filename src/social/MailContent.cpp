@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "board/GameManager.h"
+#include "board/AppRun.h"
 #include "engine/core/Log.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
@@ -38,7 +38,7 @@ void MailContent::OnItemStart() {
   CheckUserCompensation();
   // A main window made after the sign-in's end (a slow start, a board
   // change) would otherwise wait for the next sign-in.
-  if (GameManager::HasSignUpFinished()) QueryBonusFeeds();
+  if (AppRun::HasSignUpFinished()) QueryBonusFeeds();
 }
 
 std::vector<std::uint32_t>& MailContent::AddNotify() {

@@ -2,7 +2,7 @@
 
 #include "social/SocialUi.h"
 #include "ui/GameUIUtils.h"
-#include "ui/SettingActions.h"
+#include "ui/shell/SettingActions.h"
 #include "ui/SoundManager.h"
 
 void RankContactUsView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {

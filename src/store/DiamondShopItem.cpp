@@ -12,11 +12,11 @@
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
 #include "store/PurchaseDataManager.h"
 #include "store/PurchaseLoading.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
+#include "ui/WidgetParts.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ engine::Label* LabelOf(engine::GameObject* object) {
 
 }  // namespace
 
-engine::GameObject* DiamondShopItem::Object(const char* name) { return hud::Find(transform(), name); }
+engine::GameObject* DiamondShopItem::Object(const char* name) { return widgets::Find(transform(), name); }
 
 void DiamondShopItem::OnItemStart() {
-  for (const char* name : {"_Itembg", "_OffGo"}) hud::SceneAtlas(transform(), name);
+  for (const char* name : {"_Itembg", "_OffGo"}) widgets::SceneAtlas(transform(), name);
   const LevelManager& level = LevelManager::Instance();
   if (!level.IsWarEvent() && !level.IsRevolutionEvent()) return;
   const bool war = level.IsWarEvent();
@@ -59,7 +59,7 @@ void DiamondShopItem::UpdateView(std::shared_ptr<DiamondPurchaseItem> row, int i
   if (engine::GameObject* icon = Object("_Icon")) {
     if (auto* sprite = icon->GetComponent<engine::Sprite>()) sprite->SetSpriteName(ICON_PREFIX + std::to_string(index + 1));
   }
-  hud::OnTap(engine::Ref<engine::GameObject>(Object("_ConfirmBtn")), *this, &DiamondShopItem::OnClickBuy);
+  widgets::OnTap(engine::Ref<engine::GameObject>(Object("_ConfirmBtn")), *this, &DiamondShopItem::OnClickBuy);
   ShowParticle(index);
 }
 

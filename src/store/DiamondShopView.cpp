@@ -22,9 +22,9 @@
 #include "store/DiamondShopItem.h"
 #include "store/PurchaseDataManager.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 using Varkel::WindowID;
 
@@ -84,8 +84,8 @@ void DiamondShopView::InitView() {
   if (engine::GameObject* sprites = GetObject("_SprList")) {
     for (auto* sprite : sprites->GetComponentsInChildren<engine::Sprite>(true)) resources.SetAtlas(*sprite);
   }
-  NamedObjects::OnClick(GetObject("_BottomCloseBtn"), *this, &DiamondShopView::CloseWindow);
-  NamedObjects::OnClick(GetObject("_Backwards"), *this, &DiamondShopView::CloseWindow);
+  widgets::OnTap(GetObject("_BottomCloseBtn"), *this, &DiamondShopView::CloseWindow);
+  widgets::OnTap(GetObject("_Backwards"), *this, &DiamondShopView::CloseWindow);
 
   if (!diamondPurchaseItems.empty()) {
     if (diamondShopController->ShouldShowSpecialOfferItem()) {
@@ -108,8 +108,8 @@ void DiamondShopView::InitView() {
     SetShown("_ContentView", false);
     SetShown("_SpecialOfferItem", false);
   }
-  NamedObjects::OnClick(GetObject("_FreeButton"), *this, &DiamondShopView::ClickFreeButton);
-  NamedObjects::OnClick(GetObject("_CloseButton"), *this, &DiamondShopView::ClickCloseButton);
+  widgets::OnTap(GetObject("_FreeButton"), *this, &DiamondShopView::ClickFreeButton);
+  widgets::OnTap(GetObject("_CloseButton"), *this, &DiamondShopView::ClickCloseButton);
   Updatelabel();
 }
 

@@ -3,8 +3,8 @@
 #include "store/PurchaseDataManager.h"
 #include "store/PurchaseLoading.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 namespace UI::View::DIamondShopView {
 
@@ -23,7 +23,7 @@ void LadyUserIAPView::InitView() {
       {"_Offer3BuyBtn", &LadyUserIAPView::OnClickBuyOffer3Btn}, {"_Offer3ItemBtn", &LadyUserIAPView::OnClickBuyOffer3Btn},
       {"_RemoveAdsBtn", &LadyUserIAPView::OnClickRemoveAds},    {"_CloseBtn", &LadyUserIAPView::OnClickBackWards},
   };
-  for (const auto& button : buttons) NamedObjects::OnClick(GetObject(button.name), *this, button.handler);
+  for (const auto& button : buttons) widgets::OnTap(GetObject(button.name), *this, button.handler);
 }
 
 void LadyUserIAPView::Buy(const char* productId) {

@@ -4,20 +4,20 @@
 
 #include "online/RemoteDataManager.h"
 #include "progression/EntranceHelper.h"
-#include "progression/HudItemParts.h"
 #include "store/VIPLogController.h"
 #include "store/VIPLogModel.h"
 #include "ui/GameUIUtils.h"
+#include "ui/WidgetParts.h"
 
 engine::Routine LadyUserVIPButton::CheckLadyUserBtn() {
   co_await engine::WaitForSeconds{CHECK_DELAY_SECONDS};
   if (!RemoteDataManager::Instance().IsLadyUser()) co_return;
-  auto vip = hud::Object(transform(), "_LadyUserVIPBtn");
-  auto offers = hud::Object(transform(), "_LimmittedOfferBtn");
-  hud::Show(vip, true);
-  hud::Show(offers, true);
-  hud::OnTap(vip, *this, &LadyUserVIPButton::OnClickLadyUserVIPBtn);
-  hud::OnTap(offers, *this, &LadyUserVIPButton::OnClickLimmittedOfferBtn);
+  auto vip = widgets::Object(transform(), "_LadyUserVIPBtn");
+  auto offers = widgets::Object(transform(), "_LimmittedOfferBtn");
+  widgets::Show(vip, true);
+  widgets::Show(offers, true);
+  widgets::OnTap(vip, *this, &LadyUserVIPButton::OnClickLadyUserVIPBtn);
+  widgets::OnTap(offers, *this, &LadyUserVIPButton::OnClickLimmittedOfferBtn);
 }
 
 void LadyUserVIPButton::OnClickLadyUserVIPBtn() {

@@ -21,9 +21,9 @@
 #include "store/PurchaseLoading.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 using Varkel::WindowID;
 
@@ -97,14 +97,14 @@ void MemberShipView::InitMemberShip(const VIPLogModel& model) {
   if (engine::GameObject* items = GetObject("_ItemSpr")) {
     for (auto* sprite : items->GetComponentsInChildren<engine::Sprite>(true)) resources.SetAtlas(*sprite);
   }
-  engine::Sprite* parking = NamedObjects::Component<engine::Sprite>(allObjects, "_ParkingIcon");
+  engine::Sprite* parking = widgets::Part<engine::Sprite>(allObjects, "_ParkingIcon").Get();
   if (parking != nullptr && LevelManager::Instance().IsRevolutionEvent()) resources.SetAtlas(*parking);
-  if (auto* background = NamedObjects::Component<engine::TextureWidget>(allObjects, "_Bg")) {
+  if (auto* background = widgets::Part<engine::TextureWidget>(allObjects, "_Bg").Get()) {
     resources.SetBgTexture(*background);
   }
-  NamedObjects::OnClick(GetObject("_ConfirmBtn"), *this, &MemberShipView::OnClickVip);
-  NamedObjects::OnClick(GetObject("_CloseBtn"), *this, &MemberShipView::CloseWindow);
-  NamedObjects::OnClick(GetObject("_RestoreButton"), *this, &MemberShipView::OnClickRestore);
+  widgets::OnTap(GetObject("_ConfirmBtn"), *this, &MemberShipView::OnClickVip);
+  widgets::OnTap(GetObject("_CloseBtn"), *this, &MemberShipView::CloseWindow);
+  widgets::OnTap(GetObject("_RestoreButton"), *this, &MemberShipView::OnClickRestore);
   const GameStateManager& state = GameStateManager::Instance();
   if (parking != nullptr && state.IsNewTypeUser()) parking->SetSpriteName("Vip/parking_new");
 
@@ -132,13 +132,13 @@ void MemberShipView::InitMemberShip(const VIPLogModel& model) {
 }
 
 void MemberShipView::SetKeyText(const char* name, const std::string& value) {
-  if (auto* label = NamedObjects::Component<engine::Label>(allObjects, name)) LanguageStrUtil::SetText(*label, value);
+  if (auto* label = widgets::Part<engine::Label>(allObjects, name).Get()) LanguageStrUtil::SetText(*label, value);
 }
 
 void MemberShipView::InitView(const VIPBonusModel& bonus) {
   const auto subscription = PurchaseDataManager::Instance().VIPSubscription();
   const std::string price = LanguageStrUtil::ConvertCurrency(subscription ? subscription->price : DEFAULT_PRICE);
-  if (auto* button = NamedObjects::Component<engine::Label>(allObjects, "_ButtonLabel")) {
+  if (auto* button = widgets::Part<engine::Label>(allObjects, "_ButtonLabel").Get()) {
     LanguageStrUtil::SetLanguageFont(*button);
     LanguageStrUtil::SetText(*button, price);
   }
@@ -148,17 +148,17 @@ void MemberShipView::InitView(const VIPBonusModel& bonus) {
   SetKeyText("_OfflineLabel", Percent((bonus.OfflineMultiplier - 1.0f) * 100.0f));
   SetKeyText("_DiamondLabel", std::to_string(bonus.DailyRewardDiamond));
   if (GameStateManager::Instance().IsNewTypeUser()) {
-    if (auto* parking = NamedObjects::Component<engine::Sprite>(allObjects, "_ParkingIcon")) {
+    if (auto* parking = widgets::Part<engine::Sprite>(allObjects, "_ParkingIcon").Get()) {
       parking->SetAtlas(ResourcePool::Instance().LoadMainSceneAtlas("NewTypeAtlas"));
     }
   }
-  if (auto* notice = NamedObjects::Component<engine::Label>(allObjects, "_PricacyLabel")) {
+  if (auto* notice = widgets::Part<engine::Label>(allObjects, "_PricacyLabel").Get()) {
     notice->SetText(PrivacyText(price, bonus));
   }
 }
 
 void MemberShipView::BindLinks() {
-  auto* notice = NamedObjects::Component<engine::Label>(allObjects, "_PricacyLabel");
+  auto* notice = widgets::Part<engine::Label>(allObjects, "_PricacyLabel").Get();
   if (notice == nullptr) return;
   // Only this label reads links: its text is ours, the addresses settings.
   notice->SetMarkupEnabled(true);

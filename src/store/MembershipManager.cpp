@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/PlayableAdManager.h"
 #include "board/GameStateManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
@@ -68,7 +69,8 @@ void MembershipManager::CheckMembershipVidew() {
     if (enteredAt != 0 && Varkel::TimeUtils::isSameDay(enteredAt, now)) {
       due = VipHasInited() && !dailyEnterModel.HasShowDailyVIP;
     } else {
-      saved.ResetDailyPlableCount();
+      // A new day: the shop's playable-ad counts start over.
+      PlayableAdManager::Instance().ResetDailyPlayableCount();
       dailyEnterModel.DailyEnterTime = std::to_string(now);
       dailyEnterModel.HasShowDailyVIP = false;
       due = VipHasInited();

@@ -9,20 +9,20 @@
 #include "store/UnadvertisedPurchaseItem.h"
 #include "ui/GameUIUtils.h"
 #include "ui/LanguageStrUtil.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void RemoveAdsView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
   EventLogger::LogEventByScene("show_no_ads", "action", "show");
-  NamedObjects::OnClick(GetObject("_CloseBtn"), *this, &RemoveAdsView::CloseView);
-  NamedObjects::OnClick(GetObject("_ConfirmBtn"), *this, &RemoveAdsView::ClickConfirm);
-  NamedObjects::OnClick(GetObject("_BuyButton"), *this, &RemoveAdsView::ClickConfirm);
+  widgets::OnTap(GetObject("_CloseBtn"), *this, &RemoveAdsView::CloseView);
+  widgets::OnTap(GetObject("_ConfirmBtn"), *this, &RemoveAdsView::ClickConfirm);
+  widgets::OnTap(GetObject("_BuyButton"), *this, &RemoveAdsView::ClickConfirm);
   if (auto product = PurchaseDataManager::Instance().UnadvertisedPurchaseItem()) {
-    if (auto* price = NamedObjects::Component<engine::Label>(allObjects, "_DollarLabel")) {
+    if (auto* price = widgets::Part<engine::Label>(allObjects, "_DollarLabel").Get()) {
       LanguageStrUtil::SetCurrencyText(*price, product->price);
     }
   }
-  if (auto* background = NamedObjects::Component<engine::Sprite>(allObjects, "_BgSpr")) {
+  if (auto* background = widgets::Part<engine::Sprite>(allObjects, "_BgSpr").Get()) {
     ResourcePool::Instance().SetAtlas(*background);
   }
   QoBehaviorEventHelper::TrackRemoveAds("show_remove_ads");

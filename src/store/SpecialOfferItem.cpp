@@ -15,13 +15,13 @@
 #include "foundation/scene/LevelManager.h"
 #include "online/EventLogger.h"
 #include "online/QoBehaviorEventHelper.h"
-#include "progression/HudItemParts.h"
 #include "store/DiamondShopController.h"
 #include "store/PurchaseDataManager.h"
 #include "store/PurchaseLoading.h"
 #include "ui/LanguageStrUtil.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
+#include "ui/WidgetParts.h"
 
 namespace UI::View::DIamondShopView {
 namespace {
@@ -45,7 +45,7 @@ void Tint(engine::GameObject* object, Color colour) {
 
 }  // namespace
 
-engine::GameObject* SpecialOfferItem::Object(const char* name) { return hud::Find(transform(), name); }
+engine::GameObject* SpecialOfferItem::Object(const char* name) { return widgets::Find(transform(), name); }
 
 void SpecialOfferItem::SetLabel(const char* name, const std::string& text) {
   if (engine::Label* label = LabelOf(Object(name))) label->SetText(text);
@@ -106,8 +106,8 @@ void SpecialOfferItem::InitView() {
       texture->SetTexture(ResourcePool::Instance().LoadTexture(GET_TEXTURE));
     }
   }
-  hud::OnTap(engine::Ref<engine::GameObject>(Object("_buyButton")), *this, &SpecialOfferItem::OnClickBuyBtn);
-  hud::OnTap(engine::Ref<engine::GameObject>(Object("_ItemBtn")), *this, &SpecialOfferItem::OnClickBuyBtn);
+  widgets::OnTap(engine::Ref<engine::GameObject>(Object("_buyButton")), *this, &SpecialOfferItem::OnClickBuyBtn);
+  widgets::OnTap(engine::Ref<engine::GameObject>(Object("_ItemBtn")), *this, &SpecialOfferItem::OnClickBuyBtn);
   SetLabel("_endsInText", Varkel::TimeUtils::GetTimeHour(static_cast<double>(GetRealInterval())));
   ApplySceneColours();
 }

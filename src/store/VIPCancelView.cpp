@@ -8,9 +8,9 @@
 #include "progression/EntranceHelper.h"
 #include "store/PurchaseDataManager.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/NotifyConst.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 using Varkel::WindowID;
 
@@ -19,11 +19,11 @@ void VIPCancelView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextD
   const LevelManager& level = LevelManager::Instance();
   saved.SetVipCancelShowedInMain(level.IsMainScene());
   saved.SetVipCancelShowedInEvent(level.IsEventScene());
-  if (auto* texture = NamedObjects::Component<engine::Sprite>(allObjects, "_TextureSpr")) {
+  if (auto* texture = widgets::Part<engine::Sprite>(allObjects, "_TextureSpr").Get()) {
     ResourcePool::Instance().SetAtlas(*texture);
   }
-  NamedObjects::OnClick(GetObject("_ConfirmBtn"), *this, &VIPCancelView::OnClickVip);
-  NamedObjects::OnClick(GetObject("_CloseBtn"), *this, &VIPCancelView::CloseWindow);
+  widgets::OnTap(GetObject("_ConfirmBtn"), *this, &VIPCancelView::OnClickVip);
+  widgets::OnTap(GetObject("_CloseBtn"), *this, &VIPCancelView::CloseWindow);
   EntranceHelper::SubEntrance = SubEntrance::reactive;
   QoBehaviorEventHelper::TrackSubPageOpen();
 }

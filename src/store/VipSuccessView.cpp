@@ -3,14 +3,14 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/resource/ResourcePool.h"
 #include "ui/GameUIUtils.h"
-#include "ui/NamedObjects.h"
 #include "ui/SoundManager.h"
+#include "ui/WidgetParts.h"
 
 void VipSuccessView::InitWindow(std::shared_ptr<BaseWindowContextData> /*contextData*/) {
-  if (auto* texture = NamedObjects::Component<engine::Sprite>(allObjects, "_TextureSpr")) {
+  if (auto* texture = widgets::Part<engine::Sprite>(allObjects, "_TextureSpr").Get()) {
     ResourcePool::Instance().SetAtlas(*texture);
   }
-  NamedObjects::OnClick(GetObject("_OkBtn"), *this, &VipSuccessView::CloseWinodw);
+  widgets::OnTap(GetObject("_OkBtn"), *this, &VipSuccessView::CloseWinodw);
 }
 
 void VipSuccessView::CloseWinodw() {

@@ -84,6 +84,19 @@ TEST_F(ShopInterstitialTest, TheOrderRepeatsUntilTheDailyLimitThenClosesLeaveThe
   EXPECT_EQ(Close(), "A") << "the order starts over";
 }
 
+TEST_F(ShopInterstitialTest, DailyResetClearsBothShopCountersOnly) {
+  CommonDataManager& data = CommonDataManager::Instance();
+  data.SetPlayableCount(PlayableAdManager::SHOP, 4);
+  data.SetPlayableDailyCount(PlayableAdManager::SHOP, 2);
+  data.SetPlayableCount("spin", 9);
+
+  Shop().ResetDailyPlayableCount();
+
+  EXPECT_EQ(data.GetPlayableCount(PlayableAdManager::SHOP), 0);
+  EXPECT_EQ(data.GetPlayableDailyCount(PlayableAdManager::SHOP), 0);
+  EXPECT_EQ(data.GetPlayableCount("spin"), 9);
+}
+
 // A shipped or saved configuration, the player's group and board, and the
 // first three closes with an interstitial always ready.
 struct CloseCase {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/SceneSwitch.h"
 #include "engine/host/Application.h"
 #include "engine/resource/Resources.h"
 #include "foundation/scene/BoardBuildFailure.h"
@@ -178,7 +179,7 @@ TEST_F(BrokenTableStartTest, AnEventBoardWhoseTableFailsAtTheSwitchIsToldAndTheG
   Start();
   ASSERT_TRUE(told.empty());
 
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
   for (int frame = 0; frame < 300 && !host.runtime().HasQuit(); ++frame) host.Step();
 
   ASSERT_EQ(told.size(), 1u);

@@ -13,7 +13,7 @@
 #include "foundation/scene/LevelManager.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "support/SaveStoreFixture.h"
-#include "ui/AppShellComponentTypes.h"
+#include "ui/shell/AppShellComponentTypes.h"
 #include "ui/GameUIUtils.h"
 #include "ui/ToastConst.h"
 #include "ui/ToastModel.h"

@@ -9,7 +9,7 @@
 #include "ads/VideoAdsManager.h"
 #include "engine/routine/MainThread.h"
 #include "board/EconomyFixture.h"
-#include "board/GameManager.h"
+#include "board/AppRun.h"
 #include "engine/json/JsonText.h"
 #include "engine/time/DeviceClock.h"
 #include "foundation/save/CommonDataManager.h"
@@ -129,7 +129,7 @@ class QoBehaviorEventHelperTest : public board_testing::EconomyFixture {
     saved.SetIsVip(true);
     saved.SetDiamondCurrentCount(42);
     saved.SetFirstEnterTime(engine::DeviceClock::Current().UtcMillis() / 1000 - 3600);
-    saved.SetVersionCode(GameManager::AppVersion());
+    saved.SetVersionCode(AppRun::AppVersion());
     SeedClaimableTasks(1, 4);
     auto catalogue = std::make_unique<PurchaseReleaseManager>();
     catalogue->ParseIapConfig(R"({"subscription_product": [{"enable": true, "title": "vip", "product_id": "vip_week",
@@ -513,7 +513,7 @@ TEST_F(QoBehaviorEventHelperTest, AFirstOperationIsReportedOncePerNameAndBoardOn
   EXPECT_EQ(records.All().size(), 0u) << "an install of an earlier version reports no first operations";
   EXPECT_FALSE(NativeDataManager::Instance().GetTrackFirstOperation("firsttime_merge_plane"));
 
-  CommonDataManager::Instance().SetVersionCode(GameManager::AppVersion());
+  CommonDataManager::Instance().SetVersionCode(AppRun::AppVersion());
   H::TrackFirstOperation("firsttime_merge_plane", 3);
   H::TrackFirstOperation("firsttime_merge_plane", 4);
   H::TrackFirstOperation("firsttime_recall_plane", 4);

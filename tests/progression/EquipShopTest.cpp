@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlaneShopFixture.h"
+#include "board/SceneSwitch.h"
 #include "engine/ui/Button.h"
 #include "board/GameStateManager.h"
 #include "engine/ui/Sprite.h"
@@ -191,7 +192,7 @@ class EquipShopSceneLogTest : public EquipShopTest, public testing::WithParamInt
 TEST_P(EquipShopSceneLogTest, TheBuyLogsTheScenesPairBesideTheEquipmentPair) {
   const SceneLogCase& scene = GetParam();
   StartOlderGame();
-  LevelManager::Instance().SwitchSences(scene.scene);
+  SceneSwitch::SwitchSences(scene.scene);
   host.RunFor(4.0);
   SetStars(1000);
   OpenEquipTab();

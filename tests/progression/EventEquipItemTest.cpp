@@ -9,6 +9,7 @@
 
 #include "MainScreenFixture.h"
 #include "board/AirportItem.h"
+#include "board/SceneSwitch.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -42,7 +43,7 @@ class EventSceneHudTest : public MainScreenFixture {
     CommonDataManager::Instance().SetMaxPlaneLevelInMainScene(mainLevel);
     NativeDataManager::Instance().SetMaxPlaneLevelEverShow(mainLevel);
     StartGame();
-    LevelManager::Instance().SwitchSences(level);
+    SceneSwitch::SwitchSences(level);
     host.RunFor(4.0);
     ASSERT_TRUE(LevelManager::Instance().IsEventScene());
   }
@@ -153,7 +154,7 @@ TEST_F(EventSceneHudTest, EachEventBoardLaysItsHudOutAroundTheBoard) {
     if (level == Level::level_2) {
       StartEvent(level, /*olderStore=*/true, /*mainLevel=*/16);
     } else {
-      LevelManager::Instance().SwitchSences(level);
+      SceneSwitch::SwitchSences(level);
       host.RunFor(4.0);
     }
     engine::OffscreenRenderer renderer;

@@ -6,6 +6,7 @@
 #include "PopupFixture.h"
 #include "ads/GDPRManager.h"
 #include "board/GameStateManager.h"
+#include "board/SceneSwitch.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/tween/TweenScale.h"
 #include "foundation/save/CommonDataManager.h"
@@ -244,7 +245,7 @@ TEST_F(MainViewEventSceneTest, AnEventBoardShowsNoTipAndTheMainBoardShowsItLater
   StartBoard();
   CommonDataManager::Instance().SetHasShowRankTip(true);
   OpenBothBoards();
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
   ClearQueries();
   Run(3.0);
   ASSERT_TRUE(LevelManager::Instance().IsEventScene());
@@ -257,7 +258,7 @@ TEST_F(MainViewEventSceneTest, AnEventBoardShowsNoTipAndTheMainBoardShowsItLater
   Post(NotifyConst::CMD_CLOSE_UNLOCK_VIEW);
   EXPECT_THAT(TipsFrom(before), IsEmpty());
 
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_1);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_1);
   Run(3.0);
   ASSERT_TRUE(LevelManager::Instance().IsMainScene());
   EXPECT_FALSE(InWindow(WindowID::WindowID_MainView, MainView::RETURN_BUTTON)->ActiveSelf());

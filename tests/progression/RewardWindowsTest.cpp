@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MainScreenFixture.h"
+#include "board/SceneSwitch.h"
 #include "foundation/BigNumber.h"
 #include "board/CurrencyManager.h"
 #include "board/RewardMoneyModel.h"
@@ -178,7 +179,7 @@ TEST_F(RewardWindowsTest, ASceneSwitchPaysTheShowingAndTheQueuedRewardsOnce) {
   ASSERT_TRUE(GameUIUtils::IsShowWindow(WindowID::WindowID_DiamondAnimaView));
   ASSERT_EQ(GameUIUtils::WindowsQueue().size(), 3u);
 
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
   host.Step();
 
   EXPECT_TRUE(GameUIUtils::WindowsQueue().empty());

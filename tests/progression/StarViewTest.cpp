@@ -6,6 +6,7 @@
 
 #include "UpgradeWindowFixture.h"
 #include "board/MoneyManager.h"
+#include "board/SceneSwitch.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Sprite.h"
@@ -128,7 +129,7 @@ TEST_F(StarViewTest, TheDiscountOfAnOwnedExchangeBoosterShowsInTheMainScene) {
 
 TEST_F(StarViewTest, AnEventSceneShowsNoDiscountAndTheRevolutionSizesItsStars) {
   StartGame();
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_4);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_4);
   host.RunFor(4.0);
   ASSERT_TRUE(LevelManager::Instance().IsRevolutionEvent());
   NativeDataManager::Instance().SetCurCanBuyExchangeBoosterLevel(5);

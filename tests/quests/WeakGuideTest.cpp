@@ -7,6 +7,7 @@
 #include "board/Airport.h"
 #include "board/BoxType.h"
 #include "board/PositionManager.h"
+#include "board/SceneSwitch.h"
 #include "board/UserDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenPosition.h"
@@ -171,7 +172,7 @@ TEST_P(HintChoice, PrefersAMergeThenALaunchThenTheBuyButton) {
   const ChoiceCase& c = GetParam();
   StartGame();
   if (c.eventScene) {
-    LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+    SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
     host.RunFor(4.0);
     ASSERT_FALSE(LevelManager::Instance().IsMainScene());
   }

@@ -7,6 +7,7 @@
 
 #include "MainScreenFixture.h"
 #include "RewardBalances.h"
+#include "board/SceneSwitch.h"
 #include "support/ScriptedVideoAds.h"
 #include "board/GameStateManager.h"
 #include "board/UserDataManager.h"
@@ -57,7 +58,7 @@ class FreeOffersTest : public MainScreenFixture {
   void StartOnBoard(bool eventScene, int maxPlaneLevel) {
     StartGame();
     if (eventScene) {
-      LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+      SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
       host.RunFor(3.0);
       ASSERT_FALSE(LevelManager::Instance().IsMainScene());
     }

@@ -9,6 +9,7 @@
 
 #include "MainScreenFixture.h"
 #include "RewardBalances.h"
+#include "board/SceneSwitch.h"
 #include "foundation/BigNumber.h"
 #include "board/RewardMoneyModel.h"
 #include "engine/json/JsonText.h"
@@ -176,7 +177,7 @@ TEST_P(SceneSwitchMoments, ASceneSwitchPaysTheRewardOnceToTheBoardLeft) {
     host.Step();
   }
 
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
   host.Step();
 
   const OnDisk saved = AfterAKill();
@@ -200,7 +201,7 @@ TEST_F(PendingRewardGameTest, ARecordOfAnEventBoardWaitsForThatBoard) {
   EXPECT_DOUBLE_EQ(Coins(), 20000);
   EXPECT_FALSE(Told());
 
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
   RunFor(3.0);
   ASSERT_TRUE(LevelManager::Instance().IsEventScene());
   EXPECT_TRUE(Told());
@@ -208,9 +209,9 @@ TEST_F(PendingRewardGameTest, ARecordOfAnEventBoardWaitsForThatBoard) {
   const double eventCoins = Coins();
 
   toasts.clear();
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_1);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_1);
   RunFor(3.0);
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_2);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_2);
   RunFor(3.0);
   EXPECT_DOUBLE_EQ(Coins(), eventCoins) << "paid once";
   EXPECT_FALSE(Told());

@@ -5,8 +5,8 @@
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/scene/InstanceManager.h"
 #include "online/BackendSettings.h"
-#include "progression/HudComponentTypes.h"
-#include "progression/ProgressComponentTypes.h"
+#include "game/HudComponentTypes.h"
+#include "game/ProgressComponentTypes.h"
 #include "social/GameEventHelper.h"
 
 namespace social_testing {

@@ -21,7 +21,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
-#include "ui/SettingComponentTypes.h"
+#include "ui/shell/SettingComponentTypes.h"
 #include "ui/ToastModel.h"
 #include "support/KeptShot.h"
 

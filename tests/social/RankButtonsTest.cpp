@@ -25,7 +25,7 @@
 #include "ui/GameUIUtils.h"
 #include "ui/NotificationController.h"
 #include "ui/NotifyConst.h"
-#include "ui/SettingComponentTypes.h"
+#include "ui/shell/SettingComponentTypes.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "foundation/resource/ResourcePool.h"
 #include "social/SocialComponentTypes.h"
-#include "ui/AppShellComponentTypes.h"
+#include "ui/shell/AppShellComponentTypes.h"
 #include "ui/GameUIUtils.h"
 #include "ui/SoundManager.h"
 #include "ui/UIComponentTypes.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EventBackendFixture.h"
-#include "board/BoardComponentTypes.h"
+#include "game/BoardComponentTypes.h"
 #include "engine/json/JsonText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -1,7 +1,8 @@
 #include "support/StartupFixture.h"
 
-#include "board/GameManager.h"
-#include "board/GameScenes.h"
+#include "board/AppRun.h"
+#include "game/GameManager.h"
+#include "game/GameScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Application.h"
 #include "engine/prefs/Prefs.h"
@@ -63,14 +64,14 @@ StartupFixture::StartupFixture()
 StartupFixture::~StartupFixture() {
   engine::Application::UseDeviceId("");
   GameManager::SetLoginClient(nullptr);
-  GameManager::SetAppVersionSource(nullptr);
+  AppRun::SetAppVersionSource(nullptr);
 }
 
 void StartupFixture::Boot(const std::optional<std::string>& appVersion) {
   if (appVersion) {
-    GameManager::SetAppVersionSource([version = *appVersion] { return version; });
+    AppRun::SetAppVersionSource([version = *appVersion] { return version; });
   } else {
-    GameManager::SetAppVersionSource(nullptr);
+    AppRun::SetAppVersionSource(nullptr);
   }
   if (!playTutorial) MarkTutorialDone();
   ASSERT_TRUE(host.Boot("MainScene"));

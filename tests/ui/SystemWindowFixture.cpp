@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "ui/AppShellComponentTypes.h"
+#include "ui/shell/AppShellComponentTypes.h"
 #include "ui/GameUIUtils.h"
 #include "ui/UIComponentTypes.h"
 

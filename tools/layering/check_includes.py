@@ -2,12 +2,17 @@
 """Checks the layering of src/ by its quoted includes.
 
 The floors, from the bottom: engine, platform, foundation, ui (the window
-framework), then the feature folders. A file may include its own floor and
-those below it, with these rules:
+framework), then the feature folders beside ui/shell (the app shell's own
+screens: splash, quit, the settings window and its tabs, the device's
+notifications, the choice of language). The shell shows the state of many
+features at once (the settings' data tab alone reads the board, the upgrades
+and the store), so it stands with them rather than in the framework below:
+it and the features may include each other. A file may include its own floor
+and those below it, with these rules:
 - engine includes nothing above it;
 - platform includes no game code;
 - foundation includes only engine and platform;
-- ui includes no feature folder;
+- ui includes no feature folder and not the shell;
 - only the assembly folder (src/game) and code built for developer builds only
   (inside `#if GAME_DEV_TOOLS` / `#ifdef GAME_DEV_TOOLS`, or under
   src/devtools/tools) include devtools.
@@ -24,13 +29,14 @@ import pathlib
 import re
 import sys
 
+SHELL = "ui/shell"
 FEATURES = {"board", "progression", "online", "ads", "rewards", "quests", "social", "store", "devtools"}
-GAME = FEATURES | {"foundation", "ui", "game"}
+GAME = FEATURES | {"foundation", "ui", SHELL, "game"}
 ABOVE = {
     "engine": {"platform"} | GAME,
     "platform": GAME,
     "foundation": GAME - {"foundation"},
-    "ui": FEATURES | {"game"},
+    "ui": FEATURES | {SHELL, "game"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 IF_OPEN = re.compile(r"^\s*#\s*if(n?def)?\b(.*)")
@@ -39,7 +45,9 @@ IF_ELSE = re.compile(r"^\s*#\s*(else|elif)\b")
 
 
 def floor_of(path):
-    """The top folder below src/ of a path relative to src/."""
+    """The floor of a path relative to src/: its top folder, or the shell."""
+    if path.startswith(SHELL + "/"):
+        return SHELL
     return path.split("/", 1)[0]
 
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawableRenderer.h"
+#include "engine/render/OverlayHole.h"
 #include "engine/resource/Material.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -16,6 +17,9 @@
 
 namespace engine {
 namespace {
+
+// Stands for every look of an overlay that draws nothing.
+constexpr std::uint64_t kClearOverlay = 0x6f70656e6d61736bull;
 
 // FNV-1a over the bytes of what is added.
 class Hasher {
@@ -122,13 +126,19 @@ std::uint64_t FrameFingerprint::OfItem(const DrawItem& item, bool& drawsEveryFra
   }
   const Widget& widget = *item.widget;
   h.Add(static_cast<const void*>(&widget));
+  const auto& material = widget.GetMaterial();
+  if (material && !material->OnDraw().Empty()) drawsEveryFrame = true;
+  // A darkening overlay opened past the screen draws nothing, whatever its
+  // place, colour and hole: a mask still widening there changes no pixel.
+  if (material && material->Effect() == MaterialEffect::DarkenOverlay &&
+      OverlayHole::Of(widget, *material).ClearsScreen(widget)) {
+    h.Add(kClearOverlay);
+    return h.Value();
+  }
   AddPlace(h, widget.transform(), widget.LocalRect());
   h.Add(item.FinalColor());
   if (item.clipped) AddClip(h, item.panel);
-  if (const auto& material = widget.GetMaterial()) {
-    if (!material->OnDraw().Empty()) drawsEveryFrame = true;
-    AddMaterial(h, *material);
-  }
+  if (material) AddMaterial(h, *material);
   if (const Sprite* sprite = item.AsSprite()) {
     AddSprite(h, *sprite);
   } else if (const Label* label = item.AsLabel()) {
@@ -143,10 +153,19 @@ std::uint64_t FrameFingerprint::OfItem(const DrawItem& item, bool& drawsEveryFra
 FrameFingerprint FrameFingerprint::Of(const Runtime& runtime) { return Of(CollectDrawList(runtime)); }
 
 FrameFingerprint FrameFingerprint::Of(const std::vector<DrawItem>& drawables) {
+  std::vector<std::uint64_t> looks;
+  return Of(drawables, looks);
+}
+
+FrameFingerprint FrameFingerprint::Of(const std::vector<DrawItem>& drawables, std::vector<std::uint64_t>& looks) {
   FrameFingerprint print;
   print.drawsEveryFrame_ = false;
   Hasher h;
-  for (const DrawItem& item : drawables) h.Add(OfItem(item, print.drawsEveryFrame_));
+  looks.resize(drawables.size());
+  for (std::size_t i = 0; i < drawables.size(); ++i) {
+    looks[i] = OfItem(drawables[i], print.drawsEveryFrame_);
+    h.Add(looks[i]);
+  }
   print.value_ = h.Value();
   return print;
 }

@@ -18,6 +18,8 @@ class FrameFingerprint {
  public:
   static FrameFingerprint Of(const Runtime& runtime);
   static FrameFingerprint Of(const std::vector<DrawItem>& drawables);
+  // The same, also giving each thing's share (OfItem) in `looks`.
+  static FrameFingerprint Of(const std::vector<DrawItem>& drawables, std::vector<std::uint64_t>& looks);
   // One drawn thing's share: its place, colour, picture, text, clip and
   // material parameters. `drawsEveryFrame` is set when its material has an
   // on-draw hook.

@@ -14,6 +14,7 @@
 #include "engine/render/DamageTracker.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/OverlayHole.h"
 #include "engine/render/StillLayer.h"
 #include "engine/render/DrawableRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -21,6 +22,7 @@
 #include "engine/resource/Fonts.h"
 #include "engine/resource/Material.h"
 #include "engine/resource/Texture.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Screen.h"
@@ -568,13 +570,12 @@ class Painter {
   // rectangular one.
   void DrawOverlay(Widget& widget, const Material& material, const Projector& p, SDL_Color color) {
     const Rect r = widget.LocalRect();
-    Vec2 c = r.Center();
-    if (material.Has("_Center")) {
-      const Vec2 ui = material.GetVec2("_Center");
-      c = widget.transform().InverseTransformPoint(Screen::ScreenToWorld(ui + Screen::Size() * 0.5f));
-    }
-    if (material.Has("_SliderX") || material.Has("_SliderY")) {
-      const Rect hole = Rect::FromCenter(c, {2 * material.GetFloat("_SliderX"), 2 * material.GetFloat("_SliderY")});
+    const OverlayHole shape = OverlayHole::Of(widget, material);
+    // Opened past the screen's corners it darkens nothing: no pixel to draw.
+    if (shape.ClearsScreen(widget)) return;
+    const Vec2 c = shape.centre;
+    if (shape.rectangular) {
+      const Rect hole = Rect::FromCenter(c, shape.halfSize * 2.0f);
       const float hx0 = std::clamp(hole.xMin, r.xMin, r.xMax), hx1 = std::clamp(hole.xMax, r.xMin, r.xMax);
       const float hy0 = std::clamp(hole.yMin, r.yMin, r.yMax), hy1 = std::clamp(hole.yMax, r.yMin, r.yMax);
       mesh_.Quad(p, {r.xMin, r.yMin, r.xMax, hy0}, {}, color);
@@ -582,8 +583,8 @@ class Painter {
       mesh_.Quad(p, {r.xMin, hy0, hx0, hy1}, {}, color);
       mesh_.Quad(p, {hx1, hy0, r.xMax, hy1}, {}, color);
     } else {
-      const float radius = std::max(0.0f, material.GetFloat("_Silder", 0.0f));
-      constexpr int kSegments = 64;
+      const float radius = shape.radius;
+      constexpr int kSegments = OverlayHole::kRoundSegments;
       for (int i = 0; i < kSegments; ++i) {
         const float a0 = 2.0f * 3.14159265f * i / kSegments, a1 = 2.0f * 3.14159265f * (i + 1) / kSegments;
         const Vec2 in0{c.x + radius * std::sin(a0), c.y + radius * std::cos(a0)};
@@ -732,10 +733,30 @@ void SceneRenderer::DrawLetterboxed(const Runtime& runtime, int outputWidth, int
 }
 
 bool SceneRenderer::NeedsDraw(const Runtime& runtime) {
-  FrameFingerprint now = FrameFingerprint::Of(runtime);
-  if (now.SameAs(lastDrawn_)) return false;
+  if (!collected_) collected_ = std::make_unique<Collected>();
+  Collected& c = *collected_;
+  c.drawables = CollectDrawList(runtime);
+  FrameFingerprint now = FrameFingerprint::Of(c.drawables, c.looks);
+  if (now.SameAs(lastDrawn_)) {
+    c.runtime = nullptr;
+    return false;
+  }
   lastDrawn_ = now;
+  // A busy screen changes every frame: the draw that follows takes this
+  // list and these looks instead of collecting and fingerprinting again.
+  c.runtime = &runtime;
+  c.frame = Time::FrameCount();
   return true;
+}
+
+std::vector<DrawItem> SceneRenderer::TakeDrawList(const Runtime& runtime, std::vector<std::uint64_t>& looks) {
+  looks.clear();
+  if (!collected_ || collected_->runtime != &runtime || collected_->frame != Time::FrameCount()) {
+    return CollectDrawList(runtime);
+  }
+  collected_->runtime = nullptr;
+  looks = std::move(collected_->looks);
+  return std::move(collected_->drawables);
 }
 
 void SceneRenderer::Draw(const Runtime& runtime, const DrawView& view) {
@@ -758,8 +779,11 @@ std::uint64_t ViewKey(const DrawView& view) {
 
 void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, const Output* output) {
   cache_->SetHalfSize(view.scale <= 0.5f + 1e-4f);
-  std::vector<DrawItem> drawables = CollectDrawList(runtime);
-  drawables.erase(drawables.begin(), drawables.begin() + static_cast<std::ptrdiff_t>(HiddenBelow(drawables)));
+  std::vector<std::uint64_t> looks;
+  std::vector<DrawItem> drawables = TakeDrawList(runtime, looks);
+  const auto hidden = static_cast<std::ptrdiff_t>(HiddenBelow(drawables));
+  drawables.erase(drawables.begin(), drawables.begin() + hidden);
+  if (!looks.empty()) looks.erase(looks.begin(), looks.begin() + hidden);
   DecodeNewPictures(drawables);
   // Effects driven from the draw run once a frame for each widget, however
   // many pieces of the output it is drawn into.
@@ -800,9 +824,11 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
       things[i].id = d.widget ? static_cast<const void*>(d.widget) : static_cast<const void*>(d.renderer);
       // A material's draw hook has run already: its look holds what the
       // hook set, so a hook that set the same again (a still tutorial mask,
-      // a resting glow) leaves its pixels alone.
+      // a resting glow) leaves its pixels alone. Things without a hook look
+      // as NeedsDraw found them this frame.
+      const bool hasHook = d.widget && d.widget->GetMaterial() && !d.widget->GetMaterial()->OnDraw().Empty();
       bool hooked = false;
-      things[i].look = FrameFingerprint::OfItem(d, hooked);
+      things[i].look = !looks.empty() && !hasHook ? looks[i] : FrameFingerprint::OfItem(d, hooked);
     }
     const std::uint64_t viewKey = ViewKey(view);
     const auto areas = damage_.Update(things, output->width, output->height, viewKey,

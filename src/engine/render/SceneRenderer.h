@@ -92,8 +92,22 @@ class SceneRenderer {
   void DecodeNewPictures(std::span<const DrawItem> drawables);
   std::size_t HiddenBelow(const std::vector<DrawItem>& drawables);
 
+  // What NeedsDraw collected, for the draw of the same frame that follows
+  // it: the draw list and each thing's look (those with a draw hook are
+  // looked at again once their hooks have run).
+  struct Collected {
+    const Runtime* runtime = nullptr;
+    std::uint64_t frame = 0;
+    std::vector<DrawItem> drawables;
+    std::vector<std::uint64_t> looks;
+  };
+  // This frame's draw list: the one NeedsDraw collected when it is this
+  // frame's, else a new one (then `looks` is left empty).
+  std::vector<DrawItem> TakeDrawList(const Runtime& runtime, std::vector<std::uint64_t>& looks);
+
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureCache> cache_;
+  std::unique_ptr<Collected> collected_;
   std::size_t lastDrawCount_ = 0;
   double lastRedrawnShare_ = 1.0;
   std::vector<PixelRect> lastRedrawnAreas_;

@@ -79,12 +79,20 @@ void TextureCache::SetHalfSize(bool half) {
   texts_.clear();
 }
 
-TTF_Font* TextureCache::Font(const std::string& file, int size) {
-  const auto key = std::make_pair(file, size);
+// One face per style and outline, set once: changing a font's style or
+// outline empties its glyph cache, and the next text would load, hint and
+// draw each of its glyphs anew.
+TTF_Font* TextureCache::Font(const std::string& file, int size, bool bold, int outline) {
+  const auto key = std::make_tuple(file, size, bold, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-  if (!font) Log::Error("Couldn't open the font '" + file + "'");
+  if (!font) {
+    Log::Error("Couldn't open the font '" + file + "'");
+  } else {
+    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+  }
   fonts_[key] = font;
   return font;
 }
@@ -98,12 +106,9 @@ TextureCache::TextTexture TextureCache::GetText(const std::string& fontFile, int
   }
   TextTexture result;
   result.lastUsedFrame = frame_;
-  TTF_Font* font = size > 0 && !utf8.empty() ? Font(fontFile, size) : nullptr;
+  TTF_Font* font = size > 0 && !utf8.empty() ? Font(fontFile, size, bold, outline) : nullptr;
   if (font) {
-    TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    TTF_SetFontOutline(font, outline);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_SetFontOutline(font, 0);
     if (surface) {
       result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       result.width = surface->w;

@@ -60,7 +60,7 @@ class TextureCache {
   void EndFrame();
 
  private:
-  TTF_Font* Font(const std::string& file, int size);
+  TTF_Font* Font(const std::string& file, int size, bool bold, int outline);
 
   struct Entry {
     std::weak_ptr<const Texture> source;
@@ -72,7 +72,7 @@ class TextureCache {
   std::map<const Texture*, Entry> textures_;
   std::set<SDL_Texture*> opaque_;
   std::map<std::tuple<std::string, int, bool, int, std::string>, TextTexture> texts_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, bool, int>, TTF_Font*> fonts_;
   std::size_t created_ = 0;
   std::size_t uploadedBytes_ = 0;  // since the last trim
   static constexpr std::size_t kTrimAfterBytes = 4u << 20;

@@ -40,7 +40,20 @@ FontMetrics::FontMetrics(std::string file, int size) : file_(std::move(file)), s
 }
 
 FontMetrics::~FontMetrics() {
-  if (font_ && TTF_WasInit() > 0) TTF_CloseFont(static_cast<TTF_Font*>(font_));
+  if (TTF_WasInit() <= 0) return;
+  if (font_) TTF_CloseFont(static_cast<TTF_Font*>(font_));
+  if (boldFont_) TTF_CloseFont(static_cast<TTF_Font*>(boldFont_));
+}
+
+// Bold text is measured with a face of its own, opened bold once: changing a
+// font's style empties its glyph cache, and every width measured after that
+// would load and hint each glyph again.
+void* FontMetrics::BoldFont() const {
+  if (!boldFont_ && font_) {
+    boldFont_ = TTF_OpenFont(file_.c_str(), size_);
+    if (boldFont_) TTF_SetFontStyle(static_cast<TTF_Font*>(boldFont_), TTF_STYLE_BOLD);
+  }
+  return boldFont_;
 }
 
 std::shared_ptr<FontMetrics> FontMetrics::Get(const std::string& file, int size) {
@@ -54,12 +67,11 @@ std::shared_ptr<FontMetrics> FontMetrics::Get(const std::string& file, int size)
 float FontMetrics::Width(std::string_view utf8, bool bold) const {
   if (utf8.empty()) return 0.0f;
   if (!font_) return static_cast<float>(CountCodePoints(utf8)) * size_ * 0.55f;
-  auto* font = static_cast<TTF_Font*>(font_);
-  if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  auto* font = static_cast<TTF_Font*>(bold ? BoldFont() : font_);
+  if (!font) font = static_cast<TTF_Font*>(font_);
   int w = 0, h = 0;
   const std::string text(utf8);
   TTF_SizeUTF8(font, text.c_str(), &w, &h);
-  if (bold) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
   return static_cast<float>(w);
 }
 

@@ -36,7 +36,9 @@ class FontMetrics {
   int size_;
   int lineHeight_;
   int ascent_;
+  void* BoldFont() const;
   void* font_ = nullptr;  // TTF_Font, kept out of this header
+  mutable void* boldFont_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,13 +1,27 @@
 #include "foundation/platform/DesktopPlatform.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
-#include "online/BackendSettings.h"
 #include "platform/native/NativeBridge.h"
 
 using platform::NativeBridge;
 
+namespace {
+
+std::function<std::string()>& ServerAddressSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+}  // namespace
+
+void DesktopPlatform::SetServerAddressSource(std::function<std::string()> source) {
+  ServerAddressSource() = std::move(source);
+}
+
 void DesktopPlatform::init() {
-  mServerAddress = BackendSettings::ServerAddress();
+  mServerAddress = ServerAddressSource() ? ServerAddressSource()() : std::string();
   if (initialised) return;
   engine::Log::Info("Android Init");
   initialised = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,9 +16,13 @@ class DesktopPlatform : public PlatformBase {
  public:
   static constexpr const char* mClientName = "Android_AnTarrow";
 
-  // Picks the backend address (the development one only while its debug
-  // switch is on) every time; the native side hears of it on the first call.
+  // Asks for the backend address every time; the native side hears of it on
+  // the first call.
   void init() override;
+  // Where the backend lives now (the development address only while its
+  // debug switch is on), installed as the game is put together; without one
+  // the address is empty.
+  static void SetServerAddressSource(std::function<std::string()> source);
   void ScheduleLocalNotification(std::int32_t notifyId, std::int64_t delayTimeInMs, const std::string& title,
                                  const std::string& content) override;
   // Only an id scheduled in this process is cancelled; it stays remembered.

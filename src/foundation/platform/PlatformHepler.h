@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdDisplayInfo.h"
 #include "engine/routine/Routine.h"
 #include "foundation/MonoSingleton.h"
+#include "foundation/platform/AdDisplayInfo.h"
 #include "foundation/platform/PlatformBase.h"
 
 // The front through which the game reaches the app's native part. Created on

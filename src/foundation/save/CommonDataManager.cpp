@@ -5,7 +5,6 @@
 #include "foundation/ConvertUtil.h"
 #include "foundation/save/CustomPlayerPrefs.h"
 #include "foundation/save/SaveDamage.h"
-#include "ads/PlayableAdManager.h"
 
 namespace {
 
@@ -140,8 +139,6 @@ std::string CommonDataManager::GetPlayableConfig(const std::string& place) const
 void CommonDataManager::SetPlayableConfig(const std::string& place, const std::string& config) {
   SaveValue(kPlayableConfigKey + place, config, kCommon, kScrambled);
 }
-
-void CommonDataManager::ResetDailyPlableCount() { PlayableAdManager::Instance().ResetDailyPlayableCount(); }
 
 bool CommonDataManager::HasKey(const std::string& key, bool isCurrenEncrypt) const {
   return CustomPlayerPrefs::Instance().HasKey(key, isCurrenEncrypt);

@@ -71,9 +71,6 @@ class CommonDataManager : public Singleton<CommonDataManager> {
   std::string GetPlayableConfig(const std::string& place) const;
   void SetPlayableConfig(const std::string& place, const std::string& config);
 
-  // Clears the shop's playable-ad counts (the daily membership check).
-  void ResetDailyPlableCount();
-
   bool HasKey(const std::string& key, bool isCurrenEncrypt) const;
 
   // The generic forwarders behind every property.

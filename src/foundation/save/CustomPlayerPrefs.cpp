@@ -17,7 +17,6 @@
 #include "foundation/save/SaveValueError.h"
 #include "foundation/scene/LevelManager.h"
 #include "platform/device/NetworkInterfaces.h"
-#include "social/EventManager.h"
 
 namespace {
 
@@ -90,9 +89,7 @@ std::string CustomPlayerPrefs::GetCurrenLevelKey(const std::string& key, bool is
     const LevelManager::LevelId level = LevelManager::Instance().GetCurrentLevel();
     std::string prefix = std::to_string(static_cast<int>(level));
     if (level != LevelManager::LevelId::level_1) {
-      if (auto event = EventManager::Instance().GetCurrentEventModel(RankType::Timed)) {
-        prefix = "event_" + GetHash(event->EventId);
-      }
+      if (auto eventId = LevelManager::CurrentTimedEventId()) prefix = "event_" + GetHash(*eventId);
     }
     storedKey = prefix + "_" + key;
   }

@@ -1,12 +1,9 @@
 #include "foundation/scene/InstanceManager.h"
 
-#include "board/PathPointListModel.h"
 #include "foundation/scene/BoardBuildFailure.h"
-#include "foundation/scene/SceneManagerFactories.h"
 #include "foundation/tables/CSVModelManager.h"
 #include "foundation/tables/ConfigTableError.h"
 #include "foundation/tables/ConfigTableHooks.h"
-#include "social/EventManager.h"
 
 namespace {
 
@@ -17,11 +14,20 @@ void MakeInto(std::shared_ptr<T>& slot, const InstanceManager::Factory<T>& facto
   if (factory) slot = factory();
 }
 
+std::function<InstanceManager::ManagerFactories()>& DefaultFactories() {
+  static std::function<InstanceManager::ManagerFactories()> defaults;
+  return defaults;
+}
+
 }  // namespace
 
 InstanceManager::ManagerFactories& InstanceManager::Factories() {
-  static ManagerFactories factories = SceneManagerFactories::Defaults();
+  static ManagerFactories factories = DefaultFactories() ? DefaultFactories()() : ManagerFactories{};
   return factories;
+}
+
+void InstanceManager::SetDefaultFactories(std::function<ManagerFactories()> defaults) {
+  DefaultFactories() = std::move(defaults);
 }
 
 InstanceManager::InstanceManager() {
@@ -31,7 +37,7 @@ InstanceManager::InstanceManager() {
 InstanceManager::BoardKey InstanceManager::BoardOf(LevelManager::LevelId level) {
   std::string event = NO_EVENT;
   if (level != LevelManager::LevelId::level_1) {
-    if (auto timed = EventManager::Instance().GetCurrentEventModel(RankType::Timed)) event = timed->EventId;
+    if (auto timed = LevelManager::CurrentTimedEventId()) event = *timed;
   }
   return {static_cast<int>(level), event};
 }
@@ -62,10 +68,6 @@ void InstanceManager::LoadPlayableAssets() {
   try {
     if (!_curManagerContainer) throw ConfigTableError("no board is built");
     _curManagerContainer->csvModelManager->LoadRequiredTables();
-    // The planes cannot fly without the track's path.
-    if (!PathPointListModel::Load()) {
-      throw ConfigTableError(PathPointListModel::TRACK_PATH, std::nullopt, "", "the track's path cannot be read");
-    }
   } catch (const ConfigTableError& error) {
     BoardBuildFailure::Tell(error);
     throw;

@@ -82,18 +82,21 @@ class InstanceManager : public Singleton<InstanceManager> {
     Factory<::AirdropManager> airdropManager;
   };
 
-  // The factories in force. They start as the game's own list
-  // (SceneManagerFactories); a manager that joins the board later adds its
-  // factory there, and tests replace single ones.
+  // The factories in force. They start as the list installed with
+  // SetDefaultFactories (the game's own, installed as the game is put
+  // together); tests replace single ones.
   static ManagerFactories& Factories();
+  // The list Factories() starts from, read at its first call; none leaves
+  // every slot empty.
+  static void SetDefaultFactories(std::function<ManagerFactories()> defaults);
 
   // Makes the board of `level` current, building its container first when
   // it has none.
   void InitGameData(LevelManager::LevelId level);
-  // The game's own start and scene switch, after InitGameData: the current
-  // board loads now every table it cannot play without
-  // (CSVModelManager::LoadRequiredTables) and the track's path, so a damaged
-  // one stops the game as the board is built, told as such
+  // The game's own start and scene switch, after InitGameData (through
+  // BoardAssets, which adds the track's path): the current board loads now
+  // every table it cannot play without (CSVModelManager::LoadRequiredTables),
+  // so a damaged one stops the game as the board is built, told as such
   // (BoardBuildFailure), instead of failing each later use. Rethrows the
   // ConfigTableError.
   void LoadPlayableAssets();

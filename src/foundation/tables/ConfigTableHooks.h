@@ -15,4 +15,9 @@ class CSVModelManager;
 class ConfigTableHooks {
  public:
   static void Install(std::function<CSVModelManager*()> currentTables);
+
+  // The top plane level (GameStateManager::MaxPlaneLevel) from the source in
+  // force: Install's, or a test's own; a logic error before there is one.
+  static int MaxPlaneLevel();
+  static void SetMaxPlaneLevelSource(std::function<int()> source);
 };

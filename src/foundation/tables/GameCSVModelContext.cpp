@@ -1,6 +1,5 @@
 #include "foundation/tables/GameCSVModelContext.h"
 
-#include "board/GameStateManager.h"
 #include "foundation/save/CommonDataManager.h"
 #include "foundation/save/NativeDataManager.h"
 #include "foundation/scene/LevelManager.h"
@@ -17,7 +16,8 @@ std::int32_t GameCSVModelContext::UserGroup() const { return CommonDataManager::
 
 bool GameCSVModelContext::UseNewOffline() const { return CommonDataManager::Instance().IsUseNewOffline(); }
 
-bool GameCSVModelContext::UseMedalSystem() const { return GameStateManager::Instance().UseNewQuestAndUpgradeVersion(); }
+// The saved flag behind the game state's medal-system switch.
+bool GameCSVModelContext::UseMedalSystem() const { return CommonDataManager::Instance().UseNewUpgradeCardRule(); }
 
 std::int32_t GameCSVModelContext::CanBuyTrackEquipLevel() const {
   return NativeDataManager::Instance().CurCanBuyTrackEquipLevel();

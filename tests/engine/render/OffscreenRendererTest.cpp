@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +68,21 @@ class Rendering : public ::testing::Test {
   Color PixelAtUi(const engine::Texture& frame, Vec2 ui) {
     const Vec2 screen = ui + engine::Screen::Size() * 0.5f;
     return frame.PixelAt(static_cast<int>(screen.x), static_cast<int>(engine::Screen::Height() - screen.y));
+  }
+
+  // A dark mask over the screen (or `size`) with a round hole at the centre,
+  // its radius read from `radius` by the material's draw hook.
+  void AddRoundHoleMask(const float& radius, Vec2 size = engine::Screen::Size()) {
+    GameObject* overlay = GameObject::Create("Mask", &engine::UIRoot::Ensure());
+    overlay->AddComponent<engine::Panel>()->SetDepth(10);
+    engine::Sprite* mask = Square(*overlay, "blue", {0, 0}, size, 0);
+    mask->SetColor(Color(0, 0, 0, 0.6f));
+    auto material = std::make_shared<engine::Material>("Mask", engine::MaterialEffect::DarkenOverlay);
+    (void)material->OnDraw().Add([&radius](engine::Material& drawn) {
+      drawn.Set("_Center", Vec2{0, 0});
+      drawn.Set("_Silder", radius);
+    });
+    mask->SetMaterial(std::move(material));
   }
 
   engine::HeadlessHost host;
@@ -634,5 +650,157 @@ TEST_F(Rendering, AStillMaskWithADrawHookDrawsNothingAgain) {
   renderer.Render(host.runtime());
   EXPECT_GT(renderer.Scene().LastRedrawnShare(), 0.5);
 }
+
+// Plain, bold and outlined text of one font and size each keep a face of
+// their own: a plain label drawn after the others (and after bold text was
+// measured) looks as it does drawn first, and a bold one as bold.
+TEST_F(Rendering, TextLooksTheSameWhicheverFaceOfItsFontWasUsedBefore) {
+  GameObject& root = engine::UIRoot::Ensure();
+  auto label = [&](const char* text, float y, engine::LabelEffect effect) {
+    GameObject* o = GameObject::Create("Text", &root);
+    o->transform().SetLocalPosition({0, y});
+    auto* l = o->AddComponent<engine::Label>();
+    l->SetFontSize(56);
+    l->SetOverflow(engine::TextOverflow::Resize);
+    l->SetEffect(effect);
+    l->SetText(text);
+    return o;
+  };
+  GameObject* plain = label("12,345 coins", 400, engine::LabelEffect::None);
+  engine::OffscreenRenderer first(540, 960);
+  host.Step();
+  first.Render(host.runtime());
+  const auto alone = first.Capture();
+
+  plain->SetActive(false);
+  label("[b]12,345 coins[/b]", 0, engine::LabelEffect::None);
+  label("12,345 coins", -400, engine::LabelEffect::Outline);
+  engine::OffscreenRenderer after(540, 960);
+  host.Step();
+  after.Render(host.runtime());
+  plain->SetActive(true);
+  host.Step();
+  after.Render(host.runtime());
+  const auto both = after.Capture();
+  // The plain label's band of the window (UI y 400 is 280 window pixels
+  // from the top at half size).
+  for (int y = 240; y < 320; ++y) {
+    for (int x = 0; x < 540; ++x) ASSERT_EQ(both->PixelAt(x, y), alone->PixelAt(x, y)) << x << "," << y;
+  }
+  // The bold label is wider than the plain one: drawn with its own face.
+  auto inkWidth = [&](int y0, int y1) {
+    int left = 540, right = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = 0; x < 540; ++x) {
+        if (both->PixelAt(x, y) == both->PixelAt(0, y)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return right - left;
+  };
+  EXPECT_GT(inkWidth(240, 320), 150) << "the plain label is in its band";
+  EXPECT_GT(inkWidth(440, 520), inkWidth(240, 320));
+}
+
+// The window asks whether a frame needs drawing, then draws it from what
+// that question collected: the picture is the scene's as it is at the draw,
+// draw hooks included, and a list from an earlier frame is never used.
+TEST_F(Rendering, ADrawAfterTheNeedsDrawQuestionShowsTheSceneAsItIsThen) {
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* board = GameObject::Create("Board", &root);
+  board->AddComponent<engine::Panel>();
+  engine::Sprite* moving = Square(*board, "red", {-300, 0}, {120, 120}, 0);
+  float radius = 200.0f;
+  AddRoundHoleMask(radius);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    engine::SceneRenderer window(sdl);
+    window.SetOutputKeepsPicture(true, surface->format->format);
+    auto shown = [&] {
+      std::vector<std::uint8_t> rgba(540 * 960 * 4);
+      SDL_ConvertPixels(540, 960, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                        rgba.data(), 540 * 4);
+      return rgba;
+    };
+    auto drawnAfresh = [&] {
+      engine::OffscreenRenderer fresh(540, 960);
+      fresh.Render(host.runtime());
+      return fresh.Capture()->Pixels();
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE(frame);
+      if (frame % 2 == 0) {
+        moving->transform().SetLocalPosition({-300.0f + 40.0f * frame, 0});
+        radius = 200.0f + 25.0f * frame;  // set by the hook when drawn
+      }
+      host.Step();
+      ASSERT_TRUE(window.NeedsDraw(host.runtime())) << "the hook makes every frame count as changed";
+      if (frame % 2 == 1) {
+        // The square moves only after the question, on a frame of its own:
+        // what the question saw is stale.
+        moving->transform().SetLocalPosition({-300.0f + 40.0f * frame, -200});
+        host.Step();
+      }
+      window.DrawLetterboxed(host.runtime(), 540, 960);
+      SDL_RenderFlush(sdl);
+      EXPECT_EQ(shown(), drawnAfresh());
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
+// A round hole opened past the screen's corners darkens nothing: the mask
+// widening on out there (the tutorial's first screen) draws no pixel again,
+// and the picture is the one without the mask. Just inside the corners it
+// still darkens them. For a mask the size of the screen and one larger.
+class WideOpenMask : public Rendering, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(WideOpenMask, DrawsNothingWhileItWidens) {
+  const Vec2 maskSize = GetParam();
+  {
+    GameObject& root = engine::UIRoot::Ensure();
+    GameObject* board = GameObject::Create("Board", &root);
+    board->AddComponent<engine::Panel>();
+    // Reaches the top-left corner, 1101 pixels from the centre.
+    Square(*board, "red", {-480, 900}, {120, 120}, 0);
+    float radius = 1050.0f;
+    AddRoundHoleMask(radius, maskSize);
+    engine::OffscreenRenderer kept(540, 960);
+    host.Step();
+    kept.Render(host.runtime());
+    const Color corner = kept.Capture()->PixelAt(2, 2);
+    EXPECT_LT(corner.r, 0.6f) << "the corner lies outside the hole, under the mask";
+
+    radius = 1500.0f;
+    host.Step();
+    kept.Render(host.runtime());
+    EXPECT_GT(kept.Scene().LastRedrawnShare(), 0.5) << "the mask opened off the screen";
+    EXPECT_EQ(kept.Capture()->PixelAt(2, 2), Color(1, 0, 0, 1));
+    for (; radius < 3000.0f; radius += 150.0f) {
+      host.Step();
+      kept.Render(host.runtime());
+      EXPECT_EQ(kept.Scene().LastRedrawnShare(), 0.0) << "radius " << radius;
+    }
+    engine::OffscreenRenderer fresh(540, 960);
+    fresh.Render(host.runtime());
+    EXPECT_EQ(fresh.Capture()->Pixels(), kept.Capture()->Pixels());
+
+    radius = 1050.0f;
+    host.Step();
+    kept.Render(host.runtime());
+    EXPECT_EQ(kept.Capture()->PixelAt(2, 2), corner) << "closing in over the corner darkens it again";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MaskSizes, WideOpenMask, testing::Values(Vec2{1080, 1920}, Vec2{1400, 2400}),
+                         [](const testing::TestParamInfo<Vec2>& param) {
+                           return param.param.x > 1080 ? std::string("larger_than_the_screen")
+                                                       : std::string("the_size_of_the_screen");
+                         });
 
 }  // namespace

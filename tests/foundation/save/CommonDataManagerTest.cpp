@@ -155,18 +155,6 @@ TEST_F(CommonDataManagerTest, PlayableKeysJoinTextAndPlaceWithoutSeparator) {
   EXPECT_EQ(data.GetPlayableConfig("shop"), R"({"display_order":"a,interstitial"})");
 }
 
-TEST_F(CommonDataManagerTest, DailyResetClearsBothShopCountersOnly) {
-  data.SetPlayableCount("shop", 4);
-  data.SetPlayableDailyCount("shop", 2);
-  data.SetPlayableCount("spin", 9);
-
-  data.ResetDailyPlableCount();
-
-  EXPECT_EQ(data.GetPlayableCount("shop"), 0);
-  EXPECT_EQ(data.GetPlayableDailyCount("shop"), 0);
-  EXPECT_EQ(data.GetPlayableCount("spin"), 9);
-}
-
 TEST_F(CommonDataManagerTest, LegacyQuestListsAreJsonText) {
   data.SetOngoingTaskItems(engine::Json::parse(R"([{"id":3,"progress":1}])"));
   data.SetUnreachAcceptLevelTasks({"t1", "t2"});

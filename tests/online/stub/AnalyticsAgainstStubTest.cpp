@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 #include "engine/json/JsonText.h"
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpClient.h"

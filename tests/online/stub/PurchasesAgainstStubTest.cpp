@@ -9,7 +9,7 @@
 
 #include "StubControl.h"
 #include "board/CurrencyManager.h"
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 #include "board/PositionManager.h"
 #include "board/UserDataManager.h"
 #include "engine/json/JsonText.h"

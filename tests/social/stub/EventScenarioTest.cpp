@@ -12,7 +12,8 @@
 #include <thread>
 
 #include "board/CurrencyManager.h"
-#include "board/GameManager.h"
+#include "board/SceneSwitch.h"
+#include "game/GameManager.h"
 #include "engine/json/JsonText.h"
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpClient.h"
@@ -72,7 +73,7 @@ TEST_F(EventScenarioTest, TheEventEndsOnItsBoardAndThePlayerGetsTheRewardOnceAcr
   ASSERT_TRUE(Control("/stub/events/seed", {{"event_id", eventId}, {"user_id", userId}, {"number", 5.0}, {"units", 9}}));
 
   // The player goes to the event's board.
-  LevelManager::Instance().SwitchSences(LevelManager::LevelId::level_3);
+  SceneSwitch::SwitchSences(LevelManager::LevelId::level_3);
   ASSERT_TRUE(StepUntil([] { return LevelManager::Instance().IsEventScene(); }));
   host.RunFor(1.0);
   const int before = CurrencyManager::Instance().DiamondCount();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/GameManager.h"
+#include "game/GameManager.h"
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/json/JsonText.h"
 #include "engine/net/HttpClient.h"

@@ -1,0 +1,7 @@
+#include "board/DeviceInputManager.h"
+
+void DeviceInputManager::Start() { shake.emplace(); }
+
+void DeviceInputManager::Update() {
+  if (shake) shake->Update();
+}

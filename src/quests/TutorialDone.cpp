@@ -1,0 +1,5 @@
+#include "quests/TutorialDone.h"
+
+#include "quests/GuideManager_S.h"
+
+bool TutorialDone() { return GuideManager_S::Instance().HadShowGuideView(); }

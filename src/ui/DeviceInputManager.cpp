@@ -1,7 +1,0 @@
-#include "ui/DeviceInputManager.h"
-
-void DeviceInputManager::Start() { shake.emplace(); }
-
-void DeviceInputManager::Update() {
-  if (shake) shake->Update();
-}
