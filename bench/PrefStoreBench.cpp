@@ -1,6 +1,8 @@
 // The preference store against the raw SQLite it sits on: the in-memory
 // write and read the game does on every save call, and a flush of 500
-// changed keys next to one hand-written transaction of the same rows.
+// changed keys next to one hand-written transaction of the same rows. The
+// same flush handed to the store's writer thread, as the timed flush is,
+// gives what it costs the frame: only the main thread's share is timed.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/SqliteDatabase.h"
 #include "engine/prefs/SqlitePrefBackend.h"
+#include "engine/routine/MainThread.h"
 
 namespace {
 
@@ -42,6 +45,12 @@ std::vector<std::string> Keys() {
 
 const std::string kValue = "k4Hv0mB2yXq8Zr1sT6uW3e9P0aLcD5fG7hJ2nM4pQ6s=";
 
+// Every key gets a value of the next generation.
+void ChangeAll(engine::PrefStore& store, const std::vector<std::string>& keys, int& generation) {
+  ++generation;
+  for (const auto& key : keys) store.SetString(key, kValue + std::to_string(generation));
+}
+
 void BM_PrefStoreWriteReadText(benchmark::State& state) {
   BenchFolder folder("write-read");
   engine::PrefStore store(std::make_shared<engine::SqlitePrefBackend>(folder.File()));
@@ -59,12 +68,29 @@ void BM_PrefStoreFlush500Keys(benchmark::State& state) {
   const auto keys = Keys();
   int generation = 0;
   for (auto _ : state) {
-    ++generation;
-    for (const auto& key : keys) store.SetString(key, kValue + std::to_string(generation));
+    ChangeAll(store, keys, generation);
     if (!store.Save()) state.SkipWithError("flush failed");
   }
 }
 BENCHMARK(BM_PrefStoreFlush500Keys)->Unit(benchmark::kMillisecond);
+
+void BM_PrefStoreBackgroundFlush500Keys(benchmark::State& state) {
+  BenchFolder folder("background-flush");
+  engine::PrefStore store(std::make_shared<engine::SqlitePrefBackend>(folder.File()));
+  const auto keys = Keys();
+  int generation = 0;
+  for (auto _ : state) {
+    ChangeAll(store, keys, generation);
+    if (!store.SaveInBackground()) state.SkipWithError("a write was still in flight");
+    // The disk's part happens off the frame: not timed.
+    state.PauseTiming();
+    store.WaitForBackgroundSave();
+    if (store.FinishBackgroundSave() != true) state.SkipWithError("flush failed");
+    engine::MainThread::Clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PrefStoreBackgroundFlush500Keys)->Unit(benchmark::kMillisecond);
 
 void BM_RawSqliteTransaction500Rows(benchmark::State& state) {
   BenchFolder folder("raw");

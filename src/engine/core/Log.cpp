@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 int g_captureDepth = 0;
+// The innermost hold of this thread's messages, if any.
+thread_local HeldLog* t_heldLog = nullptr;
 }
 
 std::string_view LogTypeName(LogType type) {
@@ -39,6 +41,10 @@ void Log::Exception(std::string_view message, std::string_view stack) {
 }
 
 void Log::Write(LogType type, std::string_view message, std::string_view stack) {
+  if (t_heldLog) {
+    t_heldLog->entries_.push_back({type, std::string(message), std::string(stack)});
+    return;
+  }
   if (g_captureDepth == 0) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()),
                  LogTypeName(type).data(), static_cast<int>(message.size()), message.data());
@@ -99,6 +105,14 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() {
   Log::OnMessage().Remove(token_);
   --g_captureDepth;
+}
+
+HeldLog::HeldLog() : outer_(t_heldLog) { t_heldLog = this; }
+
+HeldLog::~HeldLog() { t_heldLog = outer_; }
+
+void HeldLog::Replay(const std::vector<LogCapture::Entry>& entries) {
+  for (const LogCapture::Entry& entry : entries) Log::Write(entry.type, entry.message, entry.stack);
 }
 
 bool LogCapture::Contains(LogType type, std::string_view fragment) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -58,6 +59,29 @@ class LogCapture {
  private:
   std::vector<Entry> entries_;
   DelegateToken token_;
+};
+
+// Holds back what the thread that creates it logs while it lives: nothing
+// is printed or raised then. Work done on a worker thread for the main
+// thread keeps its messages this way and hands them over, and the main
+// thread logs them with Replay when it takes the work's result, so that
+// listeners see them in order, on the main thread, beside that result.
+class HeldLog {
+ public:
+  HeldLog();
+  ~HeldLog();
+  HeldLog(const HeldLog&) = delete;
+  HeldLog& operator=(const HeldLog&) = delete;
+
+  // What was held back so far; the hold goes on.
+  std::vector<LogCapture::Entry> Take() { return std::exchange(entries_, {}); }
+  // Logs the entries now, from the calling thread, as if they were logged here.
+  static void Replay(const std::vector<LogCapture::Entry>& entries);
+
+ private:
+  friend class Log;
+  std::vector<LogCapture::Entry> entries_;
+  HeldLog* outer_;
 };
 
 }  // namespace engine

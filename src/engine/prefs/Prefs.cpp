@@ -27,7 +27,12 @@ Runtime*& HookedRuntime() {
 class PrefsShutdownHook final : public EngineSystem {
  public:
   explicit PrefsShutdownHook(Runtime& runtime)
-      : runtime_(runtime), token_(runtime.OnShutdown().Add([] { Prefs::Flush(); })) {}
+      : runtime_(runtime), token_(runtime.OnShutdown().Add([] {
+          Prefs::Flush();
+          // The flush waited for any background write; the writer thread
+          // ends with the run.
+          if (Current()) Current()->StopWriter();
+        })) {}
   ~PrefsShutdownHook() override {
     runtime_.OnShutdown().Remove(token_);
     if (HookedRuntime() == &runtime_) HookedRuntime() = nullptr;

@@ -13,7 +13,8 @@ namespace engine {
 // it opens "prefs.sqlite" in the data folder (so the host sets the data
 // folder first); hosts and tests can point it at another file or at memory
 // before that. Whichever store is current is flushed at the end of the
-// Runtime's quit path (OnShutdown), so an orderly stop loses nothing.
+// Runtime's quit path (OnShutdown), so an orderly stop loses nothing, and its
+// writer thread ends there.
 class Prefs {
  public:
   static constexpr const char* kFileName = "prefs.sqlite";
@@ -28,12 +29,13 @@ class Prefs {
   static std::shared_ptr<MemoryPrefBackend> UseMemory();
 
   // Tests: the process dies here. What was not flushed is gone, and the
-  // store is reloaded from its backend as after a restart.
+  // store is reloaded from its backend as after a restart. A background
+  // write in flight lands first (a kill just after it).
   static PrefStore& SimulateKillAndRestart();
 
-  // Flushes the current store, if there is one: through the flush route
-  // when one is set, so the game's save layer writes what it holds back
-  // first (the shutdown flush included).
+  // Flushes the current store, if there is one, and returns once it is on
+  // disk: through the flush route when one is set, so the game's save layer
+  // writes what it holds back first (the shutdown flush included).
   static bool Flush();
 
   // The game's save layer routes every flush through itself; the route

@@ -126,6 +126,7 @@ void SqlitePrefBackend::MoveAside(const std::string& reason) {
 }
 
 std::unordered_map<std::string, PrefValue> SqlitePrefBackend::Load() {
+  std::lock_guard lock(connection_);
   std::unordered_map<std::string, PrefValue> values;
   std::string error;
   if (OpenAndRead(values, error)) return values;
@@ -163,7 +164,13 @@ std::unordered_map<std::string, PrefValue> SqlitePrefBackend::Load() {
   return values;
 }
 
+bool SqlitePrefBackend::CanWrite() const {
+  std::lock_guard lock(connection_);
+  return db_ != nullptr || reopenForWriting_;
+}
+
 bool SqlitePrefBackend::Write(const PrefChanges& changes) {
+  std::lock_guard lock(connection_);
   if (!db_ && reopenForWriting_) {
     std::string error;
     if (!OpenForWriting(error)) {
@@ -231,6 +238,7 @@ void SqlitePrefBackend::Checkpoint() {
 }
 
 std::optional<std::filesystem::path> SqlitePrefBackend::KeepCopy(const std::string& tag) {
+  std::lock_guard lock(connection_);
   if (!db_) return std::nullopt;
   const std::filesystem::path target = FreeSideName(file_, tag);
   auto copy = db_->Prepare("VACUUM INTO ?1");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,7 +20,9 @@ namespace engine {
 // be read is reported with its name, moved aside (never overwritten) and
 // replaced by a fresh, empty database. A file the disk will not let us
 // write (full, read-only) is read as it stands and kept; flushes fail, keep
-// their changes pending and try again, until the disk takes them.
+// their changes pending and try again, until the disk takes them. Writes
+// may come from the store's writer thread: the connection is used by one
+// thread at a time (Write, KeepCopy and CanWrite wait for each other).
 class SqlitePrefBackend : public PrefBackend {
  public:
   explicit SqlitePrefBackend(std::filesystem::path file);
@@ -32,7 +35,7 @@ class SqlitePrefBackend : public PrefBackend {
   const std::filesystem::path& File() const { return file_; }
   // Where an unreadable file was moved when Load found one.
   std::optional<std::filesystem::path> MovedAside() const override { return movedAside_; }
-  bool CanWrite() const override { return db_ != nullptr || reopenForWriting_; }
+  bool CanWrite() const override;
   // A consistent copy of the committed database (its write-ahead log
   // included) in one file.
   std::optional<std::filesystem::path> KeepCopy(const std::string& tag) override;
@@ -48,6 +51,9 @@ class SqlitePrefBackend : public PrefBackend {
   void Checkpoint();
 
   std::filesystem::path file_;
+  // Recursive: a flush on the main thread logs while it holds the
+  // connection, and a listener of the log may flush again.
+  mutable std::recursive_mutex connection_;
   std::unique_ptr<SqliteDatabase> db_;
   std::optional<std::filesystem::path> movedAside_;
   // Why the last open or read failed.

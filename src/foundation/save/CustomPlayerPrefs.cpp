@@ -1,6 +1,7 @@
 #include "foundation/save/CustomPlayerPrefs.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -177,9 +178,10 @@ bool CustomPlayerPrefs::Request(bool force) {
   if (force) return Flush();
   const double now = GameTime();
   if (now - saveTime <= SAVE_TIME_INTERVAL) return false;
-  const bool saved = Flush();
+  // A disk still busy with the last one: the next request tries again.
+  if (!FlushInBackground()) return false;
   saveTime = now;
-  return saved;
+  return false;
 }
 
 void CustomPlayerPrefs::BeginFlushHold() { ++holdDepth; }
@@ -195,19 +197,50 @@ void CustomPlayerPrefs::EndFlushHold() {
   if (forced || asked) SaveToDisk(forced);
 }
 
+namespace {
+
+// Marks the save store as flushing for a scope, even one left by an exception.
+class FlushingScope {
+ public:
+  explicit FlushingScope(bool& flushing) : flushing_(flushing) { flushing_ = true; }
+  ~FlushingScope() { flushing_ = false; }
+  FlushingScope(const FlushingScope&) = delete;
+  FlushingScope& operator=(const FlushingScope&) = delete;
+
+ private:
+  bool& flushing_;
+};
+
+}  // namespace
+
 bool CustomPlayerPrefs::Flush() {
   bool saved = false;
   {
-    flushing = true;
-    struct EndOfFlush {
-      bool& flushing;
-      ~EndOfFlush() { flushing = false; }
-    } end{flushing};
+    FlushingScope scope(flushing);
     beforeFlush.Invoke();
     saved = Prefs().Save();
   }
   if (!saved) SaveDamage::FlushFailed();
   return saved;
+}
+
+bool CustomPlayerPrefs::FlushInBackground() {
+  if (Prefs().BackgroundSaveInFlight()) return false;
+  FlushingScope scope(flushing);
+  beforeFlush.Invoke();
+  return Prefs().SaveInBackground([] { CustomPlayerPrefs::Instance().FinishBackgroundFlush(); });
+}
+
+void CustomPlayerPrefs::FinishBackgroundFlush() {
+  // Reached from inside a flush: that flush folds the write in itself.
+  if (flushing) return;
+  std::optional<bool> written;
+  {
+    FlushingScope scope(flushing);
+    written = Prefs().FinishBackgroundSave();
+  }
+  // None: a later flush folded it in and carries its changes.
+  if (written == false) SaveDamage::FlushFailed();
 }
 
 std::string CustomPlayerPrefs::GetHash(const std::string& text) { return engine::Md5::Hex(text); }

@@ -59,13 +59,18 @@ class CustomPlayerPrefs : public Singleton<CustomPlayerPrefs> {
   // never prefixed.
   bool HasKey(const std::string& key, bool isCurrenEncrypt);
 
-  // Forced: flush now. Otherwise flush only when more than 20 s of game time
-  // passed since the last unforced flush. Under a flush hold the request
-  // waits for the hold's end. A request made during a flush (by a
-  // before-flush writer, or by a listener of an error the flush logged) is
+  // Forced: flush now and return once the values are on disk (after any
+  // background write still on its way). Otherwise flush only when more than
+  // 20 s of game time passed since the last unforced flush, and then in the
+  // background: the values are taken now and written and synced off the
+  // frame; a disk still busy with the previous one makes the next request
+  // try again. Under a flush hold the request waits for the hold's end. A
+  // request made during a flush (by a before-flush writer, or by a listener
+  // of an error the flush logged, the background one's included) is
   // dropped: that flush carries its values, or keeps them pending when it
   // fails. A flush that fails leaves everything pending for the next one and
-  // tells the player once (SaveDamage::FlushFailed).
+  // tells the player once (SaveDamage::FlushFailed), a background one at the
+  // frame after it failed.
   void SaveToDisk(bool force);
 
   // A compound write (a purchase: the payment, the new price, the plane)
@@ -96,9 +101,14 @@ class CustomPlayerPrefs : public Singleton<CustomPlayerPrefs> {
   void CheckEncrypt();
   // Writes the held-back values, then flushes the engine's store; whether
   // the store reached the disk (false also for a request dropped inside a
-  // flush or waiting for a hold).
+  // flush or waiting for a hold, and for an unforced one, which is still on
+  // its way).
   bool Request(bool force);
   bool Flush();
+  // False when a background write is still in flight (nothing done).
+  bool FlushInBackground();
+  // On the main thread once the background write has finished.
+  void FinishBackgroundFlush();
 
   static inline bool isEncrypt = false;
   static inline std::string sKEY;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -44,6 +45,37 @@ class SqlitePrefBackendTest : public testing::Test {
     ::close(pipeFds[1]);
     readEnd = pipeFds[0];
     return pid;
+  }
+
+  struct Killed {
+    bool bySignal = false;
+    int exitStatus = 0;
+    // The last generation the child reported through the pipe.
+    std::int32_t reported = 0;
+  };
+  // Reads the generations the child reports until it reached `enough` (or
+  // 10 s passed), kills it with SIGKILL in the middle of its work and
+  // reads what it reported before it died.
+  static Killed KillAfterReports(pid_t child, int report, std::int32_t enough) {
+    Killed killed;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (killed.reported < enough && std::chrono::steady_clock::now() < deadline) {
+      std::int32_t generation = 0;
+      if (::read(report, &generation, sizeof generation) != sizeof generation) break;
+      killed.reported = generation;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // The child may have run ahead of our reading: the last report in the
+    // pipe is the last flush it finished.
+    for (std::int32_t generation = 0; ::read(report, &generation, sizeof generation) == sizeof generation;) {
+      killed.reported = generation;
+    }
+    ::close(report);
+    killed.bySignal = WIFSIGNALED(status);
+    killed.exitStatus = WEXITSTATUS(status);
+    return killed;
   }
 };
 
@@ -114,45 +146,65 @@ TEST_F(SqlitePrefBackendTest, AFolderThatCannotHoldTheFileLosesNothingElse) {
 
 // A child process flushes generation after generation of the same keys and
 // is killed with SIGKILL in the middle. Every key must then hold the same
-// generation, at least the last one the child reported as flushed.
-TEST_F(SqlitePrefBackendTest, AKillDuringFlushesLeavesTheLastFlushWhole) {
+// generation, at least the last one the child reported as flushed. The
+// flushes either wait for the disk or are written by the store's writer
+// thread, as the game's timed flush is (the kill may land inside one).
+enum class FlushKind { WaitsForTheDisk, InTheBackground };
+
+class AKillDuringFlushes : public SqlitePrefBackendTest, public testing::WithParamInterface<FlushKind> {
+ protected:
+  // One generation: true when a flush finished, which `flushed` then names.
+  static bool Flush(PrefStore& store, std::int32_t generation, std::int32_t& started, std::int32_t& flushed) {
+    if (GetParam() == FlushKind::WaitsForTheDisk) {
+      if (!store.Save()) ::_exit(3);
+      flushed = generation;
+      return true;
+    }
+    if (store.BackgroundSaveInFlight()) return false;
+    const std::optional<bool> written = store.FinishBackgroundSave();
+    if (written == false) ::_exit(3);
+    flushed = started;
+    if (!store.SaveInBackground()) ::_exit(5);
+    started = generation;
+    return written.has_value();
+  }
+};
+
+TEST_P(AKillDuringFlushes, LeavesTheLastFlushWhole) {
   constexpr int kKeys = 40;
   int report = -1;
   const pid_t child = Fork(report, [&](int writeEnd) {
     PrefStore store(std::make_shared<SqlitePrefBackend>(file));
+    std::int32_t started = 0;
     for (std::int32_t generation = 1;; ++generation) {
       for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), generation);
       store.SetString("generation", std::to_string(generation));
-      if (!store.Save()) ::_exit(3);
-      if (::write(writeEnd, &generation, sizeof generation) != sizeof generation) ::_exit(4);
+      std::int32_t flushed = 0;
+      if (!Flush(store, generation, started, flushed)) continue;
+      if (::write(writeEnd, &flushed, sizeof flushed) != sizeof flushed) ::_exit(4);
     }
   });
   ASSERT_GE(child, 0);
-  std::int32_t reported = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (reported < 40 && std::chrono::steady_clock::now() < deadline) {
-    std::int32_t generation = 0;
-    if (::read(report, &generation, sizeof generation) != sizeof generation) break;
-    reported = generation;
-  }
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  // The child may have run ahead of our reading: the last report in the pipe
-  // is the last flush it finished.
-  for (std::int32_t generation = 0; ::read(report, &generation, sizeof generation) == sizeof generation;) {
-    reported = generation;
-  }
-  ::close(report);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own with " << WEXITSTATUS(status);
+  const Killed killed = KillAfterReports(child, report, 40);
+  ASSERT_TRUE(killed.bySignal) << "the child stopped on its own with " << killed.exitStatus;
+  const std::int32_t reported = killed.reported;
   ASSERT_GT(reported, 0) << "the child never flushed";
 
   auto store = Open();
   const std::int32_t generation = std::stoi(store->GetString("generation", "0"));
   EXPECT_GE(generation, reported);
-  EXPECT_LE(generation, reported + 1);
+  if (GetParam() == FlushKind::WaitsForTheDisk) {
+    EXPECT_LE(generation, reported + 1);
+  }
   for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store->GetInt("key" + std::to_string(k), -1), generation) << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AKillDuringFlushes,
+                         testing::Values(FlushKind::WaitsForTheDisk, FlushKind::InTheBackground),
+                         [](const testing::TestParamInfo<FlushKind>& param) {
+                           return std::string(param.param == FlushKind::WaitsForTheDisk ? "WaitingForTheDisk"
+                                                                                        : "InTheBackground");
+                         });
 
 // What can happen to the log file after the game was killed: a disk that
 // damaged it, or a copy of the save folder that left it (and its index)

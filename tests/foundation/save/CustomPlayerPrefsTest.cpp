@@ -368,6 +368,8 @@ TEST_P(HeldOrdinaryRequests, FollowTheThrottleWhenTheHoldEnds) {
   store.Save("second", std::int32_t{2}, kCommon, kScrambled);
   EXPECT_FALSE(OnDisk("first"));
   store.EndFlushHold();
+  // An ordinary flush is written off the frame.
+  engine::Prefs::Instance().WaitForBackgroundSave();
 
   EXPECT_EQ(OnDisk("first"), GetParam().flushed);
   EXPECT_EQ(OnDisk("second"), GetParam().flushed);
