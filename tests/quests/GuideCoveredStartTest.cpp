@@ -55,12 +55,17 @@ TEST_P(GuideCoveredStartTest, WaitsUnderTheCoveringWindowAndStartsOnceTheMainScr
   EXPECT_EQ(SavedState(c.group), "InShow");
 }
 
+// The debug window exists in developer builds only.
+const CoveredCase kCoveredCases[] = {
+    {"PlaneShopAtTheSpeedUpLevel", WindowID::WindowID_PlaneShopView, GuideConst::SPEED_UP},
+    {"SettingsAtTheFreeBonusLevel", WindowID::WindowID_MainSettingView, GuideConst::FREE_BONUS},
+#if GAME_DEV_TOOLS
+    {"DebugAtTheSuppliesLevel", WindowID::WindowID_DebugView, GuideConst::SUPPLIES},
+#endif
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    Covers, GuideCoveredStartTest,
-    testing::Values(CoveredCase{"PlaneShopAtTheSpeedUpLevel", WindowID::WindowID_PlaneShopView, GuideConst::SPEED_UP},
-                    CoveredCase{"SettingsAtTheFreeBonusLevel", WindowID::WindowID_MainSettingView,
-                                GuideConst::FREE_BONUS},
-                    CoveredCase{"DebugAtTheSuppliesLevel", WindowID::WindowID_DebugView, GuideConst::SUPPLIES}),
+    Covers, GuideCoveredStartTest, testing::ValuesIn(kCoveredCases),
     [](const testing::TestParamInfo<CoveredCase>& c) { return std::string(c.param.name); });
 
 // The lessons a window starts for itself play over that window, and a

@@ -41,8 +41,9 @@ engine::Vec2 HoleOnScreen() {
 
 // A player past the opening tutorial, online, with two planes of level 7: their
 // merge opens level 8, where the supplies lesson starts and, on this
-// store, the leaderboard's "unlocked" tip comes up as well. The debug window
-// is open, as it was when the lesson went wrong in play.
+// store, the leaderboard's "unlocked" tip comes up as well. In developer
+// builds the debug window is open too, as it was when the lesson went wrong
+// in play (release builds have no debug window).
 class SuppliesLessonTest : public GuideFixture {
  protected:
   void SetUp() override {
@@ -56,7 +57,9 @@ class SuppliesLessonTest : public GuideFixture {
     // The daily box is free on a clock synced with the server.
     GameStateManager::Instance().HasSyncTimeSuccess = true;
     host.RunFor(1.0);
+#if GAME_DEV_TOOLS
     GameUIUtils::OnShowWindow(WindowID::WindowID_DebugView);
+#endif
     host.RunFor(0.5);
     InstanceManager::Instance().UserDataManager()->MergePlane(7, 1, 7, 0);
     CloseUnlockWindow();
@@ -72,12 +75,14 @@ class SuppliesLessonTest : public GuideFixture {
     host.Tap(ScreenOf(button->gameObject()));
   }
 
-  // The order: the tip, then the debug window; the lesson's line
-  // is read.
+  // The order a player closes them in: the tip, then the debug window; the
+  // lesson's line is read.
   void CloseTheWindowsAndReadTheLine() {
     TapButton(WindowID::WindowID_UnlockedTipView, "CloseBtn");
     ASSERT_TRUE(RunUntil([] { return !GameUIUtils::IsShowWindow(WindowID::WindowID_UnlockedTipView); }));
+#if GAME_DEV_TOOLS
     GameUIUtils::OnCloseWindow(WindowID::WindowID_DebugView);
+#endif
     ExpectStep(GuideConst::SUPPLIES);
     TapStoryPanel();
   }
@@ -169,7 +174,7 @@ TEST_F(SuppliesLessonTest, ClosingTheSuppliesWindowTakesTheMaskAlongAndTheLesson
   EXPECT_TRUE(OverlayShown());
 }
 
-// The whole lesson through the holes it shows, in the order of
+// The whole lesson through the holes it shows, in a player's order of
 // windows: once its last step is done no mask is left, and the leaderboard
 // lesson that waited behind it runs and ends as well.
 TEST_F(SuppliesLessonTest, PlayedThroughItsHolesTheLessonEndsWithNoMaskLeft) {
