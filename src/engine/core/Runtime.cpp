@@ -97,6 +97,7 @@ void Runtime::AttachTo(std::unique_ptr<GameObject> object, GameObject* parent, s
 void Runtime::Register(Component& component) {
   components_.push_back(&component);
   pendingStarts_.emplace_back(component);
+  startsMayRun_ = true;
   if (buildDepth_ == 0 && component.gameObject().ActiveInHierarchy()) {
     component.awoken_ = true;
     Guarded("Awake", &component, [&] { component.Awake(); });
@@ -132,6 +133,7 @@ std::vector<GameObject*> Runtime::Subtree(GameObject& root) {
 }
 
 void Runtime::OnActivationChanged(GameObject& object, bool active) {
+  startsMayRun_ = true;
   // Walk a snapshot: callbacks may add or remove objects.
   std::vector<Ref<GameObject>> objects;
   for (GameObject* o : Subtree(object)) objects.emplace_back(o);
@@ -158,6 +160,7 @@ void Runtime::OnActivationChanged(GameObject& object, bool active) {
 }
 
 void Runtime::OnComponentEnabledChanged(Component& c) {
+  startsMayRun_ = true;
   if (!c.owner_->ActiveInHierarchy() || !c.awoken_ || c.destroyed_) return;
   if (c.enabled_) {
     SendEnable(c);
@@ -280,6 +283,9 @@ void Runtime::DestroyAllRoots() {
 }
 
 void Runtime::RunPendingStarts() {
+  if (!startsMayRun_ && startsCheckedAt_ == GameObject::hierarchyVersion_) return;
+  startsMayRun_ = false;
+  startsCheckedAt_ = GameObject::hierarchyVersion_;
   std::vector<Ref<Component>> pending = std::move(pendingStarts_);
   pendingStarts_.clear();
   for (auto& ref : pending) {

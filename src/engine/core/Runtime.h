@@ -140,6 +140,11 @@ class Runtime {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // creation order; null where removed
   std::vector<Ref<Component>> pendingStarts_;
+  // Waiting components are looked at again only once something could have
+  // woken one: a new component, a switch of activity or of being enabled.
+  // Hidden windows keep hundreds of them waiting.
+  bool startsMayRun_ = true;
+  std::uint64_t startsCheckedAt_ = 0;  // the hierarchy's version then
   struct PendingDestroy {
     Ref<Object> target;
     bool isObject;

@@ -18,6 +18,7 @@
 #include "engine/render/StillLayer.h"
 #include "engine/render/DrawableRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TurnedCopies.h"
 #include "engine/resource/Atlas.h"
 #include "engine/resource/Fonts.h"
 #include "engine/resource/Material.h"
@@ -85,6 +86,10 @@ class Mesh {
   // Texture coordinates given from here to the next Draw are of this part of
   // the texture (a sprite's rectangle on its atlas page).
   void SetUvFrame(Rect frame) { frame_ = frame; }
+  // Turned copies are drawn from kept copies where there are (null: never).
+  void SetTurnedCopies(TurnedCopies* turned) { turned_ = turned; }
+  // A white pixel that plain triangles are drawn with (null: drawn plain).
+  void SetWhite(SDL_Texture* white) { white_ = white; }
 
   // Large quads are cut into tiles: the software rasteriser's fixed-point
   // maths goes wrong on triangles of a few hundred pixels and more.
@@ -188,6 +193,12 @@ class Mesh {
       bounds.Add(cx + hw, cy + hh);
       if (!texture) continue;
       const SDL_Rect src = Source(b, tw, th);
+      if (turned_ && Turned(b)) {
+        // A kept copy lands on whole pixels, its box a little wider.
+        const TurnedCopies::Place at = TurnedCopies::PlaceOf(LookOf(b, texture, src), cx, cy);
+        bounds.Add(SDL_Rect{at.x, at.y, at.w, at.h});
+        whole.push_back(PixelRect{at.x, at.y, at.w, at.h}.Grown(1));
+      }
       const float sx = b.dest.w / static_cast<float>(src.w), sy = b.dest.h / static_cast<float>(src.h);
       const bool nearlyAsIs = std::fabs(b.angle) < 0.01 && !b.flipX && !b.flipY && sx > kCutScaleMin &&
                               sx < kCutScaleMax && sy > kCutScaleMin && sy < kCutScaleMax;
@@ -207,11 +218,24 @@ class Mesh {
     vertices_.clear();
     indices_.clear();
   }
-  void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
+  // `small`: the triangles are a few pixels each (a trail's).
+  void Draw(SDL_Renderer* renderer, SDL_Texture* texture, bool small = false) {
     frame_ = {0, 0, 1, 1};
     if (!blits_.empty()) DrawBlits(renderer, texture);
     if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+    SDL_Texture* shown = texture;
+    if (!texture && white_ && small) {
+      // Small plain triangles as tinted white ones: SDL's software renderer
+      // blends a plain one through a scratch picture of its own, for a
+      // trail dozens each frame; a textured one is blended in place, over
+      // the same pixels (pixel by pixel, which only pays for small ones).
+      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+      SDL_GetRenderDrawBlendMode(renderer, &blend);
+      SDL_SetTextureBlendMode(white_, blend);
+      for (SDL_Vertex& v : vertices_) v.tex_coord = {0.5f, 0.5f};
+      shown = white_;
+    }
+    SDL_RenderGeometry(renderer, shown, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
@@ -242,6 +266,7 @@ class Mesh {
         continue;
       }
       const SDL_Rect src = Source(b, tw, th);
+      if (turned_ && Turned(b) && DrawKeptCopy(renderer, texture, b, src)) continue;
       SDL_SetTextureColorMod(texture, b.color.r, b.color.g, b.color.b);
       SDL_SetTextureAlphaMod(texture, b.color.a);
       const int flip = (b.flipX ? SDL_FLIP_HORIZONTAL : 0) | (b.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -253,6 +278,37 @@ class Mesh {
       SDL_SetTextureAlphaMod(texture, 255);
     }
     blits_.clear();
+  }
+
+  static bool Turned(const Blit& b) { return std::fabs(b.angle) >= 0.01; }
+  static TurnedCopies::Look LookOf(const Blit& b, SDL_Texture* texture, const SDL_Rect& src) {
+    return {texture,
+            src.x,
+            src.y,
+            src.w,
+            src.h,
+            static_cast<int>(std::lround(b.dest.w)),
+            static_cast<int>(std::lround(b.dest.h)),
+            b.flipX,
+            b.flipY,
+            b.angle};
+  }
+  // A turned copy drawn one to one from its kept copy, tinted and blended
+  // as the picture would be; false when none is kept yet.
+  bool DrawKeptCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Blit& b, const SDL_Rect& src) {
+    const TurnedCopies::Look look = LookOf(b, texture, src);
+    SDL_Texture* copy = turned_->Find(look);
+    if (!copy) return false;
+    const TurnedCopies::Place at =
+        TurnedCopies::PlaceOf(look, b.dest.x + b.dest.w * 0.5f, b.dest.y + b.dest.h * 0.5f);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(copy, blend == SDL_BLENDMODE_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(copy, b.color.r, b.color.g, b.color.b);
+    SDL_SetTextureAlphaMod(copy, b.color.a);
+    const SDL_Rect dest{at.x, at.y, at.w, at.h};
+    SDL_RenderCopy(renderer, copy, nullptr, &dest);
+    return true;
   }
 
   // An upright copy within a pixel of its source's size is made exactly
@@ -300,6 +356,8 @@ class Mesh {
   }
 
   Rect frame_{0, 0, 1, 1};
+  TurnedCopies* turned_ = nullptr;
+  SDL_Texture* white_ = nullptr;
   std::vector<Blit> blits_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
@@ -415,8 +473,11 @@ bool ClipFor(const Panel* panel, const DrawView& view, SDL_Rect& out) {
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, TextureCache& cache, const DrawView& view)
-      : renderer_(renderer), cache_(cache), view_(view) {}
+  Painter(SDL_Renderer* renderer, TextureCache& cache, TurnedCopies* turned, SDL_Texture* white, const DrawView& view)
+      : renderer_(renderer), cache_(cache), view_(view) {
+    mesh_.SetTurnedCopies(turned);
+    mesh_.SetWhite(white);
+  }
 
   // While measuring nothing is drawn: what would be is only bounded (the
   // pictures it needs are still fetched, so they stay in the cache).
@@ -477,20 +538,21 @@ class Painter {
       mesh_.WorldQuad(quad.corners, ToSdl(quad.color), view_);
       const bool last = i + 1 == quads.size();
       if (!last && quads[i + 1].texture == quad.texture && quads[i + 1].additive == quad.additive) continue;
-      DrawMesh(quad.texture ? cache_.Get(quad.texture) : nullptr, quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      DrawMesh(quad.texture ? cache_.Get(quad.texture) : nullptr, quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+               true, true);
     }
   }
 
  private:
-  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true) {
+  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true, bool small = false) {
     mesh_.AddBounds(texture, bounds_, whole_);
     if (measuring_) {
       mesh_.Discard();
       return;
     }
-    Submit(texture, blend, seeThrough);
+    Submit(texture, blend, seeThrough, small);
   }
-  void Submit(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true) {
+  void Submit(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true, bool small = false) {
     if (texture) {
       SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_BLEND && !seeThrough && cache_.IsOpaque(texture)
                                            ? SDL_BLENDMODE_NONE
@@ -498,7 +560,7 @@ class Painter {
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    mesh_.Draw(renderer_, texture);
+    mesh_.Draw(renderer_, texture, small);
   }
 
   // Text is rendered at the size it is shown at: at half size when the
@@ -638,7 +700,19 @@ DrawView DrawView::Letterbox(int outputWidth, int outputHeight) {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), cache_(std::make_unique<TextureCache>(renderer)), still_(renderer) {}
+    : renderer_(renderer), cache_(std::make_unique<TextureCache>(renderer)), still_(renderer) {
+  // A GPU turns pictures as it draws them; SDL's software renderer does it
+  // through scratch copies every time, so that one draws kept copies (and
+  // plain triangles as white ones).
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    turned_ = std::make_unique<TurnedCopies>(renderer);
+    cache_->SetOnDestroy([turned = turned_.get()](SDL_Texture* texture) { turned->Forget(texture); });
+    white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 white = 0xFFFFFFFFu;
+    if (white_) SDL_UpdateTexture(white_, nullptr, &white, 4);
+  }
+}
 
 void SceneRenderer::SetOutputKeepsPicture(bool keeps, std::uint32_t pixelFormat) {
   keepsPicture_ = keeps;
@@ -647,11 +721,15 @@ void SceneRenderer::SetOutputKeepsPicture(bool keeps, std::uint32_t pixelFormat)
   still_.Forget();
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+  if (white_) SDL_DestroyTexture(white_);
+}
 
 std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextures(); }
 
 std::size_t SceneRenderer::HeldTextures() const { return cache_->HeldTextures(); }
+
+std::size_t SceneRenderer::KeptTurnedCopies() const { return turned_ ? turned_->KeptCopies() : 0; }
 
 // How many of the drawables, from the bottom, lie under an opaque picture
 // covering the whole screen (the splash, a full-screen window background):
@@ -790,7 +868,7 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
   for (const DrawItem& d : drawables) {
     if (d.widget && d.widget->GetMaterial()) d.widget->GetMaterial()->PrepareDraw();
   }
-  Painter painter(renderer_, *cache_, view);
+  Painter painter(renderer_, *cache_, turned_.get(), white_, view);
   // Draws (or measures) one thing, clipped to its panels and to `within`
   // when given; answers the pixels it covers (within its panels' clip).
   std::vector<PixelRect> ignored;
@@ -899,6 +977,7 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
   SDL_RenderSetClipRect(renderer_, nullptr);
   lastDrawCount_ = drawables.size();
   cache_->EndFrame();
+  if (turned_) turned_->EndFrame();
 }
 
 }  // namespace engine

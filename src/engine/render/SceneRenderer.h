@@ -12,11 +12,13 @@
 
 struct SDL_Renderer;
 struct SDL_FRect;
+struct SDL_Texture;
 
 namespace engine {
 
 class Runtime;
 class TextureCache;
+class TurnedCopies;
 struct DrawItem;
 
 // Where the target's layout lands on the renderer's output: target pixels
@@ -80,6 +82,10 @@ class SceneRenderer {
   // How many things the last DrawLetterboxed took from the still layer
   // instead of drawing them again.
   std::size_t LastStillThings() const { return lastStillThings_; }
+  // How many times the still layer was drawn anew.
+  std::size_t StillLayerRebuilds() const { return still_.Rebuilds(); }
+  // Turned pictures kept ready, for a renderer that draws in software.
+  std::size_t KeptTurnedCopies() const;
 
  private:
   struct Output {
@@ -107,6 +113,9 @@ class SceneRenderer {
 
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureCache> cache_;
+  // Kept turned copies of pictures, for a renderer that draws in software.
+  std::unique_ptr<TurnedCopies> turned_;
+  SDL_Texture* white_ = nullptr;
   std::unique_ptr<Collected> collected_;
   std::size_t lastDrawCount_ = 0;
   double lastRedrawnShare_ = 1.0;

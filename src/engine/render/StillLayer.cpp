@@ -26,21 +26,39 @@ bool CoveredFromAbove(const std::vector<DamageTracker::Thing>& things, std::size
 
 StillLayer::Bottom StillLayer::Holds(const std::vector<DamageTracker::Thing>& things, int width, int height,
                                      std::uint64_t viewKey) const {
-  if (held_.empty() || width != width_ || height != height_ || viewKey != viewKey_ || things.size() < held_.size()) {
-    return {};
-  }
+  if (held_.empty() || width != width_ || height != height_ || viewKey != viewKey_) return {};
+  // The held things in their order; things the layer does not hold may have
+  // come in among them since (a lap's score showing, a plane parked): they
+  // are drawn over the layer like the lifted ones, unless something in the
+  // layer above them covers them.
+  Bottom now;
   std::size_t next = 0;
-  for (std::size_t i = 0; i < held_.size(); ++i) {
-    const DamageTracker::Thing& thing = things[i];
-    const bool lifted = next < bottom_.lifted.size() && bottom_.lifted[next] == i;
+  std::size_t i = 0;
+  for (std::size_t h = 0; h < held_.size(); ++h) {
+    while (i < things.size() && things[i].id != held_[h].id && heldIds_.count(things[i].id) == 0) {
+      now.lifted.push_back(i++);
+    }
+    const bool lifted = next < bottom_.lifted.size() && bottom_.lifted[next] == h;
     if (lifted) ++next;
-    if (thing.id != held_[i].id) return {};
-    if (!lifted && (thing.look != held_[i].look || thing.changesEveryFrame)) return {};
+    if (i == things.size() || things[i].id != held_[h].id) {
+      // One the layer holds went (or moved): its pixels are in the layer,
+      // unless it drew none (a score faded out before it is hidden).
+      if (held_[h].drewNothing || lifted) continue;
+      return {};
+    }
+    if (lifted) {
+      now.lifted.push_back(i);
+    } else if (things[i].look != held_[h].look || things[i].changesEveryFrame) {
+      return {};
+    }
+    ++i;
   }
-  for (std::size_t lifted : bottom_.lifted) {
-    if (CoveredFromAbove(things, lifted, bottom_.count, bottom_.lifted)) return {};
+  now.count = i;
+  if (now.lifted.size() > kMaxLifted + bottom_.lifted.size()) return {};
+  for (std::size_t lifted : now.lifted) {
+    if (CoveredFromAbove(things, lifted, now.count, now.lifted)) return {};
   }
-  return bottom_;
+  return now;
 }
 
 StillLayer::Bottom StillLayer::Settled(const std::vector<DamageTracker::Thing>& things) {
@@ -72,6 +90,7 @@ bool StillLayer::Rebuild(const std::vector<DamageTracker::Thing>& things, const 
                          int height, std::uint64_t viewKey, std::uint32_t pixelFormat,
                          const std::function<void()>& drawBottom) {
   Forget();
+  ++rebuilds_;
   const std::size_t count = bottom.count;
   if (count == 0 || count > things.size()) return false;
   if (texture_ && (width != width_ || height != height_ || pixelFormat != format_)) {
@@ -92,7 +111,10 @@ bool StillLayer::Rebuild(const std::vector<DamageTracker::Thing>& things, const 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, previous);
   viewKey_ = viewKey;
-  for (std::size_t i = 0; i < count; ++i) held_.push_back({things[i].id, things[i].look});
+  for (std::size_t i = 0; i < count; ++i) {
+    held_.push_back({things[i].id, things[i].look, things[i].bounds.Empty()});
+    heldIds_.insert(things[i].id);
+  }
   bottom_ = bottom;
   return true;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/DamageTracker.h"
@@ -36,7 +37,8 @@ class StillLayer {
   };
   // What of this frame's things the layer holds as they look now (count 0
   // when it holds none of them any more, or a lifted thing has moved under
-  // one it holds).
+  // one it holds). Things that have come in among the held
+  // ones since the layer was drawn are lifted.
   Bottom Holds(const std::vector<DamageTracker::Thing>& things, int width, int height, std::uint64_t viewKey) const;
   // The things from the bottom that have looked the same long enough to be
   // drawn into the layer, with the changing ones among them that can be
@@ -48,10 +50,13 @@ class StillLayer {
   // (the layer then holds nothing).
   bool Rebuild(const std::vector<DamageTracker::Thing>& things, const Bottom& bottom, int width, int height,
                std::uint64_t viewKey, std::uint32_t pixelFormat, const std::function<void()>& drawBottom);
+  // How many times the layer was drawn anew.
+  std::size_t Rebuilds() const { return rebuilds_; }
   // Copies the layer into that part of the renderer's output.
   void CopyInto(const PixelRect& part) const;
   void Forget() {
     held_.clear();
+    heldIds_.clear();
     bottom_ = {};
   }
 
@@ -66,6 +71,7 @@ class StillLayer {
   struct Held {
     const void* id;
     std::uint64_t look;
+    bool drewNothing;
   };
 
   SDL_Renderer* renderer_;
@@ -75,7 +81,9 @@ class StillLayer {
   std::uint32_t format_ = 0;
   std::uint64_t viewKey_ = 0;
   std::vector<Held> held_;  // the bottom things in order, lifted ones with their identity only
+  std::unordered_set<const void*> heldIds_;
   Bottom bottom_;
+  std::size_t rebuilds_ = 0;
 };
 
 }  // namespace engine

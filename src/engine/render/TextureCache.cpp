@@ -19,6 +19,12 @@ TextureCache::~TextureCache() {
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
+void TextureCache::Destroy(SDL_Texture* texture) {
+  if (!texture) return;
+  if (onDestroy_) onDestroy_(texture);
+  SDL_DestroyTexture(texture);
+}
+
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
   if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
   auto it = textures_.find(texture.get());
@@ -28,7 +34,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
       return it->second.texture;
     }
     opaque_.erase(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);  // an old texture's address reused
+    Destroy(it->second.texture);  // an old texture's address reused
     textures_.erase(it);
   }
   // At half size, the build's half-size copy where there is one.
@@ -70,11 +76,11 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
 void TextureCache::SetHalfSize(bool half) {
   if (half == half_) return;
   half_ = half;
-  for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : textures_) Destroy(e.texture);
   textures_.clear();
   opaque_.clear();
   for (auto& [key, text] : texts_) {
-    if (text.texture) SDL_DestroyTexture(text.texture);
+    Destroy(text.texture);
   }
   texts_.clear();
 }
@@ -138,7 +144,7 @@ void TextureCache::EndFrame() {
     const bool unused = it->second.fileBacked && frame_ - it->second.lastUsedFrame > kUnusedPictureFrames;
     if (it->second.source.expired() || unused) {
       opaque_.erase(it->second.texture);
-      SDL_DestroyTexture(it->second.texture);
+      Destroy(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -146,7 +152,7 @@ void TextureCache::EndFrame() {
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsedFrame > kUnusedTextFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      Destroy(it->second.texture);
       it = texts_.erase(it);
     } else {
       ++it;

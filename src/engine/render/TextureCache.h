@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,10 @@ class TextureCache {
   // White text (tinted when drawn); `outline` in pixels draws the outline face.
   TextTexture GetText(const std::string& fontFile, int size, bool bold, int outline, const std::string& utf8);
 
+  // Told of each texture about to be destroyed while the cache lives (the
+  // turned copies made of it go with it).
+  void SetOnDestroy(std::function<void(SDL_Texture*)> onDestroy) { onDestroy_ = std::move(onDestroy); }
+
   std::size_t CreatedTextures() const { return created_; }
   // Pictures held here now.
   std::size_t HeldTextures() const { return textures_.size(); }
@@ -61,6 +66,7 @@ class TextureCache {
 
  private:
   TTF_Font* Font(const std::string& file, int size, bool bold, int outline);
+  void Destroy(SDL_Texture* texture);
 
   struct Entry {
     std::weak_ptr<const Texture> source;
@@ -78,6 +84,7 @@ class TextureCache {
   static constexpr std::size_t kTrimAfterBytes = 4u << 20;
   std::size_t frame_ = 0;
   bool half_ = false;
+  std::function<void(SDL_Texture*)> onDestroy_;
 };
 
 }  // namespace engine

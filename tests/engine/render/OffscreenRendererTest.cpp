@@ -189,6 +189,41 @@ namespace {
 // A copy meant one to one but placed a fraction of a pixel short of its
 // size (a half-size page's sprite, a line of text) shows its pixels as they
 // are, not stretched by a pixel and blurred.
+// The software renderer turns a picture through scratch copies each time;
+// turned pictures are drawn from copies kept per angle step instead, which
+// land where the turned picture does.
+TEST_F(Rendering, ATurnedPictureIsDrawnFromAKeptCopyWhereItTurnsTo) {
+  GameObject& root = engine::UIRoot::Ensure();
+  GameObject* board = GameObject::Create("Board", &root);
+  board->AddComponent<engine::Panel>();
+  Square(*board, "blue", {0, 0}, engine::Screen::Size(), 0);
+  engine::Sprite* plane = Square(*board, "red", {100, 50}, {300, 60}, 1);
+  plane->transform().SetLocalRotation(30.0f);  // anticlockwise on screen, y up
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().KeptTurnedCopies(), 1u);
+  auto frame = renderer.Capture();
+  const float c = std::cos(30.0f * 3.14159265f / 180.0f), s = std::sin(30.0f * 3.14159265f / 180.0f);
+  auto along = [&](float d, float side) { return Vec2{100 + d * c - side * s, 50 + d * s + side * c}; };
+  EXPECT_EQ(PixelAtUi(*frame, along(0, 0)), Color(1, 0, 0, 1));
+  EXPECT_EQ(PixelAtUi(*frame, along(140, 0)), Color(1, 0, 0, 1)) << "near one end";
+  EXPECT_EQ(PixelAtUi(*frame, along(-140, 0)), Color(1, 0, 0, 1)) << "near the other";
+  EXPECT_EQ(PixelAtUi(*frame, along(140, 40)), Color(0, 0, 1, 1)) << "beside an end";
+  EXPECT_EQ(PixelAtUi(*frame, {250, 50}), Color(0, 0, 1, 1)) << "where it would lie unturned";
+
+  // Moved, and turned within the same step: the same copy.
+  plane->transform().SetLocalPosition({-200, -300});
+  plane->transform().SetLocalRotation(30.8f);
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().KeptTurnedCopies(), 1u);
+  plane->transform().SetLocalRotation(50.0f);
+  host.Step();
+  renderer.Render(host.runtime());
+  EXPECT_EQ(renderer.Scene().KeptTurnedCopies(), 2u);
+  EXPECT_EQ(PixelAtUi(*renderer.Capture(), {100, 50}), Color(0, 0, 1, 1)) << "nothing left where it was";
+}
+
 TEST_F(Rendering, ACopyWithinAPixelOfItsSizeIsNotStretched) {
   engine::SpriteData stripes;
   stripes.name = "stripes";
@@ -504,9 +539,17 @@ class DrawnInParts : public Rendering,
     coins->SetFontSize(48);
     coins->SetDepth(5);
     coins->SetText("1,000");
+    // A lap's score, hidden until it shows among things long settled, and
+    // one that has faded out but is not hidden yet.
+    score = Square(*board, "red", {300, -700}, {80, 40}, 1);
+    score->gameObject().SetActive(false);
+    fadedScore = Square(*board, "blue", {-300, -700}, {80, 40}, 1);
+    fadedScore->SetColor(Color(1, 1, 1, 0.0f));
     host.Step();
   }
   void Apply(const std::string& change) {
+    if (change == "a score shows among settled things") score->gameObject().SetActive(true);
+    if (change == "a faded-out score goes") fadedScore->gameObject().SetActive(false);
     if (change == "a plane moves under another") plane->transform().SetLocalPosition({-180, 290});
     if (change == "a see-through turned sprite turns") turned->transform().SetLocalRotation(35.0f);
     if (change == "a sprite fades") plane->SetColor(Color(1, 1, 1, 0.3f));
@@ -542,6 +585,8 @@ class DrawnInParts : public Rendering,
   engine::Sprite* plane = nullptr;
   engine::Sprite* turned = nullptr;
   engine::Sprite* cover = nullptr;
+  engine::Sprite* score = nullptr;
+  engine::Sprite* fadedScore = nullptr;
   engine::Sprite* inWindow = nullptr;
   engine::Panel* clipPanel = nullptr;
   engine::Label* coins = nullptr;
@@ -573,10 +618,17 @@ TEST_P(DrawnInParts, LooksAsDrawnWhole) {
     }
   }
   if (glow) glow->transform().SetLocalRotation(33.0f);
+  const std::size_t rebuildsBefore = kept.Scene().StillLayerRebuilds();
   Apply(change.name);
   kept.Render(host.runtime());
   if (change.small) {
     EXPECT_LT(kept.Scene().LastRedrawnShare(), 0.1) << "drawn in part";
+  }
+  const std::string name = change.name;
+  if ((name == "a score shows among settled things" || name == "a faded-out score goes") &&
+      before == Before::StoodStill && over == Over::Nothing) {
+    EXPECT_EQ(kept.Scene().StillLayerRebuilds(), rebuildsBefore) << "the still layer holds on";
+    EXPECT_GT(kept.Scene().LastStillThings(), 1u);
   }
   engine::OffscreenRenderer fresh(w, h);
   fresh.Render(host.runtime());
@@ -599,6 +651,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      PartChange{"a see-through turned sprite turns", true},
                                      PartChange{"a sprite fades", true}, PartChange{"a sprite goes", true},
                                      PartChange{"a label counts", true},
+                                     PartChange{"a score shows among settled things", true},
+                                     PartChange{"a faded-out score goes", true},
                                      PartChange{"a clipped sprite moves in its window", true},
                                      PartChange{"a window's clip grows", true},
                                      PartChange{"the field under everything darkens", false},
