@@ -57,7 +57,7 @@ std::optional<std::vector<PixelRect>> DamageTracker::Update(std::vector<Thing>& 
   const PixelRect output{0, 0, outputWidth, outputHeight};
   std::vector<PixelRect> grown;
   for (const PixelRect& area : areas) {
-    const PixelRect r = OnWholeWords(area.Grown(kMargin)).Intersect(output);
+    const PixelRect r = OffWholeWords(area.Grown(kMargin)).Intersect(output);
     if (!r.Empty()) grown.push_back(r);
   }
   std::vector<PixelRect> merged = TakeInWholeParts(Merge(std::move(grown)), things, output);
@@ -77,15 +77,14 @@ void DamageTracker::Remember(std::vector<Thing> things, int outputWidth, int out
   known_ = true;
 }
 
-// Each area starts and ends on a column that is a multiple of
-// kWordColumns: SDL's software renderer copies rows of whole aligned 16-byte
-// words with SSE and other rows at half that speed, and the copy of the
-// still layer into every area is the largest copy of a busy frame.
-PixelRect DamageTracker::OnWholeWords(const PixelRect& r) {
-  if (r.Empty()) return r;
-  const auto down = [](int v) { return v >= 0 ? v / kWordColumns * kWordColumns : -((-v + kWordColumns - 1) / kWordColumns) * kWordColumns; };
-  const int x0 = down(r.x), x1 = -down(-(r.x + r.w));
-  return {x0, r.y, x1 - x0, r.h};
+// An area that starts on a 16-byte word of its row (a column a multiple of
+// kWordColumns) is copied from the still layer by SDL's software renderer
+// with streaming stores, which leave the copied rows out of the cache: the
+// things drawn over them next then read every pixel back from memory, and
+// the copy costs half as much again. Such an area starts a column earlier.
+PixelRect DamageTracker::OffWholeWords(const PixelRect& r) {
+  if (r.Empty() || r.x <= 0 || r.x % kWordColumns != 0) return r;
+  return {r.x - 1, r.y, r.w + 1, r.h};
 }
 
 namespace {

@@ -69,10 +69,10 @@ class DamageTracker {
   static constexpr std::size_t kMaxAreas = 64;
   // Past this share of the output, drawing whole is as cheap.
   static constexpr double kWholeShare = 0.6;
-  // Areas are widened to columns a multiple of this (four pixels of four
-  // bytes: one 16-byte word).
+  // Areas do not start on a column a multiple of this (four pixels of four
+  // bytes: one 16-byte word), but at the left edge.
   static constexpr int kWordColumns = 4;
-  static PixelRect OnWholeWords(const PixelRect& r);
+  static PixelRect OffWholeWords(const PixelRect& r);
 
  private:
   static std::vector<PixelRect> Merge(std::vector<PixelRect> areas);

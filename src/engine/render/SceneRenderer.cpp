@@ -88,8 +88,6 @@ class Mesh {
   void SetUvFrame(Rect frame) { frame_ = frame; }
   // Turned copies are drawn from kept copies where there are (null: never).
   void SetTurnedCopies(TurnedCopies* turned) { turned_ = turned; }
-  // A white pixel that plain triangles are drawn with (null: drawn plain).
-  void SetWhite(SDL_Texture* white) { white_ = white; }
 
   // Large quads are cut into tiles: the software rasteriser's fixed-point
   // maths goes wrong on triangles of a few hundred pixels and more.
@@ -218,24 +216,11 @@ class Mesh {
     vertices_.clear();
     indices_.clear();
   }
-  // `small`: the triangles are a few pixels each (a trail's).
-  void Draw(SDL_Renderer* renderer, SDL_Texture* texture, bool small = false) {
+  void Draw(SDL_Renderer* renderer, SDL_Texture* texture) {
     frame_ = {0, 0, 1, 1};
     if (!blits_.empty()) DrawBlits(renderer, texture);
     if (indices_.empty()) return;
-    SDL_Texture* shown = texture;
-    if (!texture && white_ && small) {
-      // Small plain triangles as tinted white ones: SDL's software renderer
-      // blends a plain one through a scratch picture of its own, for a
-      // trail dozens each frame; a textured one is blended in place, over
-      // the same pixels (pixel by pixel, which only pays for small ones).
-      SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-      SDL_GetRenderDrawBlendMode(renderer, &blend);
-      SDL_SetTextureBlendMode(white_, blend);
-      for (SDL_Vertex& v : vertices_) v.tex_coord = {0.5f, 0.5f};
-      shown = white_;
-    }
-    SDL_RenderGeometry(renderer, shown, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+    SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
@@ -357,7 +342,6 @@ class Mesh {
 
   Rect frame_{0, 0, 1, 1};
   TurnedCopies* turned_ = nullptr;
-  SDL_Texture* white_ = nullptr;
   std::vector<Blit> blits_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
@@ -473,10 +457,9 @@ bool ClipFor(const Panel* panel, const DrawView& view, SDL_Rect& out) {
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, TextureCache& cache, TurnedCopies* turned, SDL_Texture* white, const DrawView& view)
+  Painter(SDL_Renderer* renderer, TextureCache& cache, TurnedCopies* turned, const DrawView& view)
       : renderer_(renderer), cache_(cache), view_(view) {
     mesh_.SetTurnedCopies(turned);
-    mesh_.SetWhite(white);
   }
 
   // While measuring nothing is drawn: what would be is only bounded (the
@@ -538,21 +521,20 @@ class Painter {
       mesh_.WorldQuad(quad.corners, ToSdl(quad.color), view_);
       const bool last = i + 1 == quads.size();
       if (!last && quads[i + 1].texture == quad.texture && quads[i + 1].additive == quad.additive) continue;
-      DrawMesh(quad.texture ? cache_.Get(quad.texture) : nullptr, quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
-               true, true);
+      DrawMesh(quad.texture ? cache_.Get(quad.texture) : nullptr, quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     }
   }
 
  private:
-  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true, bool small = false) {
+  void DrawMesh(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true) {
     mesh_.AddBounds(texture, bounds_, whole_);
     if (measuring_) {
       mesh_.Discard();
       return;
     }
-    Submit(texture, blend, seeThrough, small);
+    Submit(texture, blend, seeThrough);
   }
-  void Submit(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true, bool small = false) {
+  void Submit(SDL_Texture* texture, SDL_BlendMode blend, bool seeThrough = true) {
     if (texture) {
       SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_BLEND && !seeThrough && cache_.IsOpaque(texture)
                                            ? SDL_BLENDMODE_NONE
@@ -560,7 +542,7 @@ class Painter {
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    mesh_.Draw(renderer_, texture, small);
+    mesh_.Draw(renderer_, texture);
   }
 
   // Text is rendered at the size it is shown at: at half size when the
@@ -702,15 +684,11 @@ DrawView DrawView::Letterbox(int outputWidth, int outputHeight) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), cache_(std::make_unique<TextureCache>(renderer)), still_(renderer) {
   // A GPU turns pictures as it draws them; SDL's software renderer does it
-  // through scratch copies every time, so that one draws kept copies (and
-  // plain triangles as white ones).
+  // through scratch copies every time, so that one draws kept copies.
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     turned_ = std::make_unique<TurnedCopies>(renderer);
     cache_->SetOnDestroy([turned = turned_.get()](SDL_Texture* texture) { turned->Forget(texture); });
-    white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    const Uint32 white = 0xFFFFFFFFu;
-    if (white_) SDL_UpdateTexture(white_, nullptr, &white, 4);
   }
 }
 
@@ -721,9 +699,7 @@ void SceneRenderer::SetOutputKeepsPicture(bool keeps, std::uint32_t pixelFormat)
   still_.Forget();
 }
 
-SceneRenderer::~SceneRenderer() {
-  if (white_) SDL_DestroyTexture(white_);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 std::size_t SceneRenderer::CreatedTextures() const { return cache_->CreatedTextures(); }
 
@@ -868,7 +844,7 @@ void SceneRenderer::DrawScene(const Runtime& runtime, const DrawView& view, cons
   for (const DrawItem& d : drawables) {
     if (d.widget && d.widget->GetMaterial()) d.widget->GetMaterial()->PrepareDraw();
   }
-  Painter painter(renderer_, *cache_, turned_.get(), white_, view);
+  Painter painter(renderer_, *cache_, turned_.get(), view);
   // Draws (or measures) one thing, clipped to its panels and to `within`
   // when given; answers the pixels it covers (within its panels' clip).
   std::vector<PixelRect> ignored;

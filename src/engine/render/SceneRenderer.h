@@ -12,7 +12,6 @@
 
 struct SDL_Renderer;
 struct SDL_FRect;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -115,7 +114,6 @@ class SceneRenderer {
   std::unique_ptr<TextureCache> cache_;
   // Kept turned copies of pictures, for a renderer that draws in software.
   std::unique_ptr<TurnedCopies> turned_;
-  SDL_Texture* white_ = nullptr;
   std::unique_ptr<Collected> collected_;
   std::size_t lastDrawCount_ = 0;
   double lastRedrawnShare_ = 1.0;

@@ -37,9 +37,10 @@ void CosSin(int step, double& c, double& s) {
   s = std::sin(degrees * kPi / 180.0);
 }
 
+// A copy's size: the turned box with a pixel of margin round it, even both
+// ways so that it centres on a pixel corner.
 struct Extent {
-  double c, s;     // cosine and sine of the kept angle
-  int w, h;        // the copy's size: the turned box, a pixel of margin round it, even
+  int w, h;
 };
 
 Extent ExtentOf(const TurnedCopies::Look& look) {
@@ -47,7 +48,7 @@ Extent ExtentOf(const TurnedCopies::Look& look) {
   CosSin(StepOf(look.angle), c, s);
   const double hw = 0.5 * (look.width * std::fabs(c) + look.height * std::fabs(s));
   const double hh = 0.5 * (look.width * std::fabs(s) + look.height * std::fabs(c));
-  return {c, s, 2 * (static_cast<int>(std::ceil(hw - 1e-6)) + 1), 2 * (static_cast<int>(std::ceil(hh - 1e-6)) + 1)};
+  return {2 * (static_cast<int>(std::ceil(hw - 1e-6)) + 1), 2 * (static_cast<int>(std::ceil(hh - 1e-6)) + 1)};
 }
 
 // Saves what switching the render target changes, and puts it back.
@@ -229,7 +230,6 @@ void TurnedCopies::Drop(std::map<Key, Copy>::iterator it) {
   bytes_ -= it->second.bytes;
   copies_.erase(it);
 }
-
 
 void TurnedCopies::EndFrame() {
   ++frame_;

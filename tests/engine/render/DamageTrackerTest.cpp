@@ -31,14 +31,14 @@ struct DamageCase {
   std::string name;
   Frame before;
   Frame after;
-  // The areas drawn again (each grown by the margin and to whole words of
-  // columns), or whole.
+  // The areas drawn again (each grown by the margin and off a column that
+  // starts a word), or whole.
   std::optional<std::vector<PixelRect>> expected;
 };
 
 constexpr int M = DamageTracker::kMargin;
-// Grown by the margin, then out to whole words of columns.
-PixelRect GrownBy(PixelRect r) { return DamageTracker::OnWholeWords(r.Grown(M)); }
+// Grown by the margin, and off a column that starts a word.
+PixelRect GrownBy(PixelRect r) { return DamageTracker::OffWholeWords(r.Grown(M)); }
 
 const PixelRect kBackground{0, 0, 540, 960};
 const PixelRect kPlaneA{100, 100, 40, 40};
@@ -147,17 +147,15 @@ TEST(DamageTracker, ManyScatteredChangesAreMergedIntoFewAreas) {
 
 namespace {
 
-// Rows of an area are whole 16-byte words: its left and right edges lie on
-// columns a multiple of four, round what it must hold.
-TEST(DamageAreaColumns, AreWidenedToWholeWords) {
-  for (const PixelRect r : {PixelRect{101, 7, 3, 5}, PixelRect{96, 0, 8, 1}, PixelRect{-3, 2, 6, 6}, PixelRect{537, 9, 2, 2}}) {
-    const PixelRect a = DamageTracker::OnWholeWords(r);
-    EXPECT_EQ(a.x % DamageTracker::kWordColumns, 0) << r.x;
-    EXPECT_EQ(a.w % DamageTracker::kWordColumns, 0) << r.x;
-    EXPECT_EQ(a.Union(r), a) << "holds it";
-    EXPECT_LT(a.w, r.w + 2 * DamageTracker::kWordColumns);
-    EXPECT_EQ(a.y, r.y);
-    EXPECT_EQ(a.h, r.h);
+// An area does not start on a 16-byte word of its rows (but at the left
+// edge): it starts a column earlier.
+TEST(DamageAreaColumns, DoNotStartOnAWord) {
+  struct Case {
+    PixelRect in, out;
+  };
+  for (const Case& c : {Case{{100, 7, 3, 5}, {99, 7, 4, 5}}, Case{{101, 7, 3, 5}, {101, 7, 3, 5}},
+                        Case{{0, 2, 8, 8}, {0, 2, 8, 8}}, Case{{536, 9, 4, 2}, {535, 9, 5, 2}}}) {
+    EXPECT_EQ(DamageTracker::OffWholeWords(c.in), c.out) << c.in.x;
   }
 }
 
