@@ -193,9 +193,9 @@ class Mesh {
       const SDL_Rect src = Source(b, tw, th);
       if (turned_ && Turned(b)) {
         // A kept copy lands on whole pixels, its box a little wider.
-        const TurnedCopies::Place at = TurnedCopies::PlaceOf(LookOf(b, texture, src), cx, cy);
+        const PixelRect at = TurnedCopies::PlaceOf(LookOf(b, texture, src), cx, cy);
         bounds.Add(SDL_Rect{at.x, at.y, at.w, at.h});
-        whole.push_back(PixelRect{at.x, at.y, at.w, at.h}.Grown(1));
+        whole.push_back(at.Grown(1));
       }
       const float sx = b.dest.w / static_cast<float>(src.w), sy = b.dest.h / static_cast<float>(src.h);
       const bool nearlyAsIs = std::fabs(b.angle) < 0.01 && !b.flipX && !b.flipY && sx > kCutScaleMin &&
@@ -284,8 +284,7 @@ class Mesh {
     const TurnedCopies::Look look = LookOf(b, texture, src);
     SDL_Texture* copy = turned_->Find(look);
     if (!copy) return false;
-    const TurnedCopies::Place at =
-        TurnedCopies::PlaceOf(look, b.dest.x + b.dest.w * 0.5f, b.dest.y + b.dest.h * 0.5f);
+    const PixelRect at = TurnedCopies::PlaceOf(look, b.dest.x + b.dest.w * 0.5f, b.dest.y + b.dest.h * 0.5f);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     SDL_SetTextureBlendMode(copy, blend == SDL_BLENDMODE_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);

@@ -128,7 +128,7 @@ TurnedCopies::Key TurnedCopies::KeyOf(const Look& look) {
           (look.flipX ? 1 : 0) | (look.flipY ? 2 : 0), StepOf(look.angle)};
 }
 
-TurnedCopies::Place TurnedCopies::PlaceOf(const Look& look, float centreX, float centreY) {
+PixelRect TurnedCopies::PlaceOf(const Look& look, float centreX, float centreY) {
   const Extent e = ExtentOf(look);
   return {static_cast<int>(std::lround(centreX)) - e.w / 2, static_cast<int>(std::lround(centreY)) - e.h / 2, e.w,
           e.h};
@@ -143,14 +143,15 @@ SDL_Texture* TurnedCopies::Find(const Look& look) {
   }
   if (cannotMake_ || madeThisFrame_ >= kMadePerFrame || bytes_ + BytesOf(look) > kBudgetBytes) return nullptr;
   ++madeThisFrame_;
-  if (!Make(key, look)) {
+  SDL_Texture* made = Make(key, look);
+  if (!made) {
     // A renderer that cannot read its pictures back will not learn to.
     cannotMake_ = true;
     Log::Warning(std::string("Turned pictures are drawn as they come: no copy of one could be kept (") +
                  SDL_GetError() + ")");
     return nullptr;
   }
-  return copies_[key].texture;
+  return made;
 }
 
 std::vector<std::uint8_t> TurnedCopies::Turn(const std::uint8_t* pixels, int srcW, int srcH, const Look& look,
@@ -202,27 +203,26 @@ std::vector<std::uint8_t> TurnedCopies::Turn(const std::uint8_t* pixels, int src
   return out;
 }
 
-bool TurnedCopies::Make(const Key& key, const Look& look) {
+SDL_Texture* TurnedCopies::Make(const Key& key, const Look& look) {
   Part& read = parts_[PartKey{look.texture, look.srcX, look.srcY, look.srcW, look.srcH}];
   if (read.pixels.empty()) read.pixels = ReadBack(renderer_, look);
   read.lastUsedFrame = frame_;
   const std::vector<std::uint8_t>& part = read.pixels;
-  if (part.empty()) return false;
+  if (part.empty()) return nullptr;
   SDL_ScaleMode scale = SDL_ScaleModeNearest;
   SDL_GetTextureScaleMode(look.texture, &scale);
   const Extent e = ExtentOf(look);
   const std::vector<std::uint8_t> turned =
       Turn(part.data(), look.srcW, look.srcH, look, scale != SDL_ScaleModeNearest, e.w, e.h);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
-  if (!texture) return false;
+  if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, turned.data(), e.w * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::size_t bytes = turned.size();
   copies_[key] = Copy{texture, bytes, frame_};
   sources_.insert(look.texture);
   bytes_ += bytes;
-  ++made_;
-  return true;
+  return texture;
 }
 
 void TurnedCopies::Drop(std::map<Key, Copy>::iterator it) {

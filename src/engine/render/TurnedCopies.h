@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/DamageTracker.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -46,10 +48,7 @@ class TurnedCopies {
   };
   // Where a copy of that look centred at (centreX, centreY) lands: the
   // copy's box, whether or not it is kept yet.
-  struct Place {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
-  static Place PlaceOf(const Look& look, float centreX, float centreY);
+  static PixelRect PlaceOf(const Look& look, float centreX, float centreY);
 
   // The kept copy of the look (its box is PlaceOf's), made now if there is
   // none yet, or null: then the caller draws it as before. Making one reads
@@ -62,11 +61,10 @@ class TurnedCopies {
   void Forget(SDL_Texture* texture);
 
   std::size_t KeptCopies() const { return copies_.size(); }
-  std::size_t KeptBytes() const { return bytes_; }
-  std::size_t MadeCopies() const { return made_; }
 
-  // The turned copy's pixels (RGBA, straight alpha, `outW` x `outH`) from
-  // the part's pixels (RGBA, straight alpha), smoothed or nearest.
+  // The turned copy's pixels (`outW` x `outH`) from the part's, smoothed or
+  // nearest: four bytes a pixel with alpha last, straight (not multiplied
+  // into the colour), in any order of the colour bytes.
   static std::vector<std::uint8_t> Turn(const std::uint8_t* rgba, int srcW, int srcH, const Look& look,
                                         bool smooth, int outW, int outH);
 
@@ -91,7 +89,8 @@ class TurnedCopies {
   };
   using PartKey = std::tuple<SDL_Texture*, int, int, int, int>;
   static Key KeyOf(const Look& look);
-  bool Make(const Key& key, const Look& look);
+  // The new copy, or null when the renderer could not make it.
+  SDL_Texture* Make(const Key& key, const Look& look);
   void Drop(std::map<Key, Copy>::iterator it);
 
   SDL_Renderer* renderer_;
@@ -102,7 +101,6 @@ class TurnedCopies {
   std::unordered_set<SDL_Texture*> sources_;
   std::size_t bytes_ = 0;
   std::size_t frame_ = 0;
-  std::size_t made_ = 0;
   int madeThisFrame_ = 0;
   bool cannotMake_ = false;
 };

@@ -74,7 +74,7 @@ TEST(TurnedCopy, SmoothedEdgesFadeWithoutDarkening) {
   look.srcW = look.srcH = 8;
   look.width = look.height = 8;
   look.angle = 45.0;
-  const TurnedCopies::Place place = TurnedCopies::PlaceOf(look, 0.0f, 0.0f);
+  const engine::PixelRect place = TurnedCopies::PlaceOf(look, 0.0f, 0.0f);
   const auto out = TurnedCopies::Turn(white.data(), 8, 8, look, true, place.w, place.h);
   auto at = [&](int x, int y) { return &out[(static_cast<std::size_t>(y) * place.w + x) * 4]; };
   EXPECT_EQ(at(place.w / 2, place.h / 2)[3], 255) << "the middle is solid";
@@ -99,7 +99,7 @@ TEST(TurnedCopy, ABoxHoldsTheTurnedPictureAboutItsCentre) {
   look.height = 90;
   for (double angle : {0.0, 20.0, 45.0, 90.0, 137.0, 300.0}) {
     look.angle = angle;
-    const TurnedCopies::Place p = TurnedCopies::PlaceOf(look, 100.4f, 200.6f);
+    const engine::PixelRect p = TurnedCopies::PlaceOf(look, 100.4f, 200.6f);
     const double r = angle * 3.14159265358979 / 180.0;
     const double hw = 0.5 * (150 * std::abs(std::cos(r)) + 90 * std::abs(std::sin(r)));
     const double hh = 0.5 * (150 * std::abs(std::sin(r)) + 90 * std::abs(std::cos(r)));
